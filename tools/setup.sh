@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing), then
+# configures and builds into build/ (or $DEEPWAKE_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages=(cmake g++ make pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+apt_run() {
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  for attempt in $(seq 1 30); do
+    if DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@"; then
+      return 0
+    fi
+    echo "apt-get $1 failed (attempt $attempt), the package lock may be held; retrying in 10 s" >&2
+    sleep 10
+  done
+  return 1
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  apt_run update -q
+  apt_run install -y -q "${missing[@]}"
+fi
+
+build=${DEEPWAKE_BUILD_DIR:-$root/build}
+build_type=${DEEPWAKE_BUILD_TYPE:-RelWithDebInfo}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" ${DEEPWAKE_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j "$(nproc)"
