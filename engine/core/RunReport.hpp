@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace dw {
+
+// What a play reports in the closing RESULT line of a headless run; the
+// game fills it in, the runner prints it.
+struct RunReport {
+    std::string outcome = "none";  // victory, gameover or none
+    int level = 0;
+    int coins = 0;
+    int stars = 0;
+    int distance = 0;  // metres
+    bool ended = false;  // the play is over (the runner then lets the end panels run a little)
+};
+
+}  // namespace dw

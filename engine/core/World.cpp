@@ -1,0 +1,307 @@
+#include "engine/core/World.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/ObjectCloner.hpp"
+
+namespace dw {
+
+World::World() : routines_(time), invokes_(time) {
+    running_.reserve(1024);
+    pendingStart_.reserve(256);
+}
+
+World::~World() {
+    // Systems go first: they hold pointers to components.
+    systemIndex_.clear();
+    systems_.clear();
+    for (auto& o : objects_) {
+        for (auto& c : o->components_) {
+            c->running_ = false;
+            c->runSlot_ = -1;
+        }
+    }
+    objects_.clear();
+}
+
+GameObject* World::MakeObject(std::string name, GameObject* parent, bool staged) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* made = objects_.back().get();
+    made->staged_ = staged || (parent && parent->staged_);
+    roots_.push_back(made);
+    if (parent) made->transform().SetParent(&parent->transform(), false);
+    return made;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) { return MakeObject(std::move(name), parent, false); }
+
+GameObject* World::CreateStagedObject(std::string name, GameObject* parent) { return MakeObject(std::move(name), parent, true); }
+
+void World::Awaken(GameObject& root) {
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->staged_ = false;
+        order.push_back(o);
+        const auto& children = o->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (GameObject* o : order) {
+        if (o->destroyed_) continue;
+        for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) BringToLife(*o->components_[i]);
+    }
+}
+
+GameObject* World::CloneStaged(const GameObject& original, GameObject* parent) {
+    return ObjectCloner(*this).Clone(original, parent);
+}
+
+GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
+    GameObject* copy = CloneStaged(original, parent);
+    Awaken(*copy);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Vector3 position, float rotation, GameObject* parent) {
+    GameObject* copy = CloneStaged(original, parent);
+    copy->transform().SetPosition(position);
+    copy->transform().SetRotation(rotation);
+    Awaken(*copy);
+    return copy;
+}
+
+void World::BringToLife(Behaviour& b) {
+    GameObject& o = *b.owner_;
+    if (o.staged_ || !o.activeInHierarchy_) return;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        b.Awake();
+    }
+    if (b.enabled_ && !b.running_ && o.activeInHierarchy_ && !o.destroyed_) Enter(b);
+}
+
+void World::Enter(Behaviour& b) {
+    b.running_ = true;
+    b.runSlot_ = static_cast<int>(running_.size());
+    running_.push_back(&b);
+    if (!b.started_) pendingStart_.push_back(&b);
+    b.OnEnable();
+}
+
+void World::Leave(Behaviour& b) {
+    b.running_ = false;
+    running_[static_cast<std::size_t>(b.runSlot_)] = nullptr;
+    b.runSlot_ = -1;
+    runningHoles_ = true;
+    if (!b.started_) std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+    b.OnDisable();
+    routines_.StopAll(&b);
+    invokes_.Cancel(b);
+}
+
+void World::OnActivityChanged(GameObject& object, bool active) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.activeInHierarchy_ != active) return;  // a callback flipped it back
+        Behaviour& c = *object.components_[i];
+        if (active) BringToLife(c);
+        else if (c.running_) Leave(c);
+    }
+}
+
+void World::OnComponentAdded(GameObject& object, Behaviour& component) {
+    if (!object.staged_) BringToLife(component);
+}
+
+void World::OnParentChanged(GameObject& object) {
+    bool isRoot = object.transform().parent() == nullptr;
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (isRoot && it == roots_.end()) roots_.push_back(&object);
+    if (!isRoot && it != roots_.end()) roots_.erase(it);
+    if (!isRoot) object.persistent_ = false;
+}
+
+void World::SetEnabled(Behaviour& b, bool enabled) {
+    if (b.enabled_ == enabled) return;
+    b.enabled_ = enabled;
+    if (enabled) BringToLife(b);
+    else if (b.running_) Leave(b);
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    if (object->staged_) {
+        DiscardStaged(object);
+        return;
+    }
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyed_ = true;
+        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+    }
+    doomed_.push_back(object);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    delayedRemovals_.push_back(DelayedRemoval{object, time.time() + delaySeconds});
+}
+
+void World::Destroy(Behaviour* component) {
+    if (!component) return;
+    if (std::find(doomedComponents_.begin(), doomedComponents_.end(), component) == doomedComponents_.end())
+        doomedComponents_.push_back(component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    root->gameObject().persistent_ = true;
+}
+
+void World::TearDown(Behaviour& b) {
+    if (b.running_) Leave(b);
+    if (b.awoken_) b.OnDestroy();
+    routines_.StopAll(&b);
+    invokes_.Cancel(b);
+}
+
+void World::RemoveNow(GameObject& object) {
+    // Everything in the subtree hears OnDisable and OnDestroy before anything is freed.
+    std::vector<GameObject*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    }
+    for (GameObject* o : subtree) {
+        o->destroyed_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) TearDown(*o->components_[i]);
+    }
+    if (!object.transform().parent()) std::erase(roots_, &object);
+    for (GameObject* o : subtree) o->transform().Unlink();
+    for (GameObject* o : subtree) {
+        std::erase(doomed_, o);
+        auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+        it->reset();
+    }
+    removedAny_ = true;
+}
+
+void World::RemoveComponentNow(Behaviour& component) {
+    TearDown(component);
+    auto& list = component.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DiscardStaged(GameObject* object) {
+    if (!object) return;
+    RemoveNow(*object);
+    std::erase_if(objects_, [](const auto& p) { return !p; });
+    removedAny_ = false;
+}
+
+void World::ClearScene() {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots_) {
+        if (!root->persistent_ && !root->staged_) doomed.push_back(root);
+    }
+    for (GameObject* root : doomed) {
+        if (std::find(roots_.begin(), roots_.end(), root) != roots_.end()) RemoveNow(*root);
+    }
+    ProcessRemovals();
+}
+
+void World::ProcessRemovals() {
+    const double now = time.time();
+    for (auto& d : delayedRemovals_) {
+        if (now >= d.at) {
+            if (GameObject* o = d.object.get()) Destroy(o);
+            d.object = nullptr;
+        }
+    }
+    std::erase_if(delayedRemovals_, [](const DelayedRemoval& d) { return !d.object; });
+    // OnDestroy may doom more: keep going until nothing is left.
+    while (!doomedComponents_.empty() || !doomed_.empty()) {
+        while (!doomedComponents_.empty()) {
+            Behaviour* c = doomedComponents_.back();
+            doomedComponents_.pop_back();
+            RemoveComponentNow(*c);
+        }
+        if (!doomed_.empty()) RemoveNow(*doomed_.front());
+    }
+    if (removedAny_) {
+        std::erase_if(objects_, [](const auto& p) { return !p; });
+        removedAny_ = false;
+    }
+    CompactRunning();
+}
+
+void World::CompactRunning() {
+    if (!runningHoles_) return;
+    std::size_t kept = 0;
+    for (Behaviour* b : running_) {
+        if (!b) continue;
+        b->runSlot_ = static_cast<int>(kept);
+        running_[kept++] = b;
+    }
+    running_.resize(kept);
+    runningHoles_ = false;
+}
+
+void World::RunPendingStarts() {
+    // Start may enable more behaviours: they join this pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* b = pendingStart_[i];
+        if (!b || !b->running_ || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    pendingStart_.clear();
+}
+
+template <void (Behaviour::*Call)()>
+void World::CallRunning() {
+    // Behaviours that join during the walk are appended and wait for their Start.
+    const std::size_t count = running_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = running_[i];
+        if (b && b->started_) (b->*Call)();
+    }
+}
+
+void World::Frame(float unscaledSeconds) {
+    time.BeginFrame(unscaledSeconds);
+    for (auto& s : systems_) s->BeginFrame();
+    while (time.NextFixedStep()) {
+        RunPendingStarts();
+        CallRunning<&Behaviour::FixedUpdate>();
+        for (auto& s : systems_) s->FixedStep();
+    }
+    time.EndFixedSteps();
+    RunPendingStarts();
+    CallRunning<&Behaviour::Update>();
+    routines_.ResumeDue();
+    invokes_.RunDue();
+    CallRunning<&Behaviour::LateUpdate>();
+    ProcessRemovals();
+    for (auto& s : systems_) s->EndFrame();
+    time.EndFrame();
+    for (auto& s : systems_) s->AfterFrame();
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->staged_ && o->activeInHierarchy_ && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+}  // namespace dw

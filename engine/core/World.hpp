@@ -1,0 +1,171 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/InvokeScheduler.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/RunReport.hpp"
+#include "engine/core/System.hpp"
+#include "engine/core/Time.hpp"
+
+namespace dw {
+
+// All scene objects of the running game and the frame loop that drives them.
+//
+// One frame (Frame):
+//  1. systems' BeginFrame (input);
+//  2. fixed steps while the accumulator holds one: every FixedUpdate, then
+//     systems' FixedStep (physics and trigger callbacks);
+//  3. Start of behaviours not yet started, then every Update;
+//  4. routines whose wait is over resume; delayed calls that are due run;
+//  5. every LateUpdate;
+//  6. removals, then systems' EndFrame (rendering, audio), then AfterFrame.
+// Start also runs before a behaviour's first FixedUpdate. Objects made in a
+// callback are awoken and enabled at once and join the loop from their Start.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time time;
+    Random random;
+    RunReport report;
+
+    // A new, live, active object (Awake and OnEnable of components run as they are added).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // A new object that is built but not brought to life; Awaken it when done.
+    GameObject* CreateStagedObject(std::string name, GameObject* parent = nullptr);
+    // Brings a staged subtree to life: Awake then OnEnable, object by object.
+    void Awaken(GameObject& root);
+
+    // A deep copy of original (a template or any object), placed at this world
+    // position and rotation; references inside original point into the copy.
+    GameObject* Instantiate(const GameObject& original, Vector3 position, float rotation, GameObject* parent = nullptr);
+    // A deep copy keeping original's local position, rotation and scale.
+    GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // The same copy, still staged (for loaders that adjust it first).
+    GameObject* CloneStaged(const GameObject& original, GameObject* parent = nullptr);
+
+    // Removes the object and its children at the end of this frame.
+    void Destroy(GameObject* object);
+    // Removes it once this many seconds of scaled time have passed.
+    void Destroy(GameObject* object, float delaySeconds);
+    void Destroy(Behaviour* component);
+    // Removes a staged (never awoken) subtree at once.
+    void DiscardStaged(GameObject* object);
+    // Keeps a root object through scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Removes every root object that is not persistent, at once, with
+    // OnDisable and OnDestroy; used by scene loads between frames.
+    void ClearScene();
+
+    // Runs one frame that took this many real seconds.
+    void Frame(float unscaledSeconds);
+
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    // The first active object with this name.
+    GameObject* Find(std::string_view name) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+    RoutineScheduler& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
+    // Systems are owned by the world; GetSystem finds one by type.
+    template <class T>
+    T* GetSystem() const;
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args);
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    GameObject* MakeObject(std::string name, GameObject* parent, bool staged);
+    void BringToLife(Behaviour& b);
+    void Enter(Behaviour& b);
+    void Leave(Behaviour& b);
+    void OnActivityChanged(GameObject& object, bool active);
+    void OnComponentAdded(GameObject& object, Behaviour& component);
+    void OnParentChanged(GameObject& object);
+    void SetEnabled(Behaviour& b, bool enabled);
+    void RunPendingStarts();
+    void ProcessRemovals();
+    void RemoveNow(GameObject& object);
+    void RemoveComponentNow(Behaviour& component);
+    void TearDown(Behaviour& b);
+    void CompactRunning();
+    template <void (Behaviour::*Call)()>
+    void CallRunning();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Behaviour*> running_;
+    bool runningHoles_ = false;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<GameObject*> doomed_;
+    std::vector<Behaviour*> doomedComponents_;
+    struct DelayedRemoval {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<DelayedRemoval> delayedRemovals_;
+    bool removedAny_ = false;
+    RoutineScheduler routines_;
+    InvokeScheduler invokes_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::pair<std::type_index, System*>> systemIndex_;
+    bool quitRequested_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType() const {
+    for (const auto& o : objects_) {
+        if (o->staged() || !o->activeInHierarchy()) continue;
+        if (T* found = o->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (const auto& o : objects_) {
+        if (o->staged() || !o->activeInHierarchy()) continue;
+        o->GetComponents(found);
+    }
+    return found;
+}
+
+template <class T>
+T* World::GetSystem() const {
+    for (const auto& [type, system] : systemIndex_) {
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(system);
+    }
+    return nullptr;
+}
+
+template <class T, class... Args>
+T& World::AddSystem(Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *made;
+    systemIndex_.emplace_back(std::type_index(typeid(T)), made.get());
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->order() <= ref.order()) ++at;
+    systems_.insert(at, std::move(made));
+    return ref;
+}
+
+}  // namespace dw

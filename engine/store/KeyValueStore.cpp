@@ -1,0 +1,527 @@
+#include "engine/store/KeyValueStore.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+namespace dw {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// "DWKV": tells our files from every other SQLite database, including one that
+// happens to have a table called kv.
+constexpr int kApplicationId = 0x44574B56;
+// Rides out a commit by a second copy of the game without stalling a frame for long.
+constexpr int kBusyTimeoutMs = 500;
+
+// The value column has no declared type, so SQLite keeps each value as bound: a text "42" stays a text.
+const std::string kCreateSchema = "BEGIN IMMEDIATE;"
+                                  "CREATE TABLE kv ("
+                                  " key TEXT PRIMARY KEY NOT NULL,"
+                                  " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+                                  " value"
+                                  ") WITHOUT ROWID;"
+                                  "PRAGMA application_id = " +
+                                  std::to_string(kApplicationId) +
+                                  ";"
+                                  "PRAGMA user_version = " +
+                                  std::to_string(kSchemaVersion) +
+                                  ";"
+                                  "COMMIT;";
+
+struct Finalize {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using LocalStatement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+struct BackupFinish {
+    void operator()(sqlite3_backup* backup) const { sqlite3_backup_finish(backup); }
+};
+
+// The first column of the first row of a query; rc is SQLITE_OK when it ran.
+struct Row {
+    int rc = SQLITE_OK;
+    sqlite3_int64 number = 0;
+    std::string text;
+};
+
+Row QueryOne(sqlite3* db, const char* sql) {
+    Row row;
+    sqlite3_stmt* raw = nullptr;
+    row.rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    LocalStatement statement(raw);
+    if (row.rc != SQLITE_OK) {
+        return row;
+    }
+    int stepped = sqlite3_step(statement.get());
+    if (stepped == SQLITE_ROW) {
+        row.number = sqlite3_column_int64(statement.get(), 0);
+        if (const unsigned char* text = sqlite3_column_text(statement.get(), 0)) {
+            row.text.assign(reinterpret_cast<const char*>(text),
+                            static_cast<size_t>(sqlite3_column_bytes(statement.get(), 0)));
+        }
+        row.rc = SQLITE_OK;
+    } else {
+        row.rc = stepped == SQLITE_DONE ? SQLITE_OK : stepped;
+    }
+    return row;
+}
+
+enum class FileState {
+    Fresh,     // a new or empty file: nothing to lose
+    Ours,      // a sound store this build can read
+    Damaged,   // moving it aside loses nothing that could be read anyway
+    Unusable,  // possibly fine but not usable now (locked, read-only, newer): leave it alone
+};
+
+struct Inspection {
+    FileState state;
+    std::string detail;
+};
+
+// quick_check can list hundreds of problems; a log line needs only the first few.
+std::string FirstLines(const std::string& report) {
+    constexpr int kLines = 3;
+    std::string result;
+    size_t start = 0;
+    for (int line = 0; line < kLines && start < report.size(); ++line) {
+        size_t end = report.find('\n', start);
+        if (!result.empty()) {
+            result += " / ";
+        }
+        result += report.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? report.size() : end + 1;
+    }
+    if (start < report.size()) {
+        result += " / ...";
+    }
+    return result;
+}
+
+Inspection FromError(sqlite3* db, int rc) {
+    int primary = rc & 0xff;
+    bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    return {damaged ? FileState::Damaged : FileState::Unusable, sqlite3_errmsg(db)};
+}
+
+Inspection Inspect(sqlite3* db) {
+    Row tables = QueryOne(db, "SELECT count(*) FROM sqlite_schema");
+    if (tables.rc != SQLITE_OK) {
+        return FromError(db, tables.rc);
+    }
+    Row applicationId = QueryOne(db, "PRAGMA application_id");
+    Row version = QueryOne(db, "PRAGMA user_version");
+    if (applicationId.rc != SQLITE_OK || version.rc != SQLITE_OK) {
+        return FromError(db, applicationId.rc != SQLITE_OK ? applicationId.rc : version.rc);
+    }
+    if (tables.number == 0 && applicationId.number == 0 && version.number == 0) {
+        return {FileState::Fresh, {}};
+    }
+    if (applicationId.number != kApplicationId) {
+        return {FileState::Damaged, "it belongs to another program (application_id " +
+                                        std::to_string(applicationId.number) + ", " +
+                                        std::to_string(tables.number) + " tables)"};
+    }
+    if (version.number > kSchemaVersion) {
+        return {FileState::Unusable, "it was written by a newer version of the game (schema " +
+                                         std::to_string(version.number) + ", this build reads up to " +
+                                         std::to_string(kSchemaVersion) + ")"};
+    }
+    Row ourTable = QueryOne(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'kv'");
+    if (ourTable.rc != SQLITE_OK) {
+        return FromError(db, ourTable.rc);
+    }
+    if (version.number < 1 || ourTable.number != 1) {
+        return {FileState::Damaged, "its kv table or schema version is missing"};
+    }
+    Row check = QueryOne(db, "PRAGMA quick_check");
+    if (check.rc != SQLITE_OK) {
+        return FromError(db, check.rc);
+    }
+    if (check.text != "ok") {
+        return {FileState::Damaged, "its integrity check failed: " + FirstLines(check.text)};
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {FileState::Unusable, "the file is read-only"};
+    }
+    return {FileState::Ours, {}};
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return text.data();
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// The journal files travel with the database: left behind, SQLite would replay
+// the old WAL onto the fresh file.
+constexpr std::array<std::string_view, 3> kSiblings = {"-wal", "-shm", "-journal"};
+
+// Moves file and its journal files to file.corrupt-<timestamp>; returns the new name, or empty with error set.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error) {
+    std::filesystem::path base = WithSuffix(file, ".corrupt-" + Timestamp());
+    std::filesystem::path target = base;
+    for (int n = 2; std::filesystem::exists(target, error) || std::filesystem::exists(WithSuffix(target, "-wal"), error);
+         ++n) {
+        target = WithSuffix(base, "-" + std::to_string(n));
+    }
+    std::filesystem::rename(file, target, error);
+    if (error) {
+        return {};
+    }
+    for (std::string_view suffix : kSiblings) {
+        std::filesystem::path sibling = WithSuffix(file, suffix);
+        std::error_code ignored;
+        if (!std::filesystem::exists(sibling, ignored)) {
+            continue;
+        }
+        std::filesystem::rename(sibling, WithSuffix(target, suffix), error);
+        if (error) {
+            std::filesystem::remove(sibling, error);
+        }
+        if (error) {
+            return {};
+        }
+    }
+    return target;
+}
+
+std::string ErrorMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null data pointer would bind SQL NULL instead of an empty text.
+    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void KeyValueStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+
+void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName) {
+    std::string failure;
+    try {
+        path = folder / std::filesystem::path(fileName);
+        failure = OpenFile();
+        if (failure.empty()) {
+            failure = Prepare();
+        }
+    } catch (const std::exception& e) {
+        failure = std::string("cannot open the store: ") + e.what();
+    }
+    if (failure.empty()) {
+        persistent = true;
+        Log::Info("store: using " + path.string());
+        return;
+    }
+    problem = failure;
+    Log::Error("store: " + problem + "; progress will be kept for this session only");
+    OpenInMemory();
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+std::string KeyValueStore::OpenFile() {
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+        if (error) {
+            return "cannot create the folder " + path.parent_path().string() + ": " + error.message();
+        }
+    }
+    for (int attempt = 0;; ++attempt) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Database opened(raw);
+        if (rc != SQLITE_OK) {
+            return "cannot open " + path.string() + ": " + ErrorMessage(raw);
+        }
+        sqlite3_extended_result_codes(opened.get(), 1);
+        sqlite3_busy_timeout(opened.get(), kBusyTimeoutMs);
+        // Until the file is known to be ours, closing must not checkpoint into it or delete its WAL:
+        // a damaged or newer file is kept exactly as found.
+        sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+        Inspection found = Inspect(opened.get());
+        if (found.state == FileState::Unusable) {
+            return "cannot use " + path.string() + ": " + found.detail;
+        }
+        if (found.state == FileState::Damaged) {
+            if (attempt > 0) {
+                return "cannot start a fresh file at " + path.string() + ": " + found.detail;
+            }
+            opened.reset();
+            std::filesystem::path target = MoveAside(path, error);
+            if (target.empty()) {
+                return path.string() + " is damaged (" + found.detail + ") and cannot be moved aside: " +
+                       error.message();
+            }
+            movedAside = target;
+            Log::Error("store: " + path.string() + " is damaged (" + found.detail + "); moved it to " +
+                       target.string() + " and starting with defaults");
+            continue;
+        }
+
+        sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        Row journal = QueryOne(opened.get(), "PRAGMA journal_mode = WAL");
+        if (journal.rc != SQLITE_OK) {
+            return "cannot set up " + path.string() + ": " + ErrorMessage(opened.get());
+        }
+        if (journal.text != "wal") {
+            Log::Warning("store: " + path.string() + " stays in journal mode " + journal.text +
+                         "; writes are still synced");
+        }
+        std::string setup = "PRAGMA synchronous = FULL;";
+        if (found.state == FileState::Fresh) {
+            setup += kCreateSchema;
+        }
+        if (sqlite3_exec(opened.get(), setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::string message = ErrorMessage(opened.get());
+            sqlite3_exec(opened.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return "cannot write to " + path.string() + ": " + message;
+        }
+        db = std::move(opened);
+        return {};
+    }
+}
+
+void KeyValueStore::OpenInMemory() {
+    selectStatement.reset();
+    upsertStatement.reset();
+    deleteStatement.reset();
+    deleteAllStatement.reset();
+    db.reset();
+    persistent = false;
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database opened(raw);
+    if (rc == SQLITE_OK && sqlite3_exec(opened.get(), kCreateSchema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        db = std::move(opened);
+        std::string failure = Prepare();
+        if (failure.empty()) {
+            return;
+        }
+        Log::Error("store: " + failure);
+    } else {
+        Log::Error("store: cannot open an in-memory store: " + ErrorMessage(opened.get()));
+    }
+    // Without statements every write goes to the session map, which is all that is left.
+    selectStatement.reset();
+    upsertStatement.reset();
+    deleteStatement.reset();
+    deleteAllStatement.reset();
+    db.reset();
+}
+
+std::string KeyValueStore::Prepare() {
+    auto prepare = [this](const char* sql, Statement& into) {
+        sqlite3_stmt* raw = nullptr;
+        int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        into.reset(raw);
+        return rc == SQLITE_OK;
+    };
+    bool prepared = prepare("SELECT kind, value FROM kv WHERE key = ?1", selectStatement) &&
+                    prepare("INSERT INTO kv (key, kind, value) VALUES (?1, ?2, ?3)"
+                            " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            upsertStatement) &&
+                    prepare("DELETE FROM kv WHERE key = ?1", deleteStatement) &&
+                    prepare("DELETE FROM kv", deleteAllStatement);
+    if (!prepared) {
+        return "cannot prepare the queries of " + path.string() + ": " + ErrorMessage(db.get());
+    }
+    return {};
+}
+
+KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
+    if (auto found = unsaved.find(key); found != unsaved.end()) {
+        return found->second;
+    }
+    if (unsavedDeleteAll || !selectStatement) {
+        return {};
+    }
+    sqlite3_stmt* statement = selectStatement.get();
+    BindText(statement, 1, key);
+    Value result;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* kindText = sqlite3_column_text(statement, 0);
+        std::string_view kind = kindText ? reinterpret_cast<const char*>(kindText) : "";
+        int type = sqlite3_column_type(statement, 1);
+        if (kind == "int" && type == SQLITE_INTEGER) {
+            sqlite3_int64 number = sqlite3_column_int64(statement, 1);
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+                result = static_cast<int>(number);
+            }
+        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            result = static_cast<float>(sqlite3_column_double(statement, 1));
+        } else if (kind == "text" && type == SQLITE_TEXT) {
+            const unsigned char* text = sqlite3_column_text(statement, 1);
+            result = std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+        }
+    } else if (rc != SQLITE_DONE) {
+        Log::Error("store: cannot read '" + std::string(key) + "' from " + path.string() + ": " +
+                   ErrorMessage(db.get()));
+    }
+    sqlite3_reset(statement);
+    return result;
+}
+
+void KeyValueStore::Write(std::string_view key, Value value) {
+    bool saved = false;
+    if (std::holds_alternative<std::monostate>(value)) {
+        if (deleteStatement) {
+            BindText(deleteStatement.get(), 1, key);
+            saved = Run(deleteStatement.get(), "the deletion of '" + std::string(key) + "'");
+        }
+    } else if (upsertStatement) {
+        sqlite3_stmt* statement = upsertStatement.get();
+        BindText(statement, 1, key);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(statement, 3, *number);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
+            sqlite3_bind_double(statement, 3, *real);
+        } else {
+            sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
+            BindText(statement, 3, std::get<std::string>(value));
+        }
+        saved = Run(statement, "'" + std::string(key) + "'");
+    }
+    // After a failed DeleteAll the file still holds stale keys, so even saved values are read from the map.
+    if (saved && !unsavedDeleteAll) {
+        if (auto found = unsaved.find(key); found != unsaved.end()) {
+            unsaved.erase(found);
+        }
+    } else {
+        unsaved.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+bool KeyValueStore::Run(sqlite3_stmt* statement, std::string_view what) {
+    int rc = sqlite3_step(statement);
+    std::string message = rc == SQLITE_DONE ? std::string() : ErrorMessage(db.get());
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    Log::Error("store: cannot save " + std::string(what) + " to " + path.string() + ": " + message +
+               "; keeping it for this session only");
+    return false;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    Value value = Read(key);
+    const int* number = std::get_if<int>(&value);
+    return number ? *number : defaultValue;
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) { Write(key, value); }
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    Value value = Read(key);
+    const float* real = std::get_if<float>(&value);
+    return real ? *real : defaultValue;
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    Value value = Read(key);
+    if (std::string* text = std::get_if<std::string>(&value)) {
+        return std::move(*text);
+    }
+    return std::string(defaultValue);
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return !std::holds_alternative<std::monostate>(Read(key));
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) { Write(key, std::monostate{}); }
+
+void KeyValueStore::DeleteAll() {
+    unsaved.clear();
+    unsavedDeleteAll = !(deleteAllStatement && Run(deleteAllStatement.get(), "the deletion of every key"));
+}
+
+bool KeyValueStore::ExportTo(const std::filesystem::path& target) const {
+    auto fail = [&](const std::string& why) {
+        Log::Error("store: cannot export to " + target.string() + ": " + why);
+        return false;
+    };
+    if (!db) {
+        return fail("the store has no database");
+    }
+    std::error_code error;
+    if (persistent && std::filesystem::equivalent(target, path, error)) {
+        return fail("it is the store's own file");
+    }
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), error);
+        if (error) {
+            return fail(error.message());
+        }
+    }
+    // Written beside the target and renamed over it, so a failed export never leaves a half-written file.
+    std::filesystem::path temporary = WithSuffix(target, ".export-tmp");
+    std::filesystem::remove(temporary, error);
+    auto discard = [&](const std::string& why) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return fail(why);
+    };
+    {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(temporary.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Database destination(raw);
+        if (rc != SQLITE_OK) {
+            return discard(ErrorMessage(raw));
+        }
+        std::unique_ptr<sqlite3_backup, BackupFinish> backup(
+            sqlite3_backup_init(destination.get(), "main", db.get(), "main"));
+        if (!backup) {
+            return discard(ErrorMessage(destination.get()));
+        }
+        rc = sqlite3_backup_step(backup.get(), -1);
+        int finished = sqlite3_backup_finish(backup.release());
+        if (rc != SQLITE_DONE || finished != SQLITE_OK) {
+            return discard(ErrorMessage(destination.get()));
+        }
+    }
+    // A WAL left from an older file of that name would be replayed onto the copy.
+    for (std::string_view suffix : kSiblings) {
+        std::filesystem::remove(WithSuffix(target, suffix), error);
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        return discard(error.message());
+    }
+    Log::Info("store: exported to " + target.string());
+    return true;
+}
+
+}  // namespace dw

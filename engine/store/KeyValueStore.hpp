@@ -1,0 +1,99 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dw {
+
+// The player's saved progress and settings: typed values by key in one SQLite
+// file. Every write is committed (and synced) before the call returns, so it
+// survives a crash or a power cut. Never throws: a damaged file is moved aside
+// and a file that cannot be used at all gives a store that lives in memory for
+// this session, so play always goes on. Game thread only.
+//
+// File layout (schema version 1, in PRAGMA user_version; PRAGMA application_id
+// marks the file as ours):
+//   CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL,
+//                    kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),
+//                    value) WITHOUT ROWID;
+class KeyValueStore {
+public:
+    // Opens or creates folder/fileName, creating the folder if needed.
+    explicit KeyValueStore(const std::filesystem::path& folder, std::string_view fileName = "progress.db");
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // The stored int, or defaultValue when the key is missing or holds another type.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    // The stored float, or defaultValue when missing or of another type (a stored NaN reads as missing).
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetFloat(std::string_view key, float value);
+    // The stored text, or defaultValue when missing or of another type.
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetString(std::string_view key, std::string_view value);
+
+    // True when the key holds a value of any type.
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes a consistent copy of the store to path (replacing it) through SQLite's backup API;
+    // false, with an Error log line, when that fails. Values whose save failed this session are not in it.
+    bool ExportTo(const std::filesystem::path& path) const;
+
+    // False when values last only for this session (the file could not be used).
+    bool IsPersistent() const { return persistent; }
+    // Why the store is not persistent, for the player to read; empty when it is.
+    const std::string& Problem() const { return problem; }
+    // Where a damaged file found at opening was moved; empty when there was none.
+    const std::filesystem::path& MovedAsidePath() const { return movedAside; }
+    // The database file, even when it could not be used.
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    struct DatabaseCloser {
+        void operator()(sqlite3* db) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+    // monostate stands for a missing key.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+
+    std::string OpenFile();
+    void OpenInMemory();
+    std::string Prepare();
+    Value Read(std::string_view key) const;
+    void Write(std::string_view key, Value value);
+    bool Run(sqlite3_stmt* statement, std::string_view what);
+
+    std::filesystem::path path;
+    bool persistent = false;
+    std::string problem;
+    std::filesystem::path movedAside;
+
+    // Declared before the statements so they are finalized before it closes.
+    Database db;
+    Statement selectStatement;
+    Statement upsertStatement;
+    Statement deleteStatement;
+    Statement deleteAllStatement;
+
+    // What keys hold for the rest of the session after their save failed.
+    std::map<std::string, Value, std::less<>> unsaved;
+    // A failed DeleteAll: keys not in unsaved read as missing even though the file still has them.
+    bool unsavedDeleteAll = false;
+};
+
+}  // namespace dw

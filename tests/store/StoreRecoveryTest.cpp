@@ -1,0 +1,240 @@
+#include "engine/store/KeyValueStore.hpp"
+
+#include "tests/store/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(size_t count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random() & 0xff);
+    }
+    return bytes;
+}
+
+// Runs SQL on a database file through a plain connection, as another program would.
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// A real store big enough that damage to part of it cannot go unnoticed.
+void WriteFullStore(const fs::path& folder) {
+    KeyValueStore store(folder);
+    for (int i = 0; i < 2000; ++i) {
+        store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    }
+}
+
+std::vector<fs::path> CorruptFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+struct BrokenFile {
+    const char* name;
+    // Leaves a bad progress.db (and maybe journal files) in the folder.
+    std::function<void(const fs::path& folder)> make;
+    // Whether there is anything worth keeping aside; an empty file has nothing.
+    bool movedAside = true;
+};
+
+class StoreRecovery : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(StoreRecovery, MovesTheFileAsideAndStartsFresh) {
+    TempFolder folder;
+    const auto file = folder / "progress.db";
+    GetParam().make(folder.Path());
+    const std::string original = ReadBytes(file);
+    const bool hadWal = fs::exists(folder / "progress.db-wal");
+    {
+        KeyValueStore store(folder.Path());
+        ASSERT_TRUE(store.IsPersistent()) << store.Problem();
+        EXPECT_TRUE(store.Problem().empty());
+        EXPECT_EQ(store.GetInt("key1", -1), -1);
+        EXPECT_EQ(store.GetString("key1", "default"), "default");
+
+        if (GetParam().movedAside) {
+            const fs::path moved = store.MovedAsidePath();
+            ASSERT_FALSE(moved.empty());
+            EXPECT_EQ(moved.parent_path(), folder.Path());
+            EXPECT_EQ(moved.filename().string().rfind("progress.db.corrupt-", 0), 0u) << moved;
+            EXPECT_EQ(ReadBytes(moved), original) << "the damaged file must be kept as it was";
+            EXPECT_EQ(CorruptFiles(folder.Path()).size(), hadWal ? 2u : 1u);
+            if (hadWal) {
+                EXPECT_TRUE(fs::exists(fs::path(moved.string() + "-wal")));
+            }
+        } else {
+            EXPECT_TRUE(store.MovedAsidePath().empty());
+            EXPECT_TRUE(CorruptFiles(folder.Path()).empty());
+        }
+        store.SetInt("key1", 99);
+    }
+    KeyValueStore reopened(folder.Path());
+    ASSERT_TRUE(reopened.IsPersistent()) << reopened.Problem();
+    EXPECT_TRUE(reopened.MovedAsidePath().empty()) << "the fresh file must count as sound";
+    EXPECT_EQ(reopened.GetInt("key1"), 99);
+}
+
+const BrokenFile kBrokenFiles[] = {
+    {"RandomBytes", [](const fs::path& f) { WriteBytes(f / "progress.db", RandomBytes(8192, 1)); }},
+    {"RandomBytesWithJournalFiles",
+     [](const fs::path& f) {
+         WriteBytes(f / "progress.db", RandomBytes(8192, 2));
+         WriteBytes(f / "progress.db-wal", RandomBytes(4096, 3));
+         WriteBytes(f / "progress.db-shm", RandomBytes(32768, 4));
+     }},
+    {"SqliteHeaderThenGarbage",
+     [](const fs::path& f) {
+         WriteBytes(f / "progress.db", std::string("SQLite format 3\0", 16) + RandomBytes(16384, 5));
+     }},
+    {"TruncatedStore",
+     [](const fs::path& f) {
+         WriteFullStore(f);
+         fs::resize_file(f / "progress.db", fs::file_size(f / "progress.db") / 2);
+     }},
+    {"OverwrittenPages",
+     [](const fs::path& f) {
+         WriteFullStore(f);
+         std::string bytes = ReadBytes(f / "progress.db");
+         bytes.replace(bytes.size() / 2, 8192, RandomBytes(8192, 6));
+         WriteBytes(f / "progress.db", bytes);
+     }},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db", "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                   "INSERT INTO scores VALUES ('someone', 10);");
+     }},
+    {"AnotherProgramsTableNamedKv",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db", "CREATE TABLE kv (key TEXT PRIMARY KEY, kind TEXT, value);"
+                                   "INSERT INTO kv VALUES ('key1', 'int', 5);");
+     }},
+    {"OurMarkerWithoutOurTable",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db",
+                "CREATE TABLE other (x); PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
+     }},
+    {"EmptyFile", [](const fs::path& f) { WriteBytes(f / "progress.db", ""); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreRecovery, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct UnusablePlace {
+    const char* name;
+    // Prepares the place and returns the folder to open; the holder keeps whatever must stay alive.
+    std::function<fs::path(const TempFolder& temp, std::shared_ptr<void>& holder)> make;
+};
+
+class StoreUnusable : public ::testing::TestWithParam<UnusablePlace> {};
+
+TEST_P(StoreUnusable, KeepsValuesInMemoryAndLeavesFilesAlone) {
+    TempFolder temp;
+    std::shared_ptr<void> holder;
+    const fs::path folder = GetParam().make(temp, holder);
+    const fs::path file = folder / "progress.db";
+    const bool hadFile = fs::is_regular_file(file);
+    const std::string original = hadFile ? ReadBytes(file) : "";
+
+    KeyValueStore store(folder);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_NE(store.Problem().find(temp.Path().string()), std::string::npos)
+        << "the problem should name the place: " << store.Problem();
+    EXPECT_TRUE(store.MovedAsidePath().empty());
+
+    store.SetInt("coins", 5);
+    store.SetString("name", "Ray");
+    store.SetFloat("volume", 0.25f);
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetString("name"), "Ray");
+    EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+    EXPECT_FALSE(store.HasKey("gone"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("coins"));
+
+    if (hadFile) {
+        EXPECT_EQ(ReadBytes(file), original);
+    }
+    if (fs::is_directory(folder)) {
+        EXPECT_TRUE(CorruptFiles(folder).empty());
+    }
+}
+
+const UnusablePlace kUnusablePlaces[] = {
+    {"FolderUnderARegularFile",
+     [](const TempFolder& temp, std::shared_ptr<void>&) {
+         WriteBytes(temp / "blocker", "a file");
+         return temp / "blocker" / "saves";
+     }},
+    {"FolderIsARegularFile",
+     [](const TempFolder& temp, std::shared_ptr<void>&) {
+         WriteBytes(temp / "blocker", "a file");
+         return temp / "blocker";
+     }},
+    {"StoreFileIsAFolder",
+     [](const TempFolder& temp, std::shared_ptr<void>&) {
+         fs::create_directories(temp / "progress.db");
+         return temp.Path();
+     }},
+    {"WrittenByANewerVersion",
+     [](const TempFolder& temp, std::shared_ptr<void>&) {
+         KeyValueStore(temp.Path()).SetInt("coins", 70);
+         RunSql(temp / "progress.db", "PRAGMA user_version = 99");
+         return temp.Path();
+     }},
+    {"LockedByAnotherProgram",
+     [](const TempFolder& temp, std::shared_ptr<void>& holder) {
+         KeyValueStore(temp.Path()).SetInt("coins", 70);
+         sqlite3* raw = nullptr;
+         sqlite3_open((temp / "progress.db").c_str(), &raw);
+         holder = std::shared_ptr<sqlite3>(raw, &sqlite3_close);
+         sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+         return temp.Path();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreUnusable, ::testing::ValuesIn(kUnusablePlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dw
