@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "engine/core/Object.hpp"
@@ -34,6 +35,10 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(Collider2D& /*other*/) {}
     virtual void OnCollisionExit2D(Collider2D& /*other*/) {}
+
+    // Called by loaders once the fields are set and references resolved:
+    // a non-empty text is a content error (an unknown method name, say).
+    virtual std::string CheckLoaded() const { return {}; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
