@@ -21,6 +21,8 @@ struct ValueCase {
     std::function<void(const KeyValueStore&)> check;
 };
 
+void PrintTo(const ValueCase& value, std::ostream* out) { *out << value.name; }
+
 class StoreValues : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(StoreValues, ReadBackInSessionAndAfterReopen) {

@@ -76,6 +76,8 @@ struct BrokenFile {
     bool movedAside = true;
 };
 
+void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.name; }
+
 class StoreRecovery : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(StoreRecovery, MovesTheFileAsideAndStartsFresh) {
@@ -84,6 +86,7 @@ TEST_P(StoreRecovery, MovesTheFileAsideAndStartsFresh) {
     GetParam().make(folder.Path());
     const std::string original = ReadBytes(file);
     const bool hadWal = fs::exists(folder / "progress.db-wal");
+    const std::string originalWal = hadWal ? ReadBytes(folder / "progress.db-wal") : "";
     {
         KeyValueStore store(folder.Path());
         ASSERT_TRUE(store.IsPersistent()) << store.Problem();
@@ -97,9 +100,8 @@ TEST_P(StoreRecovery, MovesTheFileAsideAndStartsFresh) {
             EXPECT_EQ(moved.parent_path(), folder.Path());
             EXPECT_EQ(moved.filename().string().rfind("progress.db.corrupt-", 0), 0u) << moved;
             EXPECT_EQ(ReadBytes(moved), original) << "the damaged file must be kept as it was";
-            EXPECT_EQ(CorruptFiles(folder.Path()).size(), hadWal ? 2u : 1u);
             if (hadWal) {
-                EXPECT_TRUE(fs::exists(fs::path(moved.string() + "-wal")));
+                EXPECT_EQ(ReadBytes(moved.string() + "-wal"), originalWal) << "its WAL must travel with it";
             }
         } else {
             EXPECT_TRUE(store.MovedAsidePath().empty());
@@ -163,6 +165,8 @@ struct UnusablePlace {
     // Prepares the place and returns the folder to open; the holder keeps whatever must stay alive.
     std::function<fs::path(const TempFolder& temp, std::shared_ptr<void>& holder)> make;
 };
+
+void PrintTo(const UnusablePlace& place, std::ostream* out) { *out << place.name; }
 
 class StoreUnusable : public ::testing::TestWithParam<UnusablePlace> {};
 
