@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -155,6 +156,15 @@ Inspection Inspect(sqlite3* db) {
     return {FileState::Ours, {}};
 }
 
+// Builds by appending: GCC 12's -Wrestrict misfires on "literal" + std::string temporaries in Release builds.
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string result;
+    for (std::string_view part : parts) {
+        result += part;
+    }
+    return result;
+}
+
 std::string Timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -176,11 +186,11 @@ constexpr std::array<std::string_view, 3> kSiblings = {"-wal", "-shm", "-journal
 
 // Moves file and its journal files to file.corrupt-<timestamp>; returns the new name, or empty with error set.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::error_code& error) {
-    std::filesystem::path base = WithSuffix(file, ".corrupt-" + Timestamp());
+    std::filesystem::path base = WithSuffix(file, Concat({".corrupt-", Timestamp()}));
     std::filesystem::path target = base;
     for (int n = 2; std::filesystem::exists(target, error) || std::filesystem::exists(WithSuffix(target, "-wal"), error);
          ++n) {
-        target = WithSuffix(base, "-" + std::to_string(n));
+        target = WithSuffix(base, Concat({"-", std::to_string(n)}));
     }
     std::filesystem::rename(file, target, error);
     if (error) {
@@ -391,7 +401,7 @@ void KeyValueStore::Write(std::string_view key, Value value) {
     if (std::holds_alternative<std::monostate>(value)) {
         if (deleteStatement) {
             BindText(deleteStatement.get(), 1, key);
-            saved = Run(deleteStatement.get(), "the deletion of '" + std::string(key) + "'");
+            saved = Run(deleteStatement.get(), Concat({"the deletion of '", key, "'"}));
         }
     } else if (upsertStatement) {
         sqlite3_stmt* statement = upsertStatement.get();
@@ -406,7 +416,7 @@ void KeyValueStore::Write(std::string_view key, Value value) {
             sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
             BindText(statement, 3, std::get<std::string>(value));
         }
-        saved = Run(statement, "'" + std::string(key) + "'");
+        saved = Run(statement, Concat({"'", key, "'"}));
     }
     // After a failed DeleteAll the file still holds stale keys, so even saved values are read from the map.
     if (saved && !unsavedDeleteAll) {

@@ -3,10 +3,12 @@
 #include "tests/store/TempFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace dw {
@@ -61,6 +63,7 @@ const ValueCase kValueCases[] = {
          s.SetFloat("negative", -1.0e30f);
          s.SetFloat("infinite", std::numeric_limits<float>::infinity());
          s.SetFloat("whole", 2.0f);
+         s.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
      },
      [](const KeyValueStore& s) {
          EXPECT_EQ(s.GetFloat("volume", -1), 0.35f);
@@ -68,6 +71,7 @@ const ValueCase kValueCases[] = {
          EXPECT_EQ(s.GetFloat("negative"), -1.0e30f);
          EXPECT_EQ(s.GetFloat("infinite"), std::numeric_limits<float>::infinity());
          EXPECT_EQ(s.GetFloat("whole", -1), 2.0f);
+         EXPECT_EQ(s.GetFloat("nan", 1.0f), 1.0f);
      }},
     {"Texts",
      [](KeyValueStore& s) {
@@ -170,13 +174,38 @@ const ValueCase kValueCases[] = {
 INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreValues, ::testing::ValuesIn(kValueCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(KeyValueStore, CreatesMissingFoldersAndNamesTheFile) {
+std::string QueryText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &raw, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(raw, &sqlite3_finalize);
+    if (sqlite3_step(statement.get()) != SQLITE_ROW) {
+        return "<no row>";
+    }
+    const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "<null>";
+}
+
+// Other tools (a save inspector, support scripts) read the file without this class.
+TEST(KeyValueStore, WritesTheDocumentedFileLayout) {
     TempFolder folder;
-    KeyValueStore store(folder / "a" / "b", "settings.db");
-    ASSERT_TRUE(store.IsPersistent()) << store.Problem();
-    store.SetInt("x", 1);
-    EXPECT_EQ(store.Path(), folder / "a" / "b" / "settings.db");
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "a" / "b" / "settings.db"));
+    const auto file = folder / "a" / "b" / "settings.db";
+    {
+        KeyValueStore store(folder / "a" / "b", "settings.db");
+        ASSERT_TRUE(store.IsPersistent()) << store.Problem();
+        EXPECT_EQ(store.Path(), file);
+        store.SetInt("coins", 1);
+        store.SetFloat("volume", 0.5f);
+        store.SetString("name", "Ray");
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    EXPECT_EQ(QueryText(db.get(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryText(db.get(), "PRAGMA application_id"), std::to_string(0x44574B56));
+    EXPECT_EQ(QueryText(db.get(), "PRAGMA user_version"), "1");
+    EXPECT_EQ(QueryText(db.get(), "SELECT group_concat(key || ':' || kind || ':' || typeof(value), ',')"
+                                  " FROM (SELECT * FROM kv ORDER BY key)"),
+              "coins:int:integer,name:text:text,volume:float:real");
 }
 
 TEST(KeyValueStore, ExportHoldsEveryValueAndReplacesAnOlderExport) {
