@@ -24,19 +24,17 @@ constexpr int kApplicationId = 0x44574B56;
 constexpr int kBusyTimeoutMs = 500;
 
 // The value column has no declared type, so SQLite keeps each value as bound: a text "42" stays a text.
-const std::string kCreateSchema = "BEGIN IMMEDIATE;"
-                                  "CREATE TABLE kv ("
-                                  " key TEXT PRIMARY KEY NOT NULL,"
-                                  " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
-                                  " value"
-                                  ") WITHOUT ROWID;"
-                                  "PRAGMA application_id = " +
-                                  std::to_string(kApplicationId) +
-                                  ";"
-                                  "PRAGMA user_version = " +
-                                  std::to_string(kSchemaVersion) +
-                                  ";"
-                                  "COMMIT;";
+std::string CreateSchemaSql() {
+    return "BEGIN IMMEDIATE;"
+           "CREATE TABLE kv ("
+           " key TEXT PRIMARY KEY NOT NULL,"
+           " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+           " value"
+           ") WITHOUT ROWID;"
+           "PRAGMA application_id = " +
+           std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+           ";COMMIT;";
+}
 
 struct Finalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -79,7 +77,7 @@ Row QueryOne(sqlite3* db, const char* sql) {
 enum class FileState {
     Fresh,     // a new or empty file: nothing to lose
     Ours,      // a sound store this build can read
-    Damaged,   // moving it aside loses nothing that could be read anyway
+    Damaged,   // corrupt or another program's: kept aside under a new name, play starts fresh
     Unusable,  // possibly fine but not usable now (locked, read-only, newer): leave it alone
 };
 
@@ -127,9 +125,10 @@ Inspection Inspect(sqlite3* db) {
         return {FileState::Fresh, {}};
     }
     if (applicationId.number != kApplicationId) {
+        Row names = QueryOne(db, "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE type = 'table'");
         return {FileState::Damaged, "it belongs to another program (application_id " +
-                                        std::to_string(applicationId.number) + ", " +
-                                        std::to_string(tables.number) + " tables)"};
+                                        std::to_string(applicationId.number) + ", tables: " +
+                                        (names.text.empty() ? std::string("none") : names.text) + ")"};
     }
     if (version.number > kSchemaVersion) {
         return {FileState::Unusable, "it was written by a newer version of the game (schema " +
@@ -281,12 +280,12 @@ std::string KeyValueStore::OpenFile() {
             opened.reset();
             std::filesystem::path target = MoveAside(path, error);
             if (target.empty()) {
-                return path.string() + " is damaged (" + found.detail + ") and cannot be moved aside: " +
-                       error.message();
+                return path.string() + " cannot be read as a store (" + found.detail +
+                       ") nor moved aside: " + error.message();
             }
             movedAside = target;
-            Log::Error("store: " + path.string() + " is damaged (" + found.detail + "); moved it to " +
-                       target.string() + " and starting with defaults");
+            Log::Error("store: " + path.string() + " cannot be read as a store (" + found.detail +
+                       "); moved it to " + target.string() + " and starting with defaults");
             continue;
         }
 
@@ -301,7 +300,7 @@ std::string KeyValueStore::OpenFile() {
         }
         std::string setup = "PRAGMA synchronous = FULL;";
         if (found.state == FileState::Fresh) {
-            setup += kCreateSchema;
+            setup += CreateSchemaSql();
         }
         if (sqlite3_exec(opened.get(), setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             std::string message = ErrorMessage(opened.get());
@@ -324,7 +323,7 @@ void KeyValueStore::OpenInMemory() {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database opened(raw);
-    if (rc == SQLITE_OK && sqlite3_exec(opened.get(), kCreateSchema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (rc == SQLITE_OK && sqlite3_exec(opened.get(), CreateSchemaSql().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) {
         db = std::move(opened);
         std::string failure = Prepare();
         if (failure.empty()) {
@@ -393,6 +392,7 @@ KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
                    ErrorMessage(db.get()));
     }
     sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return result;
 }
 

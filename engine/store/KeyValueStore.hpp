@@ -26,23 +26,29 @@ class KeyValueStore {
 public:
     // Opens or creates folder/fileName, creating the folder if needed.
     explicit KeyValueStore(const std::filesystem::path& folder, std::string_view fileName = "progress.db");
+    // Closes the file; every write was already committed.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // The stored int, or defaultValue when the key is missing or holds another type.
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // Committed before returning; when that fails, logged and still read back for the rest of the session.
     void SetInt(std::string_view key, int value);
     // The stored float, or defaultValue when missing or of another type (a stored NaN reads as missing).
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // Committed before returning, like SetInt.
     void SetFloat(std::string_view key, float value);
     // The stored text, or defaultValue when missing or of another type.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // Committed before returning, like SetInt.
     void SetString(std::string_view key, std::string_view value);
 
     // True when the key holds a value of any type.
     bool HasKey(std::string_view key) const;
+    // Removes one key (of any type), committed like SetInt; a missing key is no error.
     void DeleteKey(std::string_view key);
+    // Removes every key, committed like SetInt.
     void DeleteAll();
 
     // Writes a consistent copy of the store to path (replacing it) through SQLite's backup API;
@@ -53,7 +59,8 @@ public:
     bool IsPersistent() const { return persistent; }
     // Why the store is not persistent, for the player to read; empty when it is.
     const std::string& Problem() const { return problem; }
-    // Where a damaged file found at opening was moved; empty when there was none.
+    // Where an unreadable file found at opening was moved (<file>.corrupt-<YYYYMMDD-HHMMSS>, its WAL
+    // beside it), so the UI can tell the player; empty when there was none.
     const std::filesystem::path& MovedAsidePath() const { return movedAside; }
     // The database file, even when it could not be used.
     const std::filesystem::path& Path() const { return path; }

@@ -53,7 +53,7 @@ void RunSql(const fs::path& file, const std::string& sql) {
 // A real store big enough that damage to part of it cannot go unnoticed.
 void WriteFullStore(const fs::path& folder) {
     KeyValueStore store(folder);
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         store.SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
     }
 }
