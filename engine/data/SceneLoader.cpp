@@ -1,0 +1,343 @@
+#include "engine/data/SceneLoader.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/World.hpp"
+#include "engine/data/ContentError.hpp"
+#include "engine/data/Project.hpp"
+#include "engine/data/TemplateLibrary.hpp"
+
+namespace dw {
+
+using nlohmann::json;
+
+struct SceneData::Json {
+    json doc;
+};
+
+SceneData::SceneData() : json_(std::make_unique<Json>()) {}
+SceneData::SceneData(SceneData&&) noexcept = default;
+SceneData& SceneData::operator=(SceneData&&) noexcept = default;
+SceneData::~SceneData() = default;
+
+SceneData SceneData::Read(const std::filesystem::path& contentDir, const std::string& relativePath) {
+    SceneData data;
+    data.file_ = relativePath;
+    std::ifstream in(contentDir / relativePath, std::ios::binary);
+    if (!in) throw ContentError(relativePath, "", "cannot open the file " + (contentDir / relativePath).string());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        data.json_->doc = json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        throw ContentError(relativePath, "", std::string("not valid JSON: ") + e.what());
+    }
+    return data;
+}
+
+namespace {
+
+std::string Describe(const json& v) {
+    std::string text = v.dump();
+    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+}
+
+// The work of building one file: the objects made so far (removed again on
+// error) and the references that wait until every object exists.
+struct FileBuild {
+    World& world;
+    const Project& project;
+    TemplateLibrary& templates;
+    const std::string& file;
+    std::vector<GameObject*> roots;
+    struct PendingRef {
+        const FieldType* type;
+        void* field;
+        json value;
+        std::string pointer;
+    };
+    std::vector<PendingRef> refs;
+    struct Check {
+        Behaviour* component;
+        std::string pointer;
+    };
+    std::vector<Check> checks;
+
+    [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
+        throw ContentError(file, pointer, problem);
+    }
+
+    void Expect(bool ok, const std::string& pointer, const char* expected, const json& got) const {
+        if (!ok) Fail(pointer, std::string("expected ") + expected + ", got " + Describe(got));
+    }
+
+    float Number(const json& v, const std::string& pointer) const {
+        Expect(v.is_number(), pointer, "a number", v);
+        return v.get<float>();
+    }
+
+    Vector3 Vector(const json& v, const std::string& pointer, bool allowZ) const {
+        bool ok = v.is_array() && (v.size() == 2 || (allowZ && v.size() == 3));
+        for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        Expect(ok, pointer, allowZ ? "[x, y] or [x, y, z]" : "[x, y]", v);
+        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    }
+
+    Color ColorOf(const json& v, const std::string& pointer) const {
+        if (v.is_string()) {
+            std::string hex = v.get<std::string>();
+            bool ok = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
+                      hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+            Expect(ok, pointer, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v);
+            auto channel = [&](std::size_t at) { return std::stoi(hex.substr(at, 2), nullptr, 16) / 255.0f; };
+            return {channel(1), channel(3), channel(5), hex.size() == 9 ? channel(7) : 1.0f};
+        }
+        bool ok = v.is_array() && (v.size() == 3 || v.size() == 4);
+        for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+        Expect(ok, pointer, "a colour [r, g, b, a] or \"#rrggbb\"", v);
+        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    }
+
+    void Value(const FieldInfo& info, const FieldType& type, void* field, const json& v, const std::string& pointer) {
+        switch (type.kind) {
+            case FieldKind::Bool:
+                Expect(v.is_boolean(), pointer, "true or false", v);
+                *static_cast<bool*>(field) = v.get<bool>();
+                return;
+            case FieldKind::Int:
+                Expect(v.is_number_integer(), pointer, "an integer", v);
+                *static_cast<int*>(field) = v.get<int>();
+                return;
+            case FieldKind::Float:
+                *static_cast<float*>(field) = Number(v, pointer);
+                return;
+            case FieldKind::Double:
+                Expect(v.is_number(), pointer, "a number", v);
+                *static_cast<double*>(field) = v.get<double>();
+                return;
+            case FieldKind::String:
+                Expect(v.is_string(), pointer, "a text", v);
+                *static_cast<std::string*>(field) = v.get<std::string>();
+                return;
+            case FieldKind::Vector2:
+                *static_cast<Vector2*>(field) = Vector(v, pointer, false);
+                return;
+            case FieldKind::Vector3:
+                *static_cast<Vector3*>(field) = Vector(v, pointer, true);
+                return;
+            case FieldKind::Color:
+                *static_cast<Color*>(field) = ColorOf(v, pointer);
+                return;
+            case FieldKind::Enum:
+                type.enumSet(field, EnumValue(info, v, pointer));
+                return;
+            case FieldKind::Ref:
+                Expect(v.is_null() || v.is_string() || (v.is_object() && v.contains("template")), pointer,
+                       "null, an object path or {\"template\": name}", v);
+                refs.push_back(PendingRef{&type, field, v, pointer});
+                return;
+            case FieldKind::List:
+                Expect(v.is_array(), pointer, "an array", v);
+                type.listResize(field, v.size());
+                for (std::size_t i = 0; i < v.size(); ++i)
+                    Value(info, *type.element, type.listAt(field, i), v[i], pointer + "/" + std::to_string(i));
+                return;
+            case FieldKind::Record:
+                Expect(v.is_object(), pointer, "an object", v);
+                Fields(*type.recordFields, field, v, pointer, {});
+                return;
+            case FieldKind::Text:
+                Expect(v.is_string(), pointer, "a name", v);
+                if (!type.fromText(field, v.get<std::string>())) Fail(pointer, "cannot load " + Describe(v));
+                return;
+        }
+    }
+
+    int EnumValue(const FieldInfo& info, const json& v, const std::string& pointer) const {
+        if (v.is_number_integer()) {
+            int value = v.get<int>();
+            if (!info.enumNames.empty() && (value < 0 || value >= static_cast<int>(info.enumNames.size())))
+                Fail(pointer, "no such value " + std::to_string(value));
+            return value;
+        }
+        if (v.is_string()) {
+            for (std::size_t i = 0; i < info.enumNames.size(); ++i) {
+                if (info.enumNames[i] == v.get<std::string>()) return static_cast<int>(i);
+            }
+        }
+        std::string names;
+        for (const auto& n : info.enumNames) names += (names.empty() ? "" : ", ") + n;
+        Fail(pointer, "expected an integer" + (names.empty() ? std::string() : " or one of " + names) + ", got " + Describe(v));
+    }
+
+    void Fields(const std::vector<FieldInfo>& fields, void* owner, const json& values, const std::string& pointer,
+                std::initializer_list<const char*> reserved) {
+        for (const auto& [key, v] : values.items()) {
+            if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) != reserved.end())
+                continue;
+            auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });
+            if (it == fields.end()) Fail(pointer + "/" + key, "unknown field");
+            Value(*it, *it->type, it->address(owner), v, pointer + "/" + key);
+        }
+    }
+
+    void Component(GameObject& object, const json& c, const std::string& pointer) {
+        Expect(c.is_object() && c.contains("type") && c["type"].is_string(), pointer, "a component {\"type\": name, ...}", c);
+        std::string typeName = c["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (!type) Fail(pointer + "/type", "unknown component type \"" + typeName + "\"");
+        Behaviour* made = object.AddComponent(*type);
+        if (!made) Fail(pointer + "/type", "the component type \"" + typeName + "\" cannot be made");
+        Fields(type->fields, made, c, pointer, {"type", "enabled"});
+        if (c.contains("enabled")) {
+            Expect(c["enabled"].is_boolean(), pointer + "/enabled", "true or false", c["enabled"]);
+            made->SetEnabled(c["enabled"].get<bool>());
+        }
+        checks.push_back(Check{made, pointer});
+    }
+
+    void Placement(GameObject& o, const json& entry, const std::string& pointer) {
+        Transform& t = o.transform();
+        if (entry.contains("position")) t.SetLocalPosition(Vector(entry["position"], pointer + "/position", true));
+        if (entry.contains("rotation")) t.SetLocalRotation(Number(entry["rotation"], pointer + "/rotation"));
+        if (entry.contains("scale")) {
+            const json& s = entry["scale"];
+            t.SetLocalScale(s.is_number() ? Vector3{s.get<float>(), s.get<float>(), 1} : Vector(s, pointer + "/scale", true));
+            if (!s.is_array() || s.size() == 2) t.SetLocalScale({t.localScale().x, t.localScale().y, 1});
+        }
+        if (entry.contains("name")) {
+            Expect(entry["name"].is_string(), pointer + "/name", "a text", entry["name"]);
+            o.name = entry["name"].get<std::string>();
+        }
+        if (entry.contains("tag")) {
+            const json& tag = entry["tag"];
+            Expect(tag.is_string(), pointer + "/tag", "a tag name", tag);
+            if (!project.HasTag(tag.get<std::string>())) Fail(pointer + "/tag", "unknown tag " + Describe(tag) + " (not in project.json)");
+            o.tag = tag.get<std::string>();
+        }
+        if (entry.contains("layer")) {
+            const json& layer = entry["layer"];
+            std::optional<int> number;
+            if (layer.is_string()) number = project.LayerOf(layer.get<std::string>());
+            if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) number = layer.get<int>();
+            if (!number) Fail(pointer + "/layer", "unknown layer " + Describe(layer) + " (not in project.json)");
+            o.layer = *number;
+        }
+        if (entry.contains("active")) {
+            Expect(entry["active"].is_boolean(), pointer + "/active", "true or false", entry["active"]);
+            o.SetActive(entry["active"].get<bool>());
+        }
+    }
+
+    GameObject* Object(const json& entry, const std::string& pointer, GameObject* parent) {
+        Expect(entry.is_object(), pointer, "an object", entry);
+        static const char* kKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                      "components", "children", "template", "override"};
+        for (const auto& [key, v] : entry.items()) {
+            if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) Fail(pointer + "/" + key, "unknown key");
+        }
+        GameObject* o = entry.contains("template") ? FromTemplate(entry, pointer, parent)
+                                                   : world.CreateStagedObject("GameObject", parent);
+        if (!parent) roots.push_back(o);
+        Placement(*o, entry, pointer);
+        if (entry.contains("components")) {
+            if (entry.contains("template")) Fail(pointer + "/components", "a template copy changes fields with \"override\"");
+            const json& list = entry["components"];
+            Expect(list.is_array(), pointer + "/components", "an array of components", list);
+            for (std::size_t i = 0; i < list.size(); ++i) Component(*o, list[i], pointer + "/components/" + std::to_string(i));
+        }
+        if (entry.contains("children")) {
+            const json& list = entry["children"];
+            Expect(list.is_array(), pointer + "/children", "an array of objects", list);
+            for (std::size_t i = 0; i < list.size(); ++i) Object(list[i], pointer + "/children/" + std::to_string(i), o);
+        }
+        return o;
+    }
+
+    GameObject* FromTemplate(const json& entry, const std::string& pointer, GameObject* parent) {
+        const json& name = entry["template"];
+        Expect(name.is_string(), pointer + "/template", "a template name", name);
+        GameObject* o = world.CloneStaged(templates.Get(name.get<std::string>()), parent);
+        if (!parent) roots.push_back(o);  // so that an error below removes it too
+        if (entry.contains("override")) {
+            const json& list = entry["override"];
+            Expect(list.is_array(), pointer + "/override", "an array of {\"type\": name, field: value}", list);
+            for (std::size_t i = 0; i < list.size(); ++i) Override(*o, list[i], pointer + "/override/" + std::to_string(i));
+        }
+        if (!parent) roots.pop_back();
+        return o;
+    }
+
+    void Override(GameObject& o, const json& c, const std::string& pointer) {
+        Expect(c.is_object() && c.contains("type") && c["type"].is_string(), pointer, "{\"type\": name, field: value}", c);
+        std::string typeName = c["type"].get<std::string>();
+        for (const auto& component : o.components()) {
+            if (component->type().name != typeName) continue;
+            Fields(component->type().fields, component.get(), c, pointer, {"type"});
+            checks.push_back(Check{component.get(), pointer});
+            return;
+        }
+        Fail(pointer + "/type", "the template has no component \"" + typeName + "\"");
+    }
+
+    GameObject* FindPath(const std::string& path) const {
+        std::size_t slash = path.find('/');
+        std::string first = path.substr(0, slash);
+        for (GameObject* root : roots) {
+            if (root->name != first) continue;
+            if (slash == std::string::npos) return root;
+            if (Transform* t = root->transform().Find(std::string_view(path).substr(slash + 1))) return &t->gameObject();
+        }
+        return nullptr;
+    }
+
+    void ResolveRefs() {
+        for (const PendingRef& r : refs) {
+            GameObject* target = nullptr;
+            if (r.value.is_string()) {
+                target = FindPath(r.value.get<std::string>());
+                if (!target) Fail(r.pointer, "no object at the path " + Describe(r.value));
+            } else if (r.value.is_object()) {
+                const json& name = r.value["template"];
+                Expect(name.is_string(), r.pointer + "/template", "a template name", name);
+                target = &templates.Get(name.get<std::string>());
+            }
+            if (target && !r.type->refAssign(r.field, target, nullptr))
+                Fail(r.pointer, Describe(r.value) + " has no component of the type this field needs");
+        }
+    }
+
+    void RunChecks() const {
+        for (const Check& c : checks) {
+            std::string problem = c.component->CheckLoaded();
+            if (!problem.empty()) Fail(c.pointer, problem);
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<GameObject*> SceneLoader::Build(const SceneData& data) {
+    FileBuild build{world_, project_, templates_, data.file(), {}, {}, {}};
+    const json& doc = data.json_->doc;
+    try {
+        build.Expect(doc.is_object() && doc.contains("objects") && doc["objects"].is_array(), "",
+                     "an object {\"objects\": [...]}", doc);
+        const json& objects = doc["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i) build.Object(objects[i], "/objects/" + std::to_string(i), nullptr);
+        build.ResolveRefs();
+        build.RunChecks();
+    } catch (...) {
+        for (GameObject* root : build.roots) world_.DiscardStaged(root);
+        throw;
+    }
+    return build.roots;
+}
+
+std::vector<GameObject*> SceneLoader::Build(const std::string& relativePath) {
+    return Build(SceneData::Read(project_.contentDir, relativePath));
+}
+
+}  // namespace dw

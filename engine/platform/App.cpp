@@ -1,0 +1,78 @@
+#include "engine/platform/App.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/Project.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "engine/data/TemplateLibrary.hpp"
+#include "engine/store/DataFolder.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace dw {
+namespace {
+
+constexpr double kGameSecondsAfterEnd = 3;      // lets the end panels run before a headless run stops
+constexpr double kMaxGameSeconds = 30 * 60;     // a headless run never goes on longer than this
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    if (options_.headless) {
+        // Overwrite nothing the caller chose; otherwise no window and no sound device.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning(std::string("SDL did not start: ") + SDL_GetError());
+    project_ = std::make_unique<Project>(Project::Load(options_.contentDir));
+    std::filesystem::path dataDir = options_.dataDir.empty() ? DataFolder::Default() : options_.dataDir;
+    store_ = std::make_unique<KeyValueStore>(dataDir);
+    if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
+    world_ = std::make_unique<World>();
+    world_->random.Seed(options_.seed);
+    templates_ = std::make_unique<TemplateLibrary>(*world_, *project_);
+    scenes_ = &world_->AddSystem<SceneManager>(*world_, *project_, *templates_);
+}
+
+App::~App() {
+    world_.reset();
+    SDL_Quit();
+}
+
+bool App::ShouldStop() const {
+    const World& w = *world_;
+    if (w.quitRequested()) return true;
+    if (options_.frames) return w.time.frameCount() >= *options_.frames;
+    if (options_.seconds) return w.time.unscaledTime() + 1e-9 >= *options_.seconds;
+    if (endedAt_ >= 0 && w.time.time() >= endedAt_ + kGameSecondsAfterEnd) return true;
+    return w.time.time() >= kMaxGameSeconds;
+}
+
+int App::Run() {
+    std::string scene = options_.scene;
+    if (scene.empty() && !project_->scenes.empty()) scene = project_->scenes.front();
+    scenes_->LoadNow(scene);
+    auto start = std::chrono::steady_clock::now();
+    while (!ShouldStop()) {
+        world_->Frame(options_.frameSeconds);
+        if (world_->report.ended && endedAt_ < 0) endedAt_ = world_->time.time();
+    }
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    PrintResult(wallMs);
+    return 0;
+}
+
+void App::PrintResult(double wallMs) const {
+    const RunReport& r = world_->report;
+    std::printf("RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d game_seconds=%.2f frames=%lld wall_ms=%.0f\n",
+                r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance,
+                world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
+    std::fflush(stdout);
+}
+
+}  // namespace dw

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "engine/platform/AppOptions.hpp"
+
+namespace dw {
+
+class KeyValueStore;
+class Project;
+class SceneManager;
+class TemplateLibrary;
+class World;
+
+// One run of the game: project settings, the player's store, the world with
+// its scene manager, and the frame loop until a stop condition. A headless
+// run ends with the RESULT line on standard output.
+class App {
+public:
+    // Throws ContentError when project.json is broken.
+    explicit App(AppOptions options);
+    ~App();
+
+    // Loads the start scene (ContentError when it is broken) and runs; the exit code.
+    int Run();
+
+    World& world() { return *world_; }
+    KeyValueStore& store() { return *store_; }
+    SceneManager& scenes() { return *scenes_; }
+    const AppOptions& options() const { return options_; }
+
+private:
+    bool ShouldStop() const;
+    void PrintResult(double wallMs) const;
+
+    AppOptions options_;
+    std::unique_ptr<Project> project_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<TemplateLibrary> templates_;
+    SceneManager* scenes_ = nullptr;
+    double endedAt_ = -1;
+};
+
+}  // namespace dw

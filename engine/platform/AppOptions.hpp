@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace dw {
+
+// How one run of the program is set up; filled from the command line.
+struct AppOptions {
+    bool headless = false;                  // no window, no sound, frames as fast as they go
+    std::optional<std::int64_t> frames;     // stop after this many frames
+    std::optional<double> seconds;          // stop after this many seconds of frame time
+    std::uint64_t seed = 1;                 // the random source's seed: same seed, same run
+    std::filesystem::path dataDir;          // the player's files; empty: the platform's preference folder
+    std::filesystem::path contentDir;       // the game's content folder
+    std::string scene;                      // the start scene; empty: the first of the build list
+    float frameSeconds = 1.0f / 60.0f;      // game time per headless frame
+};
+
+}  // namespace dw
