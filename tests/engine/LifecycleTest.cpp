@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.hpp"
+
+namespace dw {
+namespace {
+
+// Writes every engine call it receives into a shared log as "name:Call".
+class Recorder : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Recorder&, const std::string&)> onCall;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const std::string& call) {
+        if (log) log->push_back(gameObject().name + ":" + call);
+        if (onCall) onCall(*this, call);
+    }
+};
+
+struct LifecycleCase {
+    const char* name;
+    const char* trigger;  // the call of "a" in which the action happens, in the first frame
+    std::function<void(World&, Recorder&, std::vector<std::string>&)> action;
+    std::vector<std::string> expected;  // the log of the first two frames, after a's own Awake/OnEnable
+};
+
+Recorder* Spawn(World& world, const std::string& name, std::vector<std::string>& log, GameObject* parent = nullptr) {
+    GameObject* o = world.CreateStagedObject(name, parent);
+    auto* r = o->AddComponent<Recorder>();
+    r->log = &log;
+    world.Awaken(*o);
+    return r;
+}
+
+class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(Lifecycle, CallsArriveInFrameOrderAndNeverTwice) {
+    const LifecycleCase& c = GetParam();
+    World world;
+    world.time.fixedDeltaTime = 1.0f / 60;  // one fixed step per frame keeps the expected logs short
+    std::vector<std::string> log;
+    Recorder* a = Spawn(world, "a", log);
+    bool done = false;
+    a->onCall = [&](Recorder& self, const std::string& call) {
+        if (done || call != c.trigger) return;
+        done = true;
+        c.action(world, self, log);
+    };
+    log.clear();
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(log, c.expected);
+}
+
+void CreateB(World& world, Recorder&, std::vector<std::string>& log) { Spawn(world, "b", log); }
+
+const LifecycleCase kCases[] = {
+    {"NothingHappens", "never", nullptr,
+     {"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:FixedUpdate", "a:Update", "a:LateUpdate"}},
+    {"CreatedInStartStartsBeforeItsFirstUpdate", "Start", CreateB,
+     {"a:Start", "b:Awake", "b:OnEnable", "b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update",
+      "a:LateUpdate", "b:LateUpdate", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate",
+      "b:LateUpdate"}},
+    {"CreatedInFixedUpdateStartsBeforeUpdate", "FixedUpdate", CreateB,
+     {"a:Start", "a:FixedUpdate", "b:Awake", "b:OnEnable", "b:Start", "a:Update", "b:Update", "a:LateUpdate",
+      "b:LateUpdate", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+    {"CreatedInUpdateWaitsForTheNextFrame", "Update", CreateB,
+     {"a:Start", "a:FixedUpdate", "a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate", "b:Start", "a:FixedUpdate",
+      "b:FixedUpdate", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+    {"DeactivatedInUpdateGetsNoLateUpdate", "Update",
+     [](World&, Recorder& self, std::vector<std::string>&) { self.gameObject().SetActive(false); },
+     {"a:Start", "a:FixedUpdate", "a:Update", "a:OnDisable"}},
+    {"DisabledInFixedUpdateSkipsTheRestOfTheFrame", "FixedUpdate",
+     [](World&, Recorder& self, std::vector<std::string>&) { self.SetEnabled(false); },
+     {"a:Start", "a:FixedUpdate", "a:OnDisable"}},
+    {"DestroyedInUpdateFinishesTheFrame", "Update",
+     [](World& world, Recorder& self, std::vector<std::string>&) { world.Destroy(&self.gameObject()); },
+     {"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}},
+    {"DestroyedTwiceIsRemovedOnce", "Update",
+     [](World& world, Recorder& self, std::vector<std::string>&) {
+         world.Destroy(&self.gameObject());
+         world.Destroy(&self.gameObject());
+     },
+     {"a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}},
+    {"CreatedAndDestroyedInStartIsNeverStarted", "Start",
+     [](World& world, Recorder&, std::vector<std::string>& log) { world.Destroy(&Spawn(world, "b", log)->gameObject()); },
+     {"a:Start", "b:Awake", "b:OnEnable", "b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update",
+      "a:LateUpdate", "b:LateUpdate", "b:OnDisable", "b:OnDestroy", "a:FixedUpdate", "a:Update", "a:LateUpdate"}},
+    {"ChildOfADeactivatedParentStops", "Start",
+     [](World& world, Recorder& self, std::vector<std::string>& log) {
+         Spawn(world, "b", log, &self.gameObject());
+         self.gameObject().SetActive(false);
+     },
+     {"a:Start", "b:Awake", "b:OnEnable", "a:OnDisable", "b:OnDisable"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Lifecycle, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LifecycleTest, AwakeRunsOnFirstActivationAndStartOnlyOnce) {
+    World world;
+    world.time.fixedDeltaTime = 1;  // no fixed step in these short frames
+    std::vector<std::string> log;
+    GameObject* o = world.CreateStagedObject("a");
+    o->SetActive(false);
+    o->AddComponent<Recorder>()->log = &log;
+    world.Awaken(*o);
+    world.Frame(0.01f);
+    EXPECT_TRUE(log.empty()) << "an inactive object is not awoken";
+    o->SetActive(true);
+    world.Frame(0.01f);
+    o->SetActive(false);
+    o->SetActive(true);
+    world.Frame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate",
+                                             "a:OnDisable", "a:OnEnable", "a:Update", "a:LateUpdate"}));
+}
+
+TEST(LifecycleTest, DeactivatingInAwakeSkipsOnEnable) {
+    World world;
+    std::vector<std::string> log;
+    GameObject* o = world.CreateStagedObject("a");
+    auto* r = o->AddComponent<Recorder>();
+    r->log = &log;
+    r->onCall = [](Recorder& self, const std::string& call) {
+        if (call == "Awake") self.gameObject().SetActive(false);
+    };
+    world.Awaken(*o);
+    world.Frame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake"}));
+}
+
+TEST(LifecycleTest, RefsReadEmptyOnlyAfterTheFrameOfRemoval) {
+    World world;
+    GameObject* o = world.CreateObject("doomed");
+    auto* child = world.CreateObject("child", o);
+    auto* r = child->AddComponent<Recorder>();
+    Ref<GameObject> object = o;
+    Ref<Recorder> component = r;
+    Ref<Transform> transform = &child->transform();
+    world.Destroy(o);
+    EXPECT_TRUE(object && component && transform) << "still valid until the end of the frame";
+    EXPECT_TRUE(child->destroyed());
+    world.Frame(0.01f);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(transform);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST(LifecycleTest, DelayedRemovalWaitsForScaledTime) {
+    World world;
+    Ref<GameObject> o = world.CreateObject("later");
+    world.Destroy(o.get(), 0.5f);
+    for (int i = 0; i < 29; ++i) world.Frame(1.0f / 60);
+    EXPECT_TRUE(o);
+    world.time.timeScale = 0;
+    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+    EXPECT_TRUE(o) << "paused time does not count";
+    world.time.timeScale = 1;
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_FALSE(o);
+}
+
+TEST(LifecycleTest, FindObjectsOfTypeSeesOnlyActiveObjects) {
+    World world;
+    world.CreateObject("a")->AddComponent<Recorder>();
+    GameObject* hidden = world.CreateObject("b");
+    hidden->AddComponent<Recorder>();
+    hidden->SetActive(false);
+    GameObject* parent = world.CreateObject("parent");
+    world.CreateObject("c", parent)->AddComponent<Recorder>();
+    parent->SetActive(false);
+    auto found = world.FindObjectsOfType<Recorder>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject().name, "a");
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), found[0]);
+}
+
+TEST(LifecycleTest, ComponentLookupsWalkTheHierarchy) {
+    World world;
+    GameObject* root = world.CreateObject("root");
+    GameObject* mid = world.CreateObject("mid", root);
+    GameObject* leaf = world.CreateObject("leaf", mid);
+    auto* onMid = mid->AddComponent<Recorder>();
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), onMid);
+    EXPECT_EQ(leaf->GetComponentInParent<Recorder>(), onMid);
+    EXPECT_EQ(root->GetComponent<Recorder>(), nullptr);
+    mid->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), onMid);
+    EXPECT_EQ(root->transform().Find("mid/leaf"), &leaf->transform());
+}
+
+}  // namespace
+}  // namespace dw
