@@ -38,6 +38,8 @@ struct LifecycleCase {
     std::vector<std::string> expected;  // the log of the first two frames, after a's own Awake/OnEnable
 };
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
+
 Recorder* Spawn(World& world, const std::string& name, std::vector<std::string>& log, GameObject* parent = nullptr) {
     GameObject* o = world.CreateStagedObject(name, parent);
     auto* r = o->AddComponent<Recorder>();

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ContentFolder.hpp"
+
+namespace dw {
+namespace {
+
+struct RunOutput {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the game program with these arguments; standard error goes to the output too.
+RunOutput Deepwake(const std::string& args) {
+    std::string command = std::string(DEEPWAKE_APP_PATH) + " " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+struct CommandLine : ::testing::Test {
+    ContentFolder content;
+    std::string dataDir = (content.dir() / "userdata").string();
+    std::string Base() const { return "--headless --data-dir " + dataDir + " --content-dir " + content.dir().string(); }
+};
+
+TEST_F(CommandLine, HeadlessRunEndsWithTheResultLine) {
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    RunOutput r = Deepwake(Base() + " --frames 90 --seed 7");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("RESULT outcome=none scene=First level=0 coins=0 stars=0 distance=0 game_seconds=1.50 frames=90 wall_ms="),
+              std::string::npos)
+        << r.out;
+    RunOutput bySeconds = Deepwake(Base() + " --seconds 2");
+    EXPECT_NE(bySeconds.out.find("frames=120 "), std::string::npos) << bySeconds.out;
+}
+
+struct BadInvocation {
+    const char* name;
+    const char* args;
+    int exitCode;
+    const char* message;
+};
+void PrintTo(const BadInvocation& c, std::ostream* os) { *os << c.name; }
+
+class BadCommandLine : public CommandLine, public ::testing::WithParamInterface<BadInvocation> {};
+
+TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
+    const BadInvocation& c = GetParam();
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    content.Write("scenes/Broken.json", R"({"objects": [{"components": [{"type": "Nope"}]}]})");
+    RunOutput r = Deepwake(Base() + " " + c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+}
+
+const BadInvocation kBad[] = {
+    {"UnknownFlag", "--warp", 2, "--warp"},
+    {"NotANumber", "--frames many", 2, "--frames"},
+    {"NegativeFrames", "--frames -3", 2, "--frames"},
+    {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
+    {"MissingScene", "--scene Atlantis", 3, "scenes/Atlantis.json: cannot open the file"},
+    {"BrokenScene", "--scene Broken", 3, "scenes/Broken.json: /objects/0/components/0/type: unknown component type \"Nope\""},
+    {"SceneNameLeavesTheFolder", "--scene ../project", 3, "not a valid scene name"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine, ::testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLine, BrokenProjectFileIsAContentError) {
+    content.Write("project.json", R"({"layers": "Default"})");
+    RunOutput r = Deepwake(Base());
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.out.find("project.json: /layers: expected an array of names"), std::string::npos) << r.out;
+}
+
+TEST_F(CommandLine, HelpAndVersionExitCleanly) {
+    RunOutput help = Deepwake("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    RunOutput version = Deepwake("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.out.find("deepwake "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "ContentFolder.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ContentError.hpp"
+#include "engine/data/SceneLoader.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "engine/data/TemplateLibrary.hpp"
+
+namespace dw {
+namespace {
+
+enum class Mood { Calm, Angry };
+
+class Crew : public Behaviour {
+public:
+    struct Step {
+        Vector2 at;
+        float wait = 0;
+        static void Reflect(RecordBuilder<Step>& r) { r.Field("at", &Step::at).Field("wait", &Step::wait); }
+    };
+    int count = 0;
+    float speed = 0;
+    bool brave = false;
+    std::string motto;
+    Vector2 heading;
+    Vector3 spot;
+    Color paint;
+    Mood mood = Mood::Calm;
+    Ref<GameObject> buddy;
+    Ref<Crew> captain;
+    Ref<GameObject> prefab;
+    std::vector<Step> steps;
+    std::vector<float> weights;
+    std::string method;
+    int awakes = 0;
+
+    static void Reflect(TypeBuilder<Crew>& t) {
+        t.Field("count", &Crew::count)
+            .Field("speed", &Crew::speed)
+            .Field("brave", &Crew::brave)
+            .Field("motto", &Crew::motto)
+            .Field("heading", &Crew::heading)
+            .Field("spot", &Crew::spot)
+            .Field("paint", &Crew::paint)
+            .Field("mood", &Crew::mood, {"Calm", "Angry"})
+            .Field("buddy", &Crew::buddy)
+            .Field("captain", &Crew::captain)
+            .Field("prefab", &Crew::prefab)
+            .Field("steps", &Crew::steps)
+            .Field("weights", &Crew::weights)
+            .Field("method", &Crew::method)
+            .Method("Wave", &Crew::Wave);
+    }
+    void Wave() {}
+    void Awake() override { ++awakes; }
+    std::string CheckLoaded() const override {
+        if (method.empty() || type().FindMethod(method)) return {};
+        return "no method \"" + method + "\" on Crew";
+    }
+};
+DW_COMPONENT(Crew);
+
+struct Loading {
+    ContentFolder content;
+    Project project;
+    World world;
+    TemplateLibrary templates{world, project};
+    Loading() : project(content.LoadProject()) {}
+    std::vector<GameObject*> Build(const std::string& file) {
+        return SceneLoader(world, project, templates).Build(file);
+    }
+};
+
+TEST(SceneLoaderTest, LoadsObjectsFieldsReferencesAndTemplates) {
+    Loading l;
+    l.content.Write("templates/boat.json", R"({"objects": [{"name": "Boat", "layer": "Enemy",
+        "components": [{"type": "Crew", "count": 2, "buddy": "Boat/Deck"}],
+        "children": [{"name": "Deck", "position": [0, 1]}]}]})");
+    l.content.Write("scenes/a.json", R"({"objects": [
+        {"name": "Ship", "tag": "Player", "layer": "Player", "position": [1, 2, 3], "rotation": 45, "scale": [2, 3],
+         "components": [{"type": "Crew", "count": 3, "speed": 1.5, "brave": true, "motto": "ahoy",
+                         "heading": [1, 0], "spot": [1, 2, 3], "paint": "#ff000080", "mood": "Angry",
+                         "buddy": "Ship/Mast/Top", "captain": "Ship", "prefab": {"template": "boat"},
+                         "steps": [{"at": [1, 1], "wait": 0.5}, {"at": [2, 2]}], "weights": [1, 2.5],
+                         "method": "Wave"}],
+         "children": [{"name": "Mast", "active": false, "children": [{"name": "Top"}]}]},
+        {"template": "boat", "name": "Escort", "position": [5, 0], "override": [{"type": "Crew", "count": 9}]}
+    ]})");
+    auto roots = l.Build("scenes/a.json");
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject& ship = *roots[0];
+    EXPECT_TRUE(ship.staged());
+    auto* crew = ship.GetComponent<Crew>();
+    ASSERT_NE(crew, nullptr);
+    EXPECT_EQ(crew->awakes, 0) << "staged objects wait for Awaken";
+    EXPECT_EQ(ship.tag, "Player");
+    EXPECT_EQ(ship.layer, 1);
+    EXPECT_EQ(ship.transform().position(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(ship.transform().localScale(), (Vector3{2, 3, 1}));
+    EXPECT_EQ(crew->count, 3);
+    EXPECT_FLOAT_EQ(crew->speed, 1.5f);
+    EXPECT_TRUE(crew->brave);
+    EXPECT_EQ(crew->motto, "ahoy");
+    EXPECT_EQ(crew->spot, (Vector3{1, 2, 3}));
+    EXPECT_NEAR(crew->paint.a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(crew->mood, Mood::Angry);
+    EXPECT_EQ(crew->buddy.get(), &ship.transform().Find("Mast/Top")->gameObject());
+    EXPECT_EQ(crew->captain.get(), crew);
+    EXPECT_EQ(crew->prefab.get(), &l.templates.Get("boat"));
+    ASSERT_EQ(crew->steps.size(), 2u);
+    EXPECT_EQ(crew->steps[1].at, (Vector2{2, 2}));
+    EXPECT_EQ(crew->weights, (std::vector<float>{1, 2.5f}));
+    EXPECT_FALSE(ship.transform().Find("Mast")->gameObject().activeSelf());
+
+    GameObject& escort = *roots[1];
+    EXPECT_EQ(escort.name, "Escort");
+    EXPECT_EQ(escort.layer, 2);
+    EXPECT_EQ(escort.GetComponent<Crew>()->count, 9);
+    EXPECT_EQ(escort.GetComponent<Crew>()->buddy.get(), &escort.transform().Find("Deck")->gameObject())
+        << "a template's inner reference points into each copy";
+    EXPECT_EQ(l.templates.Get("boat").GetComponent<Crew>()->count, 2) << "overrides leave the template alone";
+
+    l.world.Awaken(ship);
+    EXPECT_EQ(crew->awakes, 1);
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* file;      // written as scenes/broken.json unless it names a template
+    const char* message;   // the error's text, or its start where the rest comes from a library
+};
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenFile : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFile, NamesTheFileAndThePlaceAndLeavesNothingBehind) {
+    const BrokenCase& c = GetParam();
+    Loading l;
+    l.content.Write("scenes/broken.json", c.file);
+    l.content.Write("templates/bad.json", R"({"objects": [{"components": [{"type": "Crew", "count": "many"}]}]})");
+    l.content.Write("templates/plain.json", R"({"objects": [{"name": "plain"}]})");
+    l.content.Write("templates/two.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
+    l.content.Write("templates/self.json", R"({"objects": [{"components": [{"type": "Crew", "prefab": {"template": "self"}}]}]})");
+    try {
+        l.Build("scenes/broken.json");
+        FAIL() << "no error for " << c.file;
+    } catch (const ContentError& e) {
+        EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
+    }
+    for (GameObject* root : l.world.roots()) EXPECT_TRUE(root->persistent()) << root->name << " was left behind";
+}
+
+const BrokenCase kBroken[] = {
+    {"NotJson", "{\"objects\": [", "scenes/broken.json: not valid JSON: "},
+    {"NoObjectList", R"({"things": []})", "scenes/broken.json: expected an object {\"objects\": [...]}, got {\"things\":[]}"},
+    {"WrongNumber", R"({"objects": [{}, {"components": [{"type": "Crew"}, {"type": "Crew", "speed": "fast"}]}]})",
+     "scenes/broken.json: /objects/1/components/1/speed: expected a number, got \"fast\""},
+    {"UnknownType", R"({"objects": [{"components": [{"type": "Kraken"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/type: unknown component type \"Kraken\""},
+    {"UnknownField", R"({"objects": [{"components": [{"type": "Crew", "sped": 1}]}]})",
+     "scenes/broken.json: /objects/0/components/0/sped: unknown field"},
+    {"UnknownObjectKey", R"({"objects": [{"nmae": "x"}]})", "scenes/broken.json: /objects/0/nmae: unknown key"},
+    {"IntegerExpected", R"({"objects": [{"components": [{"type": "Crew", "count": 2.5}]}]})",
+     "scenes/broken.json: /objects/0/components/0/count: expected an integer, got 2.5"},
+    {"BadVector", R"({"objects": [{"position": [1]}]})",
+     "scenes/broken.json: /objects/0/position: expected [x, y] or [x, y, z], got [1]"},
+    {"BadColour", R"({"objects": [{"components": [{"type": "Crew", "paint": "#12"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/paint: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"#12\""},
+    {"UnknownEnumName", R"({"objects": [{"components": [{"type": "Crew", "mood": "Sleepy"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/mood: expected an integer or one of Calm, Angry, got \"Sleepy\""},
+    {"BadRecordField", R"({"objects": [{"components": [{"type": "Crew", "steps": [{"at": [0, 0]}, {"when": 1}]}]}]})",
+     "scenes/broken.json: /objects/0/components/0/steps/1/when: unknown field"},
+    {"MissingPath", R"({"objects": [{"name": "a", "components": [{"type": "Crew", "buddy": "a/b"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/buddy: no object at the path \"a/b\""},
+    {"PathWithoutTheComponent", R"({"objects": [{"name": "a", "components": [{"type": "Crew", "captain": "b"}]}, {"name": "b"}]})",
+     "scenes/broken.json: /objects/0/components/0/captain: \"b\" has no component of the type this field needs"},
+    {"UnknownTag", R"({"objects": [{"tag": "Pirate"}]})",
+     "scenes/broken.json: /objects/0/tag: unknown tag \"Pirate\" (not in project.json)"},
+    {"UnknownLayer", R"({"objects": [{"layer": "Sky"}]})",
+     "scenes/broken.json: /objects/0/layer: unknown layer \"Sky\" (not in project.json)"},
+    {"MissingTemplate", R"({"objects": [{"template": "nothing"}]})", "templates/nothing.json: cannot open the file "},
+    {"BrokenTemplate", R"({"objects": [{"name": "ok"}, {"template": "bad"}]})",
+     "templates/bad.json: /objects/0/components/0/count: expected an integer, got \"many\""},
+    {"TemplateWithTwoRoots", R"({"objects": [{"template": "two"}]})",
+     "templates/two.json: /objects: a template file holds exactly one root object"},
+    {"TemplateInsideItself", R"({"objects": [{"template": "self"}]})", "templates/self.json: the template contains itself"},
+    {"TemplatePathEscapes", R"({"objects": [{"template": "../scenes/broken"}]})",
+     "templates/../scenes/broken.json: not a valid template name"},
+    {"OverrideOfAMissingComponent", R"({"objects": [{"template": "plain", "override": [{"type": "Crew"}]}]})",
+     "scenes/broken.json: /objects/0/override/0/type: the template has no component \"Crew\""},
+    {"FailedCheck", R"({"objects": [{"components": [{"type": "Crew", "method": "Dance"}]}]})",
+     "scenes/broken.json: /objects/0/components/0: no method \"Dance\" on Crew"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Loader, BrokenFile, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dw
