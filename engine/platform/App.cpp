@@ -31,6 +31,9 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning(std::string("SDL did not start: ") + SDL_GetError());
     project_ = std::make_unique<Project>(Project::Load(options_.contentDir));
     std::filesystem::path dataDir = options_.dataDir.empty() ? DataFolder::Default() : options_.dataDir;
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir, ignored);
+    Log::ToFile((dataDir / "deepwake.log").string());
     store_ = std::make_unique<KeyValueStore>(dataDir);
     if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
     world_ = std::make_unique<World>();

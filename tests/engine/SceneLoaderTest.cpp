@@ -3,6 +3,7 @@
 #include "ContentFolder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/SceneDumper.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
@@ -123,6 +124,28 @@ TEST(SceneLoaderTest, LoadsObjectsFieldsReferencesAndTemplates) {
 
     l.world.Awaken(ship);
     EXPECT_EQ(crew->awakes, 1);
+}
+
+TEST(SceneDumperTest, DumpLoadsBackToTheSameObjects) {
+    Loading l;
+    l.content.Write("templates/boat.json", R"({"objects": [{"name": "Boat"}]})");
+    l.content.Write("scenes/a.json", R"({"objects": [{"name": "Ship", "tag": "Player", "layer": "Enemy",
+        "position": [1, 2], "rotation": 30, "scale": [1, -1],
+        "components": [{"type": "Crew", "count": 3, "paint": [0.5, 0.25, 1, 1], "mood": 1, "buddy": "Ship/Mast",
+                        "captain": "Ship", "prefab": {"template": "boat"}, "steps": [{"at": [1, 1], "wait": 0.5}],
+                        "weights": [1, 2], "enabled": false}],
+        "children": [{"name": "Mast", "active": false}]}]})");
+    GameObject& ship = *l.Build("scenes/a.json")[0];
+    std::string dumped = SceneDumper(&l.templates).Dump(ship);
+    l.content.Write("scenes/b.json", dumped);
+    GameObject& again = *l.Build("scenes/b.json")[0];
+    EXPECT_EQ(SceneDumper(&l.templates).Dump(again), dumped);
+    auto* crew = again.GetComponent<Crew>();
+    EXPECT_FALSE(crew->enabled());
+    EXPECT_EQ(crew->mood, Mood::Angry);
+    EXPECT_EQ(crew->buddy.get(), &again.transform().Find("Mast")->gameObject());
+    EXPECT_EQ(crew->prefab.get(), &l.templates.Get("boat"));
+    EXPECT_NE(dumped.find("\"mood\": \"Angry\""), std::string::npos) << dumped;
 }
 
 struct BrokenCase {
