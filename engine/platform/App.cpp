@@ -35,6 +35,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(dataDir, ignored);
     Log::ToFile((dataDir / "deepwake.log").string());
     store_ = std::make_unique<KeyValueStore>(dataDir);
+    KeyValueStore::SetMain(store_.get());
     if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
     world_ = std::make_unique<World>();
     world_->random.Seed(options_.seed);
@@ -44,6 +45,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
     world_.reset();
+    KeyValueStore::SetMain(nullptr);
     SDL_Quit();
 }
 

@@ -57,6 +57,11 @@ public:
 
     // False when values last only for this session (the file could not be used).
     bool IsPersistent() const { return persistent; }
+
+    // The player's store of this run, which the game's progress accessors use
+    // (a documented single instance: the app sets it, tests set their own).
+    static KeyValueStore* Main() { return main; }
+    static void SetMain(KeyValueStore* store) { main = store; }
     // Why the store is not persistent, for the player to read; empty when it is.
     const std::string& Problem() const { return problem; }
     // Where an unreadable file found at opening was moved (<file>.corrupt-<YYYYMMDD-HHMMSS>, its WAL
@@ -66,6 +71,7 @@ public:
     const std::filesystem::path& Path() const { return path; }
 
 private:
+    static inline KeyValueStore* main = nullptr;
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "ContentFolder.hpp"
+#include "support/ContentFolder.hpp"
 
 namespace dw {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ContentFolder.hpp"
+#include "support/ContentFolder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/SceneDumper.hpp"

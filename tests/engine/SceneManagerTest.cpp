@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "ContentFolder.hpp"
+#include "support/ContentFolder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/SceneManager.hpp"

@@ -1,6 +1,6 @@
 #include "engine/store/DataFolder.hpp"
 
-#include "tests/store/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 

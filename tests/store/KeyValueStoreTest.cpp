@@ -1,6 +1,6 @@
 #include "engine/store/KeyValueStore.hpp"
 
-#include "tests/store/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,0 +1,100 @@
+#include "flow/GlobalValue.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace dw {
+
+int GlobalValue::Read(std::string_view key, int defaultValue) {
+    KeyValueStore* store = KeyValueStore::Main();
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
+}
+
+void GlobalValue::Write(std::string_view key, int value) {
+    if (KeyValueStore* store = KeyValueStore::Main()) {
+        store->SetInt(key, value);
+        return;
+    }
+    Log::Error("no progress store is open: \"" + std::string(key) + "\" was not saved");
+}
+
+int GlobalValue::Count(std::string_view key, int defaultValue) { return std::max(0, Read(key, defaultValue)); }
+
+int GlobalValue::SavedCoins() { return Read(Coins, 200); }
+void GlobalValue::SavedCoins(int value) { Write(Coins, value); }
+int GlobalValue::LevelPass() { return Read("LevelReached", 0); }
+void GlobalValue::LevelPass(int value) { Write("LevelReached", value); }
+void GlobalValue::LevelStar(const std::string& level, int stars) { Write("LevelStars" + level, stars); }
+int GlobalValue::LevelStar(const std::string& level) { return Read("LevelStars" + level, 0); }
+int GlobalValue::MissionStarCollected() { return Read("MissionStarCollected", 0); }
+void GlobalValue::MissionStarCollected(int value) { Write("MissionStarCollected", value); }
+int GlobalValue::BestDistance() { return Read("BestDistance", 0); }
+void GlobalValue::BestDistance(int value) { Write("BestDistance", value); }
+
+int GlobalValue::CharacterPicked(int ID, bool isSet) {
+    if (!isSet) return Read("CharacterPicked", 0);
+    Write("CharacterPicked", ID);
+    return 0;
+}
+
+bool GlobalValue::isCharacterUnlocked(int ID) { return Flag(std::to_string(ID)); }
+void GlobalValue::UnlockCharacter(int ID) { Flag(std::to_string(ID), true); }
+bool GlobalValue::isNewGame() { return Read("isNewGame", 0) == 0; }
+void GlobalValue::isNewGame(bool value) { Write("isNewGame", value ? 0 : 1); }
+bool GlobalValue::TutorialShoot() { return Flag("TutorialShoot"); }
+void GlobalValue::TutorialShoot(bool value) { Flag("TutorialShoot", value); }
+bool GlobalValue::TutorialDash() { return Flag("TutorialDash"); }
+void GlobalValue::TutorialDash(bool value) { Flag("TutorialDash", value); }
+bool GlobalValue::TutoriaMove() { return Flag("TutoriaMove"); }
+void GlobalValue::TutoriaMove(bool value) { Flag("TutoriaMove", value); }
+int GlobalValue::CompleteTutorial() { return Read("_isCompleteTutorial", 0); }
+void GlobalValue::CompleteTutorial(int value) { Write("_isCompleteTutorial", value); }
+
+int GlobalValue::SavedLives() { return Read(Lives, 3); }
+void GlobalValue::SavedLives(int value) { Write(Lives, value); }
+int GlobalValue::SavedPoints() { return Read(Points, 0); }
+void GlobalValue::SavedPoints(int value) { Write(Points, value); }
+void GlobalValue::UnlockLevel(int level) { Flag("Unlock" + std::to_string(level), true); }
+bool GlobalValue::isLevelUnlocked(int level) { return Flag("Unlock" + std::to_string(level)); }
+bool GlobalValue::CheckUnlockCharacter(int ID) { return Flag(std::string(Character) + std::to_string(ID)); }
+void GlobalValue::EnemyHealthStore(const std::string& EnemyID, int Health) { Write("Health" + EnemyID, Health); }
+int GlobalValue::EnemyHealthGet(const std::string& EnemyID) { return Read("Health" + EnemyID, 9999); }
+int GlobalValue::lastDayShowNativeAd1() { return Read("lastDayShowNativeAd1", 0); }
+void GlobalValue::lastDayShowNativeAd1(int value) { Write("lastDayShowNativeAd1", value); }
+int GlobalValue::lastDayShowNativeAd2() { return Read("lastDayShowNativeAd2", 0); }
+void GlobalValue::lastDayShowNativeAd2(int value) { Write("lastDayShowNativeAd2", value); }
+int GlobalValue::lastDayShowNativeAd3() { return Read("lastDayShowNativeAd3", 0); }
+void GlobalValue::lastDayShowNativeAd3(int value) { Write("lastDayShowNativeAd3", value); }
+
+int GlobalValue::normalBullet() { return Count("normalBullet", 333); }
+void GlobalValue::normalBullet(int value) { Write("normalBullet", value); }
+int GlobalValue::shieldBullet() { return Count("shieldBullet", 333); }
+void GlobalValue::shieldBullet(int value) { Write("shieldBullet", value); }
+int GlobalValue::powerBullet() { return Count("powerBullet", 333); }
+void GlobalValue::powerBullet(int value) { Write("powerBullet", value); }
+int GlobalValue::powerBomb() { return Count("powerBomb", 333); }
+void GlobalValue::powerBomb(int value) { Write("powerBomb", value); }
+int GlobalValue::grenade() { return Count("grenade", 333); }
+void GlobalValue::grenade(int value) { Write("grenade", value); }
+int GlobalValue::AttackPartner() { return Count("AttackPartner", 333); }
+void GlobalValue::AttackPartner(int value) { Write("AttackPartner", value); }
+int GlobalValue::TrackBullet() { return Count("TrackBullet", 333); }
+void GlobalValue::TrackBullet(int value) { Write("TrackBullet", value); }
+int GlobalValue::SpreadBullet() { return Count("SpreadBullet", 333); }
+void GlobalValue::SpreadBullet(int value) { Write("SpreadBullet", value); }
+int GlobalValue::LaserBullet() { return Count("LaserBullet", 333); }
+void GlobalValue::LaserBullet(int value) { Write("LaserBullet", value); }
+int GlobalValue::storeFly() { return Count("storeFly", 0); }
+void GlobalValue::storeFly(int value) { Write("storeFly", value); }
+int GlobalValue::storeGod() { return Count("storeGod", 0); }
+void GlobalValue::storeGod(int value) { Write("storeGod", value); }
+int GlobalValue::storeTimer() { return Count("storeTimer", 0); }
+void GlobalValue::storeTimer(int value) { Write("storeTimer", value); }
+int GlobalValue::storeSlowmotionTimer() { return Count("storeSlowmotionTimer", 0); }
+void GlobalValue::storeSlowmotionTimer(int value) { Write("storeSlowmotionTimer", value); }
+int GlobalValue::storeShield() { return Count("storeShield", 0); }
+void GlobalValue::storeShield(int value) { Write("storeShield", value); }
+
+}  // namespace dw

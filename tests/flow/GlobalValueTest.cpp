@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/store/KeyValueStore.hpp"
+#include "flow/GlobalValue.hpp"
+#include "support/TempFolder.hpp"
+
+namespace dw {
+namespace {
+
+// A fresh store on disk, made the game's store for the test.
+struct FreshStore : ::testing::Test {
+    test::TempFolder folder;
+    KeyValueStore store{folder.Path()};
+    FreshStore() { KeyValueStore::SetMain(&store); }
+    ~FreshStore() override { KeyValueStore::SetMain(nullptr); }
+};
+
+TEST_F(FreshStore, ANewPlayerStartsWithTheDefaults) {
+    EXPECT_EQ(GlobalValue::SavedCoins(), 200);
+    EXPECT_EQ(GlobalValue::LevelPass(), 0);
+    EXPECT_EQ(GlobalValue::LevelStar("1"), 0);
+    EXPECT_EQ(GlobalValue::CharacterPicked(0, false), 0);
+    EXPECT_FALSE(GlobalValue::TutorialShoot() || GlobalValue::TutorialDash() || GlobalValue::TutoriaMove());
+    EXPECT_TRUE(GlobalValue::isNewGame());
+    EXPECT_EQ(GlobalValue::SavedLives(), 3);
+    EXPECT_EQ(GlobalValue::EnemyHealthGet("boss"), 9999);
+    EXPECT_EQ(GlobalValue::normalBullet(), 333);
+    EXPECT_EQ(GlobalValue::storeShield(), 0);
+}
+
+struct StoredCase {
+    const char* name;
+    std::function<void()> write;
+    const char* key;  // the key the write must land under
+    int stored;       // the integer that must be stored there
+    std::function<bool()> readsBack;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredValues : public FreshStore, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredValues, LandUnderTheirKeyAndReadBack) {
+    const StoredCase& c = GetParam();
+    c.write();
+    EXPECT_EQ(store.GetInt(c.key, -12345), c.stored);
+    EXPECT_TRUE(c.readsBack());
+}
+
+const StoredCase kStored[] = {
+    {"StarsOfLevel12", [] { GlobalValue::LevelStar("12", 3); }, "LevelStars12", 3,
+     [] { return GlobalValue::LevelStar("12") == 3 && GlobalValue::LevelStar("13") == 0; }},
+    {"NewGameIsInverted", [] { GlobalValue::isNewGame(false); }, "isNewGame", 1, [] { return !GlobalValue::isNewGame(); }},
+    {"MoveTutorialKeepsItsSpelling", [] { GlobalValue::TutoriaMove(true); }, "TutoriaMove", 1,
+     [] { return GlobalValue::TutoriaMove(); }},
+    {"PickedSubmarine", [] { EXPECT_EQ(GlobalValue::CharacterPicked(57, true), 0); }, "CharacterPicked", 57,
+     [] { return GlobalValue::CharacterPicked(3, false) == 57; }},
+    {"NegativeSubmarineIdentity", [] { GlobalValue::UnlockCharacter(-4); }, "-4", 1,
+     [] { return GlobalValue::isCharacterUnlocked(-4) && !GlobalValue::isCharacterUnlocked(4); }},
+    {"Coins", [] { GlobalValue::SavedCoins(GlobalValue::SavedCoins() + 7); }, "Coins", 207,
+     [] { return GlobalValue::SavedCoins() == 207; }},
+    {"CompleteTutorial", [] { GlobalValue::CompleteTutorial(1); }, "_isCompleteTutorial", 1,
+     [] { return GlobalValue::CompleteTutorial() == 1; }},
+    {"BulletKeysAreSeparate", [] { GlobalValue::normalBullet(5); }, "normalBullet", 5,
+     [] { return GlobalValue::normalBullet() == 5 && GlobalValue::shieldBullet() == 333; }},
+    {"UnlockedLevel", [] { GlobalValue::UnlockLevel(9); }, "Unlock9", 1, [] { return GlobalValue::isLevelUnlocked(9); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, StoredValues, ::testing::ValuesIn(kStored),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreshStore, FlagsAreSetOnlyByExactlyOneAndCountsNeverReadNegative) {
+    store.SetInt("TutorialShoot", 2);
+    store.SetInt("grenade", -5);
+    EXPECT_FALSE(GlobalValue::TutorialShoot());
+    EXPECT_EQ(GlobalValue::grenade(), 0);
+}
+
+TEST_F(FreshStore, ProgressOutlivesReopeningTheStore) {
+    GlobalValue::LevelPass(8);
+    GlobalValue::BestDistance(420);
+    KeyValueStore::SetMain(nullptr);
+    KeyValueStore reopened(folder.Path());
+    KeyValueStore::SetMain(&reopened);
+    EXPECT_EQ(GlobalValue::LevelPass(), 8);
+    EXPECT_EQ(GlobalValue::BestDistance(), 420);
+}
+
+}  // namespace
+}  // namespace dw
