@@ -16,6 +16,8 @@ const MethodInfo* MethodOrLog(const Behaviour& b, std::string_view method) {
 
 }  // namespace
 
+bool Behaviour::CanRun() const { return enabled_ && owner_->activeInHierarchy() && !owner_->staged() && !owner_->destroyed(); }
+
 Transform& Behaviour::transform() const { return owner_->transform(); }
 World& Behaviour::world() const { return owner_->world(); }
 const Time& Behaviour::time() const { return owner_->world().time; }
@@ -23,7 +25,7 @@ const Time& Behaviour::time() const { return owner_->world().time; }
 void Behaviour::SetEnabled(bool enabled) { owner_->world().SetEnabled(*this, enabled); }
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-    if (!running_) {
+    if (!CanRun()) {
         Log::Warning("a routine of " + type().name + " on " + owner_->name + " was not started: the behaviour is not active");
         return {};
     }
@@ -36,7 +38,7 @@ void Behaviour::StopAllCoroutines() { world().routines().StopAll(this); }
 void Behaviour::Invoke(std::string_view method, float delaySeconds) { InvokeRepeating(method, delaySeconds, 0); }
 
 void Behaviour::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
-    if (!running_) return;  // a delayed call of an inactive behaviour would be cancelled at once anyway
+    if (!CanRun()) return;  // a delayed call of an inactive behaviour would be cancelled at once anyway
     if (const MethodInfo* m = MethodOrLog(*this, method)) world().invokes().Schedule(*this, *m, delaySeconds, repeatSeconds);
 }
 

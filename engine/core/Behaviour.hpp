@@ -70,6 +70,9 @@ public:
 
 private:
     friend class World;
+    // Routines and delayed calls may start: enabled on a live, active object (also during Awake).
+    bool CanRun() const;
+
     friend class GameObject;
 
     GameObject* owner_ = nullptr;

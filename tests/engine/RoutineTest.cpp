@@ -121,6 +121,22 @@ TEST(RoutineTest, DisablingTheBehaviourStopsItsRoutinesAndRefusesNewOnes) {
     EXPECT_EQ(f.timed->log, (std::vector<std::string>{"tick@1"}));
 }
 
+TEST(RoutineTest, RoutinesAndDelayedCallsMayStartInAwake) {
+    struct Early : Timed {
+        void Awake() override {
+            StartCoroutine(Frames(1));
+            Invoke("Mark", 0);
+        }
+        void Note() { Mark("called"); }
+        static void Reflect(TypeBuilder<Early>& t) { t.Method("Mark", &Early::Note); }
+    };
+    World world;
+    auto* early = world.CreateObject("early")->AddComponent<Early>();
+    world.Frame(0.1f);
+    world.Frame(0.1f);
+    EXPECT_EQ(early->log, (std::vector<std::string>{"tick@1", "called@1"}));
+}
+
 TEST(RoutineTest, DestroyedOwnerFreesItsRoutines) {
     Fixture f;
     f.timed->StartCoroutine(f.timed->Scaled(10));
