@@ -23,6 +23,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;  // physics layer number, 0..31
+    // The template file a template root was loaded from; empty for every other
+    // object, copies included. A name stays the same from run to run.
+    std::string templateName;
 
     World& world() const { return world_; }
     Transform& transform() { return transform_; }

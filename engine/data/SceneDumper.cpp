@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.hpp"
-#include "engine/data/TemplateLibrary.hpp"
 
 namespace dw {
 namespace {
@@ -18,7 +17,7 @@ std::string PathOf(const GameObject& object) {
 
 json Vector(Vector3 v, bool withZ) { return withZ ? json::array({v.x, v.y, v.z}) : json::array({v.x, v.y}); }
 
-json Value(const FieldInfo& info, const FieldType& type, void* field, const TemplateLibrary* templates) {
+json Value(const FieldInfo& info, const FieldType& type, void* field) {
     switch (type.kind) {
         case FieldKind::Bool:
             return *static_cast<bool*>(field);
@@ -46,19 +45,18 @@ json Value(const FieldInfo& info, const FieldType& type, void* field, const Temp
         case FieldKind::Ref: {
             GameObject* target = type.refObject(field);
             if (!target) return nullptr;
-            std::string name = templates ? templates->NameOf(*target) : std::string();
-            if (!name.empty()) return json{{"template", name}};
+            if (!target->templateName.empty()) return json{{"template", target->templateName}};
             return PathOf(*target);
         }
         case FieldKind::List: {
             json list = json::array();
             for (std::size_t i = 0; i < type.listSize(field); ++i)
-                list.push_back(Value(info, *type.element, type.listAt(field, i), templates));
+                list.push_back(Value(info, *type.element, type.listAt(field, i)));
             return list;
         }
         case FieldKind::Record: {
             json record = json::object();
-            for (const FieldInfo& f : *type.recordFields) record[f.name] = Value(f, *f.type, f.address(field), templates);
+            for (const FieldInfo& f : *type.recordFields) record[f.name] = Value(f, *f.type, f.address(field));
             return record;
         }
         case FieldKind::Text:
@@ -67,7 +65,7 @@ json Value(const FieldInfo& info, const FieldType& type, void* field, const Temp
     return nullptr;
 }
 
-json ObjectEntry(const GameObject& o, const TemplateLibrary* templates) {
+json ObjectEntry(const GameObject& o) {
     const Transform& t = o.transform();
     json entry = {{"name", o.name}, {"tag", o.tag}, {"layer", o.layer}, {"active", o.activeSelf()},
                   {"position", Vector(t.localPosition(), true)}, {"rotation", t.localRotation()},
@@ -75,12 +73,12 @@ json ObjectEntry(const GameObject& o, const TemplateLibrary* templates) {
     json components = json::array();
     for (const auto& c : o.components()) {
         json component = {{"type", c->type().name}, {"enabled", c->enabled()}};
-        for (const FieldInfo& f : c->type().fields) component[f.name] = Value(f, *f.type, f.address(c.get()), templates);
+        for (const FieldInfo& f : c->type().fields) component[f.name] = Value(f, *f.type, f.address(c.get()));
         components.push_back(component);
     }
     entry["components"] = components;
     json children = json::array();
-    for (const Transform* child : t.children()) children.push_back(ObjectEntry(child->gameObject(), templates));
+    for (const Transform* child : t.children()) children.push_back(ObjectEntry(child->gameObject()));
     entry["children"] = children;
     return entry;
 }
@@ -88,7 +86,7 @@ json ObjectEntry(const GameObject& o, const TemplateLibrary* templates) {
 }  // namespace
 
 std::string SceneDumper::Dump(const GameObject& root) const {
-    return json{{"objects", json::array({ObjectEntry(root, templates_)})}}.dump(2);
+    return json{{"objects", json::array({ObjectEntry(root)})}}.dump(2);
 }
 
 }  // namespace dw

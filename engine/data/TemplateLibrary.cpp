@@ -28,15 +28,9 @@ GameObject& TemplateLibrary::Get(std::string_view name) {
         throw ContentError(file, "/objects", "a template file holds exactly one root object");
     }
     world_.DontDestroyOnLoad(*roots[0]);
+    roots[0]->templateName = std::string(name);
     loaded_.insert_or_assign(std::string(name), Ref<GameObject>(roots[0]));
     return *roots[0];
-}
-
-std::string TemplateLibrary::NameOf(const GameObject& object) const {
-    for (const auto& [name, ref] : loaded_) {
-        if (ref.get() == &object) return name;
-    }
-    return {};
 }
 
 }  // namespace dw

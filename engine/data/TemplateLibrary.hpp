@@ -21,8 +21,6 @@ public:
 
     // The template of this name; throws ContentError when its file is missing or broken.
     GameObject& Get(std::string_view name);
-    // The name of a template root, or empty for any other object.
-    std::string NameOf(const GameObject& object) const;
 
 private:
     World& world_;

@@ -136,10 +136,10 @@ TEST(SceneDumperTest, DumpLoadsBackToTheSameObjects) {
                         "weights": [1, 2], "enabled": false}],
         "children": [{"name": "Mast", "active": false}]}]})");
     GameObject& ship = *l.Build("scenes/a.json")[0];
-    std::string dumped = SceneDumper(&l.templates).Dump(ship);
+    std::string dumped = SceneDumper().Dump(ship);
     l.content.Write("scenes/b.json", dumped);
     GameObject& again = *l.Build("scenes/b.json")[0];
-    EXPECT_EQ(SceneDumper(&l.templates).Dump(again), dumped);
+    EXPECT_EQ(SceneDumper().Dump(again), dumped);
     auto* crew = again.GetComponent<Crew>();
     EXPECT_FALSE(crew->enabled());
     EXPECT_EQ(crew->mood, Mood::Angry);
