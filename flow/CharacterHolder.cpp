@@ -1,0 +1,38 @@
+#include "flow/CharacterHolder.hpp"
+
+#include <cstdint>
+
+#include "flow/GlobalValue.hpp"
+
+namespace dw {
+
+DW_COMPONENT(CharacterHolder);
+
+int CharacterHolder::IdentityOf(const GameObject& submarineTemplate) {
+    // The store keeps picks and purchases between runs, so the identity comes
+    // from the template's file name (FNV-1a), not from where it sits in memory.
+    const std::string& key = submarineTemplate.templateName.empty() ? submarineTemplate.name : submarineTemplate.templateName;
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
+    int identity = static_cast<int>(hash & 0x7FFFFFFFu);
+    return identity == 0 ? 1 : identity;
+}
+
+void CharacterHolder::Awake() {
+    Instance = this;
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void CharacterHolder::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+GameObject* CharacterHolder::GetPickedCharacter() const {
+    int picked = GlobalValue::CharacterPicked(0, false);
+    for (const Ref<GameObject>& c : Characters) {
+        if (c && IdentityOf(*c) == picked) return c.get();
+    }
+    return Characters.empty() ? nullptr : Characters[0].get();
+}
+
+}  // namespace dw

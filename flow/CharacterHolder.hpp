@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/World.hpp"
+
+namespace dw {
+
+// Lives across scene loads and hands over the template of the submarine
+// the player has chosen in the shop.
+class CharacterHolder : public Behaviour {
+public:
+    static inline CharacterHolder* Instance = nullptr;
+
+    std::vector<Ref<GameObject>> Characters;  // every submarine template; element 0 is the fallback
+
+    static void Reflect(TypeBuilder<CharacterHolder>& t) { t.Field("Characters", &CharacterHolder::Characters); }
+
+    // A submarine's identity: the same for the same template in every run, never 0.
+    static int IdentityOf(const GameObject& submarineTemplate);
+
+    void Awake() override;
+    void OnDestroy() override;
+    // The template whose identity is the stored pick, else Characters[0]; nullptr when there are none.
+    GameObject* GetPickedCharacter() const;
+};
+
+}  // namespace dw
