@@ -1,0 +1,197 @@
+#include "engine/audio/AudioSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/SdlHandles.hpp"
+
+namespace dw {
+namespace {
+
+constexpr int kChannels = 32;       // overlapping sounds at once
+constexpr int kFrequency = 44100;   // Hz
+constexpr int kBufferFrames = 1024; // about 23 ms of latency
+
+int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+void AudioSystem::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+void AudioSystem::MusicDeleter::operator()(_Mix_Music* m) const { Mix_FreeMusic(m); }
+
+AudioSystem::AudioSystem(World& world, bool useDevice) : world_(world) {
+    if (!useDevice) return;
+    audio_ = std::make_unique<sdl::Subsystem>(SDL_INIT_AUDIO);
+    if (!audio_->ok() || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        Log::Warning(std::string("no sound device, the game runs silent: ") + SDL_GetError());
+        audio_.reset();
+        return;
+    }
+    device_ = true;
+    Mix_AllocateChannels(kChannels);
+    channelOwner_.assign(kChannels, 0);
+}
+
+AudioSystem::~AudioSystem() {
+    if (!device_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    chunks_.clear();
+    music_.clear();
+    Mix_CloseAudio();
+}
+
+double AudioSystem::Now() const { return world_.time.unscaledTime(); }
+
+void AudioSystem::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (!device_) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+Mix_Chunk* AudioSystem::ChunkOf(const AudioClipAsset& clip) {
+    auto it = chunks_.find(&clip);
+    if (it == chunks_.end()) {
+        Mix_Chunk* c = Mix_LoadWAV(clip.path.string().c_str());
+        if (!c) Log::Error("cannot play " + clip.path.string() + ": " + Mix_GetError());
+        it = chunks_.emplace(&clip, std::unique_ptr<Mix_Chunk, ChunkDeleter>(c)).first;
+    }
+    return it->second.get();
+}
+
+_Mix_Music* AudioSystem::MusicOf(const AudioClipAsset& clip) {
+    auto it = music_.find(&clip);
+    if (it == music_.end()) {
+        Mix_Music* m = Mix_LoadMUS(clip.path.string().c_str());
+        if (!m) Log::Error("cannot play the music " + clip.path.string() + ": " + Mix_GetError());
+        it = music_.emplace(&clip, std::unique_ptr<_Mix_Music, MusicDeleter>(m)).first;
+    }
+    return it->second.get();
+}
+
+int AudioSystem::FreeChannel() const {
+    for (int c = 0; c < kChannels; ++c) {
+        if (!Mix_Playing(c)) return c;
+    }
+    return kNoChannel;
+}
+
+float AudioSystem::VolumeOf(const Voice& v) const {
+    if (v.source->mute) return 0;
+    return masterVolume * v.source->volume * v.scale;
+}
+
+void AudioSystem::ApplyVolume(const Voice& v) const {
+    if (v.channel >= 0) Mix_Volume(v.channel, MixerVolume(VolumeOf(v)));
+    if (v.channel == kMusicChannel) Mix_VolumeMusic(MixerVolume(VolumeOf(v)));
+}
+
+void AudioSystem::Start(Voice voice) {
+    voice.id = nextVoice_++;
+    voice.channel = kNoChannel;
+    if (device_) {
+        bool asMusic = voice.source->music && !voice.oneShot;
+        if (asMusic) {
+            if (_Mix_Music* m = MusicOf(*voice.clip)) {
+                Mix_VolumeMusic(MixerVolume(VolumeOf(voice)));
+                if (Mix_PlayMusic(m, voice.loop ? -1 : 0) == 0) {
+                    voice.channel = kMusicChannel;
+                    musicOwner_ = voice.id;
+                    if (paused_) Mix_PauseMusic();
+                }
+            }
+        } else if (Mix_Chunk* chunk = ChunkOf(*voice.clip)) {
+            int c = FreeChannel();
+            if (c == kNoChannel) {
+                Log::Warning("every sound channel is busy; " + voice.clip->name + " is skipped");
+                return;
+            }
+            Mix_Volume(c, MixerVolume(VolumeOf(voice)));
+            if (Mix_PlayChannel(c, chunk, voice.loop ? -1 : 0) == c) {
+                voice.channel = c;
+                channelOwner_[c] = voice.id;
+                if (paused_) Mix_Pause(c);
+            }
+        }
+    }
+    // A voice the mixer could not take still ends on time, as it would have.
+    voice.endsAt = voice.loop ? std::numeric_limits<double>::infinity() : Now() + voice.clip->length;
+    voices_.push_back(voice);
+}
+
+bool AudioSystem::Alive(const Voice& v) const {
+    if (v.channel >= 0) return channelOwner_[v.channel] == v.id && Mix_Playing(v.channel);
+    if (v.channel == kMusicChannel) return musicOwner_ == v.id && Mix_PlayingMusic();
+    return Now() < v.endsAt;
+}
+
+void AudioSystem::Play(const AudioSource& source) {
+    if (!source.clip) return;
+    auto isMain = [&](const Voice& v) { return v.source == &source && !v.oneShot; };
+    for (const Voice& v : voices_) {
+        if (!isMain(v)) continue;
+        if (v.channel >= 0 && channelOwner_[v.channel] == v.id) Mix_HaltChannel(v.channel);
+        if (v.channel == kMusicChannel && musicOwner_ == v.id) Mix_HaltMusic();
+    }
+    std::erase_if(voices_, isMain);
+    Voice v;
+    v.source = &source;
+    v.clip = source.clip.asset();
+    v.loop = source.loop;
+    Start(v);
+}
+
+void AudioSystem::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
+    if (!clip) return;
+    Voice v;
+    v.source = &source;
+    v.clip = clip.asset();
+    v.oneShot = true;
+    v.scale = volumeScale;
+    Start(v);
+}
+
+void AudioSystem::Stop(const AudioSource& source) {
+    for (const Voice& v : voices_) {
+        if (v.source != &source) continue;
+        if (v.channel >= 0 && channelOwner_[v.channel] == v.id) Mix_HaltChannel(v.channel);
+        if (v.channel == kMusicChannel && musicOwner_ == v.id) Mix_HaltMusic();
+    }
+    std::erase_if(voices_, [&](const Voice& v) { return v.source == &source; });
+}
+
+bool AudioSystem::IsPlaying(const AudioSource& source) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.source == &source && !v.oneShot && Alive(v); });
+}
+
+std::vector<AudioSystem::VoiceInfo> AudioSystem::Voices(const AudioSource& source) const {
+    std::vector<VoiceInfo> out;
+    for (const Voice& v : voices_) {
+        if (v.source != &source || !Alive(v)) continue;
+        VoiceInfo info{v.oneShot, v.channel == kMusicChannel, VolumeOf(v)};
+        if (v.channel >= 0) info.volume = static_cast<float>(Mix_Volume(v.channel, -1)) / MIX_MAX_VOLUME;
+        if (v.channel == kMusicChannel) info.volume = static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
+        out.push_back(info);
+    }
+    return out;
+}
+
+void AudioSystem::EndFrame() {
+    std::erase_if(voices_, [this](const Voice& v) { return !Alive(v); });
+    for (const Voice& v : voices_) ApplyVolume(v);
+}
+
+}  // namespace dw

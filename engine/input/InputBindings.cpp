@@ -1,0 +1,194 @@
+#include "engine/input/InputBindings.hpp"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/data/ContentError.hpp"
+
+namespace dw {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Reader {
+    std::string file;
+
+    [[noreturn]] void Fail(const std::string& pointer, const std::string& problem) const {
+        throw ContentError(file, pointer, problem);
+    }
+
+    Key KeyNamed(const Json& j, const std::string& at) const {
+        if (!j.is_string()) Fail(at, "expected a key name");
+        SDL_Scancode code = SDL_GetScancodeFromName(j.get<std::string>().c_str());
+        if (code == SDL_SCANCODE_UNKNOWN) Fail(at, "unknown key \"" + j.get<std::string>() + "\"");
+        return static_cast<Key>(code);
+    }
+
+    PadButton ButtonNamed(const Json& j, const std::string& at) const {
+        if (!j.is_string()) Fail(at, "expected a gamepad button name");
+        SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(j.get<std::string>().c_str());
+        if (b == SDL_CONTROLLER_BUTTON_INVALID || b >= kPadButtonCount) {
+            Fail(at, "unknown gamepad button \"" + j.get<std::string>() + "\"");
+        }
+        return static_cast<PadButton>(b);
+    }
+
+    template <class T, class One>
+    std::vector<T> List(const Json& entry, const char* key, const std::string& at, One one) const {
+        std::vector<T> out;
+        if (!entry.contains(key)) return out;
+        const Json& list = entry[key];
+        std::string here = at + "/" + key;
+        if (!list.is_array()) Fail(here, "expected a list");
+        for (std::size_t i = 0; i < list.size(); ++i) out.push_back(one(list[i], here + "/" + std::to_string(i)));
+        return out;
+    }
+
+    float Number(const Json& entry, const char* key, float fallback, const std::string& at) const {
+        if (!entry.contains(key)) return fallback;
+        if (!entry[key].is_number()) Fail(at + "/" + key, "expected a number");
+        return entry[key].get<float>();
+    }
+
+    bool Flag(const Json& entry, const char* key, bool fallback, const std::string& at) const {
+        if (!entry.contains(key)) return fallback;
+        if (!entry[key].is_boolean()) Fail(at + "/" + key, "expected true or false");
+        return entry[key].get<bool>();
+    }
+
+    std::string Name(const Json& entry, const std::string& at) const {
+        if (!entry.is_object()) Fail(at, "expected an object");
+        if (!entry.contains("name") || !entry["name"].is_string()) Fail(at + "/name", "expected a name");
+        return entry["name"].get<std::string>();
+    }
+
+    AxisBinding Axis(const Json& entry, const std::string& at, const AxisBinding* base) const {
+        AxisBinding a = base ? *base : AxisBinding{};
+        a.name = Name(entry, at);
+        auto key = [this](const Json& j, const std::string& p) { return KeyNamed(j, p); };
+        auto button = [this](const Json& j, const std::string& p) { return ButtonNamed(j, p); };
+        if (entry.contains("negative")) a.negativeKeys = List<Key>(entry, "negative", at, key);
+        if (entry.contains("positive")) a.positiveKeys = List<Key>(entry, "positive", at, key);
+        if (entry.contains("padNegative")) a.negativeButtons = List<PadButton>(entry, "padNegative", at, button);
+        if (entry.contains("padPositive")) a.positiveButtons = List<PadButton>(entry, "padPositive", at, button);
+        if (entry.contains("stick")) {
+            const Json& s = entry["stick"];
+            if (s.is_null()) {
+                a.stick = -1;
+            } else {
+                SDL_GameControllerAxis axis =
+                    s.is_string() ? SDL_GameControllerGetAxisFromString(s.get<std::string>().c_str()) : SDL_CONTROLLER_AXIS_INVALID;
+                if (axis == SDL_CONTROLLER_AXIS_INVALID) Fail(at + "/stick", "expected a stick axis name such as \"leftx\"");
+                a.stick = axis;
+            }
+        }
+        a.invertStick = Flag(entry, "invertStick", a.invertStick, at);
+        a.gravity = Number(entry, "gravity", a.gravity, at);
+        a.sensitivity = Number(entry, "sensitivity", a.sensitivity, at);
+        a.deadZone = Number(entry, "deadZone", a.deadZone, at);
+        a.snap = Flag(entry, "snap", a.snap, at);
+        return a;
+    }
+
+    ButtonBinding Button(const Json& entry, const std::string& at, const ButtonBinding* base) const {
+        ButtonBinding b = base ? *base : ButtonBinding{};
+        b.name = Name(entry, at);
+        if (entry.contains("keys")) {
+            b.keys = List<Key>(entry, "keys", at, [this](const Json& j, const std::string& p) { return KeyNamed(j, p); });
+        }
+        if (entry.contains("pad")) {
+            b.buttons = List<PadButton>(entry, "pad", at,
+                                        [this](const Json& j, const std::string& p) { return ButtonNamed(j, p); });
+        }
+        return b;
+    }
+};
+
+template <class T>
+void Replace(std::vector<T>& list, T item) {
+    for (T& existing : list) {
+        if (existing.name == item.name) {
+            existing = std::move(item);
+            return;
+        }
+    }
+    list.push_back(std::move(item));
+}
+
+}  // namespace
+
+InputBindings InputBindings::Defaults() {
+    InputBindings d;
+    AxisBinding horizontal;
+    horizontal.name = "Horizontal";
+    horizontal.negativeKeys = {Key::LeftArrow, Key::A};
+    horizontal.positiveKeys = {Key::RightArrow, Key::D};
+    horizontal.negativeButtons = {PadButton::DpadLeft};
+    horizontal.positiveButtons = {PadButton::DpadRight};
+    horizontal.stick = SDL_CONTROLLER_AXIS_LEFTX;
+    AxisBinding vertical;
+    vertical.name = "Vertical";
+    vertical.negativeKeys = {Key::DownArrow, Key::S};
+    vertical.positiveKeys = {Key::UpArrow, Key::W};
+    vertical.negativeButtons = {PadButton::DpadDown};
+    vertical.positiveButtons = {PadButton::DpadUp};
+    vertical.stick = SDL_CONTROLLER_AXIS_LEFTY;
+    vertical.invertStick = true;
+    d.axes = {horizontal, vertical};
+    d.buttons = {
+        {"Shoot", {Key::Space, Key::J}, {PadButton::South, PadButton::West}},
+        {"Dash", {Key::LeftShift, Key::K}, {PadButton::East, PadButton::RightShoulder}},
+    };
+    return d;
+}
+
+InputBindings InputBindings::Load(const std::filesystem::path& file) {
+    InputBindings bindings = Defaults();
+    std::ifstream in(file);
+    if (!in) return bindings;
+    Reader r{file.filename().string()};
+    Json root;
+    try {
+        root = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        r.Fail("", std::string("not valid JSON: ") + e.what());
+    }
+    if (!root.is_object()) r.Fail("", "expected an object with \"axes\" and \"buttons\"");
+    if (root.contains("axes")) {
+        const Json& axes = root["axes"];
+        if (!axes.is_array()) r.Fail("/axes", "expected a list");
+        for (std::size_t i = 0; i < axes.size(); ++i) {
+            std::string at = "/axes/" + std::to_string(i);
+            AxisBinding a = r.Axis(axes[i], at, bindings.FindAxis(r.Name(axes[i], at)));
+            Replace(bindings.axes, std::move(a));
+        }
+    }
+    if (root.contains("buttons")) {
+        const Json& buttons = root["buttons"];
+        if (!buttons.is_array()) r.Fail("/buttons", "expected a list");
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            std::string at = "/buttons/" + std::to_string(i);
+            ButtonBinding b = r.Button(buttons[i], at, bindings.FindButton(r.Name(buttons[i], at)));
+            Replace(bindings.buttons, std::move(b));
+        }
+    }
+    return bindings;
+}
+
+const AxisBinding* InputBindings::FindAxis(std::string_view name) const {
+    for (const AxisBinding& a : axes) {
+        if (a.name == name) return &a;
+    }
+    return nullptr;
+}
+
+const ButtonBinding* InputBindings::FindButton(std::string_view name) const {
+    for (const ButtonBinding& b : buttons) {
+        if (b.name == name) return &b;
+    }
+    return nullptr;
+}
+
+}  // namespace dw

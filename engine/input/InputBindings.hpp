@@ -1,0 +1,59 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Key.hpp"
+
+namespace dw {
+
+// One named axis ("Horizontal"): keys and pad buttons that push it to -1 or
+// +1 through a ramp, and a stick read as it is.
+struct AxisBinding {
+    std::string name;
+    std::vector<Key> negativeKeys;
+    std::vector<Key> positiveKeys;
+    std::vector<PadButton> negativeButtons;
+    std::vector<PadButton> positiveButtons;
+    int stick = -1;             // SDL game-controller axis number, -1: none
+    bool invertStick = false;   // sticks report down as positive; "Vertical" wants up
+    float gravity = 3;          // units per second back toward 0 once no key is held
+    float sensitivity = 3;      // units per second toward a held key's direction
+    float deadZone = 0.19f;     // stick deflections below this read 0 (fraction of full travel)
+    bool snap = true;           // a key in the other direction first drops the value to 0
+};
+
+// One named button ("Shoot"): any of its keys or pad buttons.
+struct ButtonBinding {
+    std::string name;
+    std::vector<Key> keys;
+    std::vector<PadButton> buttons;
+};
+
+// The engine's input names and what drives them. Defaults give arrows/WASD,
+// Space/J to shoot, Left Shift/K to dash and the usual pad controls; a
+// settings file can replace any entry by name or add new ones:
+//
+//   { "axes": [ { "name": "Horizontal", "negative": ["Left", "A"], "positive": ["Right", "D"],
+//                 "padNegative": ["dpleft"], "padPositive": ["dpright"], "stick": "leftx",
+//                 "invertStick": false, "gravity": 3, "sensitivity": 3, "deadZone": 0.19, "snap": true } ],
+//     "buttons": [ { "name": "Shoot", "keys": ["Space", "J"], "pad": ["a", "x"] } ] }
+//
+// Key names are SDL's ("Left Shift", "Return"); pad names are SDL's
+// game-controller names ("a", "dpup", "rightshoulder", "leftx").
+class InputBindings {
+public:
+    std::vector<AxisBinding> axes;
+    std::vector<ButtonBinding> buttons;
+
+    static InputBindings Defaults();
+    // The defaults with the file's entries laid over them; a missing file
+    // gives the defaults. Throws ContentError naming the place that is wrong.
+    static InputBindings Load(const std::filesystem::path& file);
+
+    const AxisBinding* FindAxis(std::string_view name) const;
+    const ButtonBinding* FindButton(std::string_view name) const;
+};
+
+}  // namespace dw

@@ -1,0 +1,23 @@
+#include "engine/platform/Application.hpp"
+
+#include "engine/platform/ExternalLink.hpp"
+#include "engine/platform/PlatformSystem.hpp"
+
+namespace dw {
+
+void Application::Quit() {
+    if (PlatformSystem* p = PlatformSystem::current()) p->Quit();
+}
+
+bool Application::OpenURL(std::string_view url) { return ExternalLink::Open(url); }
+
+int Application::targetFrameRate() {
+    PlatformSystem* p = PlatformSystem::current();
+    return p ? p->targetFrameRate : -1;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    if (PlatformSystem* p = PlatformSystem::current()) p->targetFrameRate = fps;
+}
+
+}  // namespace dw

@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace dw {
+
+// The running program, through the world's PlatformSystem
+// (PlatformSystem::current()): quitting, the target frame rate, links.
+class Application {
+public:
+    // Ends the frame loop after the current frame.
+    static void Quit();
+    // Opens an http or https address in the browser; anything else is refused and logged.
+    static bool OpenURL(std::string_view url);
+    // Frames per second the loop aims for; -1 lets vsync or the machine decide.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+};
+
+}  // namespace dw

@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace dw {
+
+// Where art, sound and other content files are read from: the build's
+// content folder unless the program points it elsewhere (--content-dir).
+class AssetFolder {
+public:
+    static const std::filesystem::path& root();
+    static void SetRoot(std::filesystem::path root);
+    // root / relative.
+    static std::filesystem::path Resolve(std::string_view relative);
+};
+
+}  // namespace dw

@@ -1,0 +1,125 @@
+#include "engine/platform/Display.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/DesignResolution.hpp"
+#include "engine/platform/LiveInstances.hpp"
+#include "engine/platform/SdlHandles.hpp"
+
+namespace dw {
+namespace {
+
+std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+}  // namespace
+
+void Display::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+void Display::RendererDeleter::operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+
+Display::Display(const DisplayDef& def) {
+    if (def.headless && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Batching keeps a frame of thousands of sprites to a few draw calls on GPU renderers.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    video_ = std::make_unique<sdl::Subsystem>(SDL_INIT_VIDEO);
+    if (!video_->ok()) throw SdlFailure("no video");
+
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (def.headless) windowFlags |= SDL_WINDOW_HIDDEN;
+    if (def.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
+                                   def.height, windowFlags));
+    if (!window_) throw SdlFailure("no window");
+
+    Uint32 rendererFlags = def.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (def.vsync && !def.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
+    if (!renderer_ && !def.software) {
+        Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) throw SdlFailure("no renderer");
+    vsync_ = def.vsync && !def.software;
+    SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    LiveInstances<Display>::Add(this);
+}
+
+Display::~Display() {
+    LiveInstances<Display>::Remove(this);
+    renderer_.reset();
+    window_.reset();
+}
+
+Display* Display::current() { return LiveInstances<Display>::newest(); }
+
+std::string Display::rendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+Vector2 Display::windowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 Display::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float Display::pixelScale() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_.get(), &sx, &sy);
+    return sx > 0 ? sx : 1;
+}
+
+bool Display::fullscreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Display::SetFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
+    }
+}
+
+void Display::SetResolution(int width, int height, bool fullscreen) {
+    SetFullscreen(false);
+    SDL_SetWindowSize(window_.get(), width, height);
+    if (fullscreen) SetFullscreen(true);
+}
+
+void Display::SetVsync(bool on) {
+    if (SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) == 0) vsync_ = on;
+}
+
+void Display::Clear() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Display::Present() { SDL_RenderPresent(renderer_.get()); }
+
+Screenshot Display::Capture() const {
+    SDL_Renderer* r = renderer_.get();
+    // Reading through the logical size would only give the letterboxed view.
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    Vector2 size = outputSize();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    std::vector<Pixel> pixels(static_cast<std::size_t>(w) * h);
+    int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    SDL_RenderSetLogicalSize(r, kDesignWidth, kDesignHeight);
+    if (read != 0) {
+        Log::Error(std::string("cannot read the picture: ") + SDL_GetError());
+        return {};
+    }
+    return Screenshot(w, h, std::move(pixels));
+}
+
+}  // namespace dw

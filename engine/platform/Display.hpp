@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Vector2.hpp"
+#include "engine/platform/Screenshot.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace dw {
+
+namespace sdl {
+class Subsystem;
+}
+
+// How the game's window is opened.
+struct DisplayDef {
+    std::string title = "Deepwake";
+    int width = 1280;          // window size, screen points
+    int height = 720;          // window size, screen points
+    bool fullscreen = false;   // desktop-sized, borderless
+    bool vsync = true;         // present in step with the screen
+    bool software = false;     // SDL's software renderer: the same bytes everywhere, for pixel checks
+    bool headless = false;     // no visible window: SDL's offscreen driver unless SDL_VIDEODRIVER says otherwise
+};
+
+// The game's window and its renderer. The picture is drawn in design pixels
+// (kDesignWidth x kDesignHeight) and scaled to the window, with bars on
+// other aspect ratios and the full pixel density on HiDPI screens.
+class Display {
+public:
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit Display(const DisplayDef& def);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // The most recently opened display that is still open, or nullptr.
+    // This is the documented single instance behind Screen.
+    static Display* current();
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    SDL_Window* window() const { return window_.get(); }
+    // "software", "opengl", ...: the renderer SDL chose.
+    std::string rendererName() const;
+
+    // Window size in screen points.
+    Vector2 windowSize() const;
+    // Size of the drawable surface in pixels (larger than windowSize on HiDPI).
+    Vector2 outputSize() const;
+    // Output pixels per design pixel.
+    float pixelScale() const;
+
+    bool fullscreen() const;
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
+    // A window of this size in screen points, full screen or not.
+    void SetResolution(int width, int height, bool fullscreen);
+    bool vsync() const { return vsync_; }
+    void SetVsync(bool on);
+
+    // Clears the whole output (bars included) to black.
+    void Clear();
+    // Shows what was drawn since Clear.
+    void Present();
+    // What has been drawn since Clear, before Present; empty on failure.
+    Screenshot Capture() const;
+
+private:
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const;
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const;
+    };
+
+    std::unique_ptr<sdl::Subsystem> video_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    bool vsync_ = false;
+};
+
+}  // namespace dw

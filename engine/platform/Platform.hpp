@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace dw {
+
+class PlatformSystem;
+class World;
+
+// How the platform layer is set up for a run.
+struct PlatformOptions {
+    bool headless = false;          // offscreen, software renderer, no sound, only captured frames drawn
+    bool fullscreen = false;
+    bool vsync = true;
+    int targetFrameRate = -1;       // frames per second; -1: vsync or as fast as it goes
+    bool softwareRenderer = false;  // pin SDL's software renderer (pixel-exact screenshots)
+    int windowWidth = 1280;         // screen points
+    int windowHeight = 720;         // screen points
+    std::string title = "Deepwake";
+    std::filesystem::path inputSettings;       // key bindings file; missing or empty: the defaults
+    std::filesystem::path controllerMappings;  // extra gamepad mappings (gamecontrollerdb format), when present
+};
+
+// Opens the display and gives a world its platform systems: input, UI,
+// rendering, audio and the platform services.
+class Platform {
+public:
+    // Adds InputSystem, RenderSystem, UISystem, AudioSystem and PlatformSystem
+    // to the world. Throws std::runtime_error when no display can be opened
+    // and ContentError when the bindings file is broken.
+    static PlatformSystem& Install(World& world, const PlatformOptions& options);
+};
+
+}  // namespace dw

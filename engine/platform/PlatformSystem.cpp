@@ -1,0 +1,98 @@
+#include "engine/platform/PlatformSystem.hpp"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <thread>
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/World.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/platform/Display.hpp"
+#include "engine/platform/ExternalLink.hpp"
+#include "engine/platform/LiveInstances.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+namespace dw {
+namespace {
+
+constexpr auto kPausedNap = std::chrono::milliseconds(50);  // how often a paused game looks for focus again
+
+std::string TimestampName() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    std::strftime(text, sizeof text, "deepwake-%Y%m%d-%H%M%S.png", &local);
+    return text;
+}
+
+}  // namespace
+
+PlatformSystem::PlatformSystem(World& world, std::shared_ptr<Display> display)
+    : world_(world), display_(std::move(display)) {
+    LiveInstances<PlatformSystem>::Add(this);
+}
+
+PlatformSystem::~PlatformSystem() { LiveInstances<PlatformSystem>::Remove(this); }
+
+PlatformSystem* PlatformSystem::current() { return LiveInstances<PlatformSystem>::newest(); }
+
+void PlatformSystem::BeginFrame() {
+    if (world_.time.frameCount() == scheduledFrame_) {
+        if (RenderSystem* render = world_.GetSystem<RenderSystem>()) render->RequestScreenshot(scheduledShot_);
+    }
+    InputSystem* input = world_.GetSystem<InputSystem>();
+    if (!input) return;
+    if (input->quitRequested()) world_.Quit();
+    if (input->focusChanged() && pauseOnFocusLoss) SetPaused(!input->focused());
+    Hotkeys();
+}
+
+void PlatformSystem::Hotkeys() {
+    const InputSystem& in = *world_.GetSystem<InputSystem>();
+    bool alt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
+    if (display_ && (in.GetKeyDown(Key::F11) || (alt && in.GetKeyDown(Key::Return)))) display_->ToggleFullscreen();
+    RenderSystem* render = world_.GetSystem<RenderSystem>();
+    if (!render) return;
+    if (in.GetKeyDown(Key::F12)) render->RequestScreenshot(screenshotFolder / TimestampName());
+    if (in.GetKeyDown(Key::F3)) render->debugDraw = !render->debugDraw;
+}
+
+void PlatformSystem::SetPaused(bool paused) {
+    paused_ = paused;
+    if (AudioSystem* audio = world_.GetSystem<AudioSystem>()) audio->SetPaused(paused);
+}
+
+float PlatformSystem::WaitForNextFrame() {
+    using Clock = std::chrono::steady_clock;
+    if (!started_) {
+        started_ = true;
+        lastFrame_ = Clock::now();
+    }
+    if (paused_) {
+        std::this_thread::sleep_for(kPausedNap);
+        lastFrame_ = Clock::now();
+        return 0;
+    }
+    bool vsynced = display_ && display_->vsync();
+    if (targetFrameRate > 0 && !vsynced) {
+        auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        std::this_thread::sleep_until(due);
+    }
+    Clock::time_point now = Clock::now();
+    float seconds = std::chrono::duration<float>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return seconds;
+}
+
+void PlatformSystem::ScreenshotAtFrame(std::filesystem::path file, std::int64_t frame) {
+    scheduledShot_ = std::move(file);
+    scheduledFrame_ = frame;
+}
+
+bool PlatformSystem::OpenURL(std::string_view url) { return ExternalLink::Open(url); }
+
+void PlatformSystem::Quit() { world_.Quit(); }
+
+}  // namespace dw

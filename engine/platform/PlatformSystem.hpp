@@ -1,0 +1,63 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/System.hpp"
+
+namespace dw {
+
+class Display;
+class World;
+
+// The platform's services for one world: quitting (the window's close
+// button, or Quit), the developer keys (F11 or Alt+Enter: full screen; F12:
+// screenshot; F3: debug outlines), pausing time and sound while the window
+// is in the background, frame pacing, screenshots at a given frame and
+// opening links.
+class PlatformSystem : public System {
+public:
+    // display may be null (no window at all).
+    PlatformSystem(World& world, std::shared_ptr<Display> display);
+    ~PlatformSystem() override;
+
+    // The newest platform system still alive, or nullptr: the documented
+    // single instance behind Application and Screen.
+    static PlatformSystem* current();
+
+    int order() const override { return -200; }  // right after the input is polled
+    void BeginFrame() override;
+
+    bool pauseOnFocusLoss = true;     // time and sound stand still while another window has focus
+    int targetFrameRate = -1;         // frames per second the loop aims for; -1: as vsync (or the machine) allows
+    std::filesystem::path screenshotFolder = ".";  // where F12 saves
+
+    // Waits until the next frame is due and gives the real seconds it took,
+    // for World::Frame; 0 while paused by focus loss.
+    float WaitForNextFrame();
+    bool paused() const { return paused_; }
+
+    // Saves the frame with this frame number (World time's frameCount) as a PNG.
+    void ScreenshotAtFrame(std::filesystem::path file, std::int64_t frame);
+
+    // Opens an http or https link in the browser; anything else is refused.
+    bool OpenURL(std::string_view url);
+    void Quit();
+    Display* display() const { return display_.get(); }
+
+private:
+    void SetPaused(bool paused);
+    void Hotkeys();
+
+    World& world_;
+    std::shared_ptr<Display> display_;
+    bool paused_ = false;
+    std::filesystem::path scheduledShot_;
+    std::int64_t scheduledFrame_ = -1;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool started_ = false;
+};
+
+}  // namespace dw

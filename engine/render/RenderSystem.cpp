@@ -1,0 +1,296 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/DesignResolution.hpp"
+#include "engine/platform/Display.hpp"
+#include "engine/platform/SdlHandles.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DebugDrawSource.hpp"
+#include "engine/render/Font.hpp"
+#include "engine/render/LightningBolt.hpp"
+#include "engine/render/RenderOverlay.hpp"
+#include "engine/render/SpriteAtlas.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/TextCache.hpp"
+
+namespace dw {
+namespace {
+
+constexpr float kDefaultViewSize = 5;  // world units, half the view height when no camera exists
+constexpr int kCircleSegments = 24;
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+void Tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+// Design rectangle (origin bottom-left) to SDL's logical rectangle (origin top-left).
+SDL_FRect ToLogical(const Rect& r) { return {r.x, kDesignHeight - r.y - r.height, r.width, r.height}; }
+
+template <class T>
+void Erase(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
+    : world_(world),
+      display_(std::move(display)),
+      atlas_(std::make_unique<SpriteAtlas>(display_->renderer())),
+      texts_(std::make_unique<TextCache>(display_->renderer())) {
+    pixelScale_ = display_->pixelScale();
+}
+
+RenderSystem::~RenderSystem() {
+    // Textures before the renderer that owns them.
+    texts_.reset();
+    atlas_.reset();
+}
+
+long RenderSystem::totalUploads() const { return atlas_->uploads() + texts_->uploads(); }
+
+void RenderSystem::Add(SpriteRenderer* s) {
+    sprites_.push_back(s);
+    spriteSequence_.push_back(nextSequence_++);
+}
+
+void RenderSystem::Remove(SpriteRenderer* s) {
+    auto it = std::find(sprites_.begin(), sprites_.end(), s);
+    if (it == sprites_.end()) return;
+    // Swap-remove: the order is restored by sorting on the sequence number.
+    std::size_t i = static_cast<std::size_t>(it - sprites_.begin());
+    sprites_[i] = sprites_.back();
+    spriteSequence_[i] = spriteSequence_.back();
+    sprites_.pop_back();
+    spriteSequence_.pop_back();
+}
+
+void RenderSystem::Add(Camera* c) { cameras_.push_back(c); }
+void RenderSystem::Remove(Camera* c) { Erase(cameras_, c); }
+void RenderSystem::Add(LightningBolt* b) { bolts_.push_back(b); }
+void RenderSystem::Remove(LightningBolt* b) { Erase(bolts_, b); }
+
+void RenderSystem::AddOverlay(RenderOverlay* o) {
+    overlays_.push_back(o);
+    std::stable_sort(overlays_.begin(), overlays_.end(),
+                     [](const RenderOverlay* a, const RenderOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+}
+
+void RenderSystem::AddDebugSource(DebugDrawSource* s) { debugSources_.push_back(s); }
+void RenderSystem::RemoveDebugSource(DebugDrawSource* s) { Erase(debugSources_, s); }
+
+void RenderSystem::RequestScreenshot(std::filesystem::path file) { screenshotFile_ = std::move(file); }
+
+void RenderSystem::EndFrame() {
+    bool capture = captureNext_ || !screenshotFile_.empty();
+    if (!drawEveryFrame && !capture) return;
+    long uploadsBefore = totalUploads();
+    stats_ = RenderStats{};
+    CheckPixelScale();
+    DrawFrame();
+    stats_.textureUploads = totalUploads() - uploadsBefore;
+    if (capture) {
+        lastCapture_ = display_->Capture();
+        if (!screenshotFile_.empty() && lastCapture_.SavePng(screenshotFile_)) {
+            Log::Info("screenshot saved: " + screenshotFile_.string());
+        }
+        screenshotFile_.clear();
+        captureNext_ = false;
+    }
+    display_->Present();
+}
+
+void RenderSystem::CheckPixelScale() {
+    float scale = display_->pixelScale();
+    if (std::abs(scale - pixelScale_) > 1e-3f * pixelScale_) {
+        // Rasters and text were made for the old density; they would look soft or blocky now.
+        atlas_->Clear();
+        texts_->Clear();
+    }
+    pixelScale_ = scale;
+}
+
+void RenderSystem::DrawFrame() {
+    const Camera* camera = Camera::main(world_);
+    View& view = view_;
+    float size = camera && camera->orthographicSize > 0 ? camera->orthographicSize : kDefaultViewSize;
+    view.ppu = kDesignHeight / (2 * size);
+    view.eye = camera ? Vector2(camera->transform().position()) : Vector2{};
+    float halfW = kDesignWidth / (2 * view.ppu), halfH = kDesignHeight / (2 * view.ppu);
+    view.world = {view.eye.x - halfW, view.eye.y - halfH, 2 * halfW, 2 * halfH};
+
+    display_->Clear();
+    FillRect({0, 0, kDesignWidth, kDesignHeight}, camera ? camera->backgroundColor : Color::black());
+    DrawWorld();
+    for (RenderOverlay* o : overlays_) o->DrawOverlay(*this);
+    if (debugDraw) {
+        for (DebugDrawSource* s : debugSources_) s->DrawDebug(*this);
+    }
+}
+
+void RenderSystem::DrawWorld() {
+    drawables_.clear();
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+        SpriteRenderer* s = sprites_[i];
+        if (s->sprite) drawables_.push_back(Drawable{s->sortingLayer, s->sortingOrder, spriteSequence_[i], s, nullptr});
+    }
+    for (LightningBolt* b : bolts_) {
+        if (b->showing()) drawables_.push_back(Drawable{b->sortingLayer, b->sortingOrder, 0, nullptr, b});
+    }
+    std::sort(drawables_.begin(), drawables_.end(), [](const Drawable& a, const Drawable& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.sequence < b.sequence;
+    });
+    for (const Drawable& d : drawables_) {
+        if (d.sprite) {
+            DrawSpriteRenderer(*d.sprite);
+        } else {
+            DrawBolt(*d.bolt);
+        }
+    }
+}
+
+void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
+    const View& view = view_;
+    const SpriteAsset& asset = *s.sprite.asset();
+    const Transform& t = s.transform();
+    Vector3 position = t.position();
+    Vector3 scale = t.lossyScale();
+    Vector2 worldSize = s.worldSize();
+    float rotation = t.rotation();
+    float w = worldSize.x * view.ppu, h = worldSize.y * view.ppu;
+    if (w < 0.01f || h < 0.01f) return;
+
+    // Cull by the circle around the sprite, which holds it at any rotation.
+    float reach = std::hypot(worldSize.x, worldSize.y) / 2;
+    const Rect& v = view.world;
+    if (position.x + reach < v.x || position.x - reach > v.x + v.width || position.y + reach < v.y ||
+        position.y - reach > v.y + v.height) {
+        return;
+    }
+    const AtlasRegion* region = atlas_->Find(asset, std::max(w / asset.width, h / asset.height) * pixelScale_);
+    if (!region) return;
+
+    Vector2 center = ToOutput(position);
+    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    SDL_Rect src{region->x, region->y, region->w, region->h};
+    Tint(region->texture, s.color);
+    int flip = SDL_FLIP_NONE;
+    if (s.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (s.flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
+    SDL_Renderer* r = display_->renderer();
+    if (rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(r, region->texture, &src, &dst);
+    } else {
+        // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(r, region->texture, &src, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++stats_.sprites;
+}
+
+void RenderSystem::DrawBolt(const LightningBolt& b) {
+    float ppu = view_.ppu;
+    std::vector<Vector2> points = b.Points();
+    if (points.size() < 2) return;
+    Color glow = b.color;
+    glow.a *= 0.35f;
+    Color core = Color::Lerp(b.color, Color::white(), 0.6f);
+    Strip(points, b.glowWidth * ppu, glow);
+    Strip(points, b.width * ppu, core);
+}
+
+void RenderSystem::Strip(const std::vector<Vector2>& points, float width, Color color) {
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve((points.size() - 1) * 6);
+    SDL_Color c = ToSdl(color);
+    float half = std::max(width, 1.0f) / 2;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        Vector2 a = ToOutput(points[i]), b = ToOutput(points[i + 1]);
+        Vector2 n = Vector2{-(b.y - a.y), b.x - a.x}.normalized() * half;
+        SDL_Vertex quad[4] = {{{a.x + n.x, a.y + n.y}, c, {0, 0}}, {{a.x - n.x, a.y - n.y}, c, {0, 0}},
+                              {{b.x + n.x, b.y + n.y}, c, {0, 0}}, {{b.x - n.x, b.y - n.y}, c, {0, 0}}};
+        for (int k : {0, 1, 2, 2, 1, 3}) vertices.push_back(quad[k]);
+    }
+    SDL_RenderGeometry(display_->renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+Vector2 RenderSystem::ToOutput(Vector2 world) const {
+    return {(world.x - view_.eye.x) * view_.ppu + kDesignWidth / 2.0f,
+            kDesignHeight / 2.0f - (world.y - view_.eye.y) * view_.ppu};
+}
+
+void RenderSystem::Line(Vector2 from, Vector2 to, Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
+    Vector2 a = ToOutput(from), b = ToOutput(to);
+    SDL_RenderDrawLineF(display_->renderer(), a.x, a.y, b.x, b.y);
+}
+
+void RenderSystem::Circle(Vector2 center, float radius, Color color) {
+    Vector2 corners[kCircleSegments];
+    for (int i = 0; i < kCircleSegments; ++i) {
+        float a = 2 * 3.14159265f * i / kCircleSegments;
+        corners[i] = center + Vector2{std::cos(a), std::sin(a)} * radius;
+    }
+    Polygon(corners, kCircleSegments, color);
+}
+
+void RenderSystem::Polygon(const Vector2* corners, int count, Color color) {
+    for (int i = 0; i < count; ++i) Line(corners[i], corners[(i + 1) % count], color);
+}
+
+void RenderSystem::FillRect(const Rect& screen, Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
+    SDL_FRect r = ToLogical(screen);
+    SDL_RenderFillRectF(display_->renderer(), &r);
+}
+
+void RenderSystem::DrawSprite(const Sprite& sprite, const Rect& screen, Color color, const Rect& uv) {
+    if (!sprite || screen.width <= 0 || screen.height <= 0) return;
+    const SpriteAsset& asset = *sprite.asset();
+    // The raster is made for the whole sprite at the size it would have if uv were all of it.
+    float fullW = screen.width / std::max(uv.width, 1e-4f), fullH = screen.height / std::max(uv.height, 1e-4f);
+    const AtlasRegion* region = atlas_->Find(asset, std::max(fullW / asset.width, fullH / asset.height) * pixelScale_);
+    if (!region) return;
+    SDL_FRect dst = ToLogical(screen);
+    // uv's origin is bottom-left; the raster's rows run top-down.
+    SDL_Rect src{region->x + static_cast<int>(std::lround(uv.x * region->w)),
+                 region->y + static_cast<int>(std::lround((1 - uv.y - uv.height) * region->h)),
+                 std::max(1, static_cast<int>(std::lround(uv.width * region->w))),
+                 std::max(1, static_cast<int>(std::lround(uv.height * region->h)))};
+    Tint(region->texture, color);
+    SDL_RenderCopyF(display_->renderer(), region->texture, &src, &dst);
+    ++stats_.sprites;
+}
+
+void RenderSystem::DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,
+                            const Rect& screen, Color color) {
+    int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
+    int wrap = static_cast<int>(std::floor(screen.width * pixelScale_));
+    const TextCache::Rendered* t =
+        texts_->Get(owner, text, font, static_cast<int>(std::lround(size * pixelScale_)), wrap, column);
+    if (!t) return;
+    float w = t->w / pixelScale_, h = t->h / pixelScale_;
+    SDL_FRect box = ToLogical(screen);
+    float x = box.x + (box.w - w) * column * 0.5f;
+    float y = box.y + (box.h - h) * row * 0.5f;
+    SDL_FRect dst{std::round(x), std::round(y), w, h};
+    Tint(t->texture, color);
+    SDL_RenderCopyF(display_->renderer(), t->texture, nullptr, &dst);
+    ++stats_.texts;
+}
+
+void RenderSystem::ForgetText(const void* owner) { texts_->Forget(owner); }
+
+}  // namespace dw

@@ -1,0 +1,125 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.hpp"
+#include "engine/core/System.hpp"
+#include "engine/platform/Screenshot.hpp"
+#include "engine/render/DebugDraw.hpp"
+#include "engine/render/Rect.hpp"
+#include "engine/render/RenderStats.hpp"
+#include "engine/render/TextAnchor.hpp"
+
+namespace dw {
+
+class Camera;
+class Display;
+class DebugDrawSource;
+class Font;
+class LightningBolt;
+class RenderOverlay;
+class Sprite;
+class SpriteAtlas;
+class SpriteRenderer;
+class TextCache;
+class World;
+
+// Draws every frame at the end of the frame: the main camera's background,
+// the sprites and lightning bolts by sorting layer and order, the overlays
+// (UI), the debug outlines when switched on; then shows the frame.
+// Overlays draw through FillRect, DrawSprite and DrawText in design pixels
+// with the origin at the bottom-left of the game view.
+class RenderSystem : public System, private DebugDraw {
+public:
+    RenderSystem(World& world, std::shared_ptr<Display> display);
+    ~RenderSystem() override;
+
+    int order() const override { return 100; }
+    void EndFrame() override;
+
+    bool drawEveryFrame = true;  // false: draw only frames that are captured (headless runs)
+    bool debugDraw = false;      // outlines from the debug sources
+
+    Display& display() const { return *display_; }
+    const RenderStats& stats() const { return stats_; }
+    // Texture uploads since the renderer was made.
+    long totalUploads() const;
+
+    // Saves the next drawn frame as a PNG (drawn even when drawEveryFrame is off).
+    void RequestScreenshot(std::filesystem::path file);
+    // Keeps the next drawn frame's pixels for lastCapture().
+    void RequestCapture() { captureNext_ = true; }
+    const Screenshot& lastCapture() const { return lastCapture_; }
+
+    void Add(SpriteRenderer* s);
+    void Remove(SpriteRenderer* s);
+    void Add(Camera* c);
+    void Remove(Camera* c);
+    void Add(LightningBolt* b);
+    void Remove(LightningBolt* b);
+    void AddOverlay(RenderOverlay* o);
+    void AddDebugSource(DebugDrawSource* s);
+    void RemoveDebugSource(DebugDrawSource* s);
+    // Enabled cameras in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+
+    void FillRect(const Rect& screen, Color color);
+    // The part uv of the sprite (0..1 of its width and height, origin
+    // bottom-left) stretched over the rectangle.
+    void DrawSprite(const Sprite& sprite, const Rect& screen, Color color, const Rect& uv = {0, 0, 1, 1});
+    // size is the font's pixel height in design pixels; lines wrap at the rectangle's width.
+    void DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,
+                  const Rect& screen, Color color);
+    // Frees the texture kept for an owner's text.
+    void ForgetText(const void* owner);
+
+private:
+    struct Drawable {
+        int layer = 0, order = 0;
+        std::uint64_t sequence = 0;
+        SpriteRenderer* sprite = nullptr;
+        LightningBolt* bolt = nullptr;
+    };
+    struct View {
+        float ppu = 1;       // design pixels per world unit
+        Vector2 eye;         // world position at the centre
+        Rect world;          // world rectangle in view
+    };
+
+    void DrawFrame();
+    void DrawWorld();
+    void DrawSpriteRenderer(const SpriteRenderer& s);
+    void DrawBolt(const LightningBolt& b);
+    void Strip(const std::vector<Vector2>& points, float width, Color color);
+    // World units to SDL's logical pixels (origin top-left) through this frame's view.
+    Vector2 ToOutput(Vector2 world) const;
+    void CheckPixelScale();
+
+    void Line(Vector2 from, Vector2 to, Color color) override;
+    void Circle(Vector2 center, float radius, Color color) override;
+    void Polygon(const Vector2* corners, int count, Color color) override;
+
+    World& world_;
+    std::shared_ptr<Display> display_;  // declared first: outlives the textures below
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<TextCache> texts_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<std::uint64_t> spriteSequence_;  // parallel to sprites_
+    std::vector<LightningBolt*> bolts_;
+    std::vector<Camera*> cameras_;
+    std::vector<RenderOverlay*> overlays_;
+    std::vector<DebugDrawSource*> debugSources_;
+    std::vector<Drawable> drawables_;
+    std::uint64_t nextSequence_ = 0;
+    View view_;
+    float pixelScale_ = 0;
+    RenderStats stats_;
+    std::filesystem::path screenshotFile_;
+    bool captureNext_ = false;
+    Screenshot lastCapture_;
+};
+
+}  // namespace dw

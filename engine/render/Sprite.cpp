@@ -1,0 +1,63 @@
+#include "engine/render/Sprite.hpp"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/AssetFolder.hpp"
+#include "engine/platform/SdlHandles.hpp"
+
+namespace dw {
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::shared_ptr<const SpriteAsset> Read(std::string_view name) {
+    std::filesystem::path path = AssetFolder::Resolve("art") / std::filesystem::path(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("no sprite file " + path.string());
+        return nullptr;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto asset = std::make_shared<SpriteAsset>();
+    asset->name = std::string(name);
+    asset->bytes = bytes.str();
+    asset->vector = EndsWith(name, ".svg");
+    sdl::RWops rw(SDL_RWFromConstMem(asset->bytes.data(), static_cast<int>(asset->bytes.size())));
+    sdl::Surface natural(asset->vector ? IMG_LoadSVG_RW(rw.get()) : IMG_Load_RW(rw.get(), 0));
+    if (!natural) {
+        Log::Error("not a picture: " + path.string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    asset->width = natural->w;
+    asset->height = natural->h;
+    return asset;
+}
+
+}  // namespace
+
+std::optional<Sprite> Sprite::FromText(std::string_view name) {
+    if (name.empty()) return Sprite();
+    static std::map<std::string, std::shared_ptr<const SpriteAsset>, std::less<>> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        auto asset = Read(name);
+        if (!asset) return std::nullopt;
+        it = cache.emplace(std::string(name), std::move(asset)).first;
+    }
+    return Sprite(it->second);
+}
+
+Sprite Sprite::Load(std::string_view name) { return FromText(name).value_or(Sprite()); }
+
+Vector2 Sprite::size() const {
+    if (!asset_) return {};
+    return {asset_->width / asset_->pixelsPerUnit, asset_->height / asset_->pixelsPerUnit};
+}
+
+}  // namespace dw

@@ -1,0 +1,112 @@
+#include "engine/render/SpriteAtlas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/SdlHandles.hpp"
+
+namespace dw {
+namespace {
+
+constexpr int kPageSize = 2048;    // pixels; every renderer we target takes this
+constexpr int kMaxRaster = 4096;   // pixels; larger draws are scaled up from this
+constexpr int kPadding = 1;        // transparent pixels around each raster against filtering bleed
+constexpr float kStepsPerOctave = 4;
+
+sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
+    sdl::RWops rw(SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size())));
+    sdl::Surface raw(asset.vector ? IMG_LoadSizedSVG_RW(rw.get(), width, height) : IMG_Load_RW(rw.get(), 0));
+    if (!raw) return nullptr;
+    sdl::Surface argb(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return nullptr;
+    sdl::Surface padded(
+        SDL_CreateRGBSurfaceWithFormat(0, argb->w + 2 * kPadding, argb->h + 2 * kPadding, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!padded) return nullptr;
+    SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{kPadding, kPadding, argb->w, argb->h};
+    SDL_BlitSurface(argb.get(), nullptr, padded.get(), &at);
+    return padded;
+}
+
+}  // namespace
+
+void SpriteAtlas::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+float SpriteAtlas::Quantize(float scale) {
+    if (!(scale > 0)) return 0;
+    if (std::abs(scale - 1) < 1e-3f) return 1;
+    // Rounded up so that a raster is never magnified by the step.
+    float steps = std::ceil(std::log2(scale) * kStepsPerOctave - 1e-3f);
+    return std::exp2(steps / kStepsPerOctave);
+}
+
+const AtlasRegion* SpriteAtlas::Find(const SpriteAsset& asset, float rasterScale) {
+    int w = asset.width, h = asset.height;
+    if (asset.vector) {
+        float s = Quantize(rasterScale);
+        s = std::min(s, static_cast<float>(kMaxRaster) / std::max(asset.width, asset.height));
+        w = std::max(1, static_cast<int>(std::lround(asset.width * s)));
+        h = std::max(1, static_cast<int>(std::lround(asset.height * s)));
+    }
+    Key key{&asset, w};
+    auto it = regions_.find(key);
+    if (it == regions_.end()) it = regions_.emplace(key, Make(asset, w, h)).first;
+    return it->second.get();
+}
+
+std::unique_ptr<AtlasRegion> SpriteAtlas::Make(const SpriteAsset& asset, int width, int height) {
+    sdl::Surface pixels = Rasterise(asset, width, height);
+    if (!pixels) {
+        Log::Error("cannot draw the sprite " + asset.name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    Page* page = nullptr;
+    std::optional<ShelfPacker::Slot> slot;
+    for (Page& p : pages_) {
+        if ((slot = p.packer.Insert(pixels->w, pixels->h))) {
+            page = &p;
+            break;
+        }
+    }
+    if (!page) {
+        page = NewPage(std::max(kPageSize, pixels->w), std::max(kPageSize, pixels->h));
+        if (!page) return nullptr;
+        slot = page->packer.Insert(pixels->w, pixels->h);
+    }
+    SDL_Rect target{slot->x, slot->y, pixels->w, pixels->h};
+    SDL_UpdateTexture(page->texture.get(), &target, pixels->pixels, pixels->pitch);
+    ++uploads_;
+    auto region = std::make_unique<AtlasRegion>();
+    region->texture = page->texture.get();
+    region->x = target.x + kPadding;
+    region->y = target.y + kPadding;
+    region->w = pixels->w - 2 * kPadding;
+    region->h = pixels->h - 2 * kPadding;
+    return region;
+}
+
+SpriteAtlas::Page* SpriteAtlas::NewPage(int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        Log::Error(std::string("no texture for sprites: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // A fresh page holds whatever the driver left there; the padding must read transparent.
+    std::vector<Uint32> clear(static_cast<std::size_t>(w) * h, 0);
+    SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    pages_.push_back(Page{std::unique_ptr<SDL_Texture, TextureDeleter>(t), ShelfPacker(w, h)});
+    return &pages_.back();
+}
+
+void SpriteAtlas::Clear() {
+    regions_.clear();
+    pages_.clear();
+}
+
+}  // namespace dw

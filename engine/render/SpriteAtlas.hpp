@@ -1,0 +1,65 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/render/ShelfPacker.hpp"
+#include "engine/render/SpriteAsset.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dw {
+
+// Where one raster of a sprite sits: a texture page and a rectangle on it.
+struct AtlasRegion {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0, w = 0, h = 0;  // pixels on the page
+};
+
+// Sprites rasterised once at the size they are drawn at and packed into
+// shared texture pages, so a frame that draws nothing new uploads nothing.
+// Sizes come in quarter-octave steps (exact at scale 1): an object whose
+// scale is animated reuses a handful of rasters instead of making one per frame.
+class SpriteAtlas {
+public:
+    explicit SpriteAtlas(SDL_Renderer* renderer);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // The raster of this sprite for drawing at rasterScale output pixels per
+    // natural pixel (SVG only; PNG is always its own size); nullptr when it
+    // cannot be made (logged once).
+    const AtlasRegion* Find(const SpriteAsset& asset, float rasterScale);
+
+    // The raster scale actually used for a wanted one.
+    static float Quantize(float scale);
+
+    // Texture uploads since the atlas was made.
+    long uploads() const { return uploads_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    // Forgets every raster (the output's pixel density changed).
+    void Clear();
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* t) const;
+    };
+    struct Page {
+        std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+        ShelfPacker packer;
+    };
+    using Key = std::pair<const SpriteAsset*, int>;  // the asset and its raster width
+
+    std::unique_ptr<AtlasRegion> Make(const SpriteAsset& asset, int width, int height);
+    Page* NewPage(int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::vector<Page> pages_;
+    std::map<Key, std::unique_ptr<AtlasRegion>> regions_;
+    long uploads_ = 0;
+};
+
+}  // namespace dw

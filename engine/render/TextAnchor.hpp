@@ -1,0 +1,12 @@
+#pragma once
+
+namespace dw {
+
+// Where text sits inside its rectangle.
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+}  // namespace dw

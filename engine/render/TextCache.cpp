@@ -1,0 +1,64 @@
+#include "engine/render/TextCache.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/platform/SdlHandles.hpp"
+#include "engine/render/Font.hpp"
+
+namespace dw {
+
+void TextCache::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+void TextCache::FontDeleter::operator()(_TTF_Font* f) const { TTF_CloseFont(f); }
+
+TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) Log::Error(std::string("no text: ") + TTF_GetError());
+}
+
+TextCache::~TextCache() {
+    entries_.clear();
+    fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
+}
+
+_TTF_Font* TextCache::Open(const std::filesystem::path& file, int pixelSize) {
+    auto key = std::make_pair(file, pixelSize);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        TTF_Font* f = ttfStarted_ ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
+        if (!f) Log::Error("cannot open the font " + file.string() + ": " + TTF_GetError());
+        it = fonts_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(f)).first;
+    }
+    return it->second.get();
+}
+
+const TextCache::Rendered* TextCache::Get(const void* owner, std::string_view text, const Font& font, int pixelSize,
+                                          int wrapWidth, int align) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    Entry& e = entries_[owner];
+    if (e.texture && e.text == text && e.font == font.path() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
+        e.align == align) {
+        return &e.rendered;
+    }
+    e.text = std::string(text);
+    e.font = font.path();
+    e.pixelSize = pixelSize;
+    e.wrapWidth = wrapWidth;
+    e.align = align;
+    e.texture.reset();
+    TTF_Font* f = Open(e.font, pixelSize);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Color white{255, 255, 255, 255};
+    sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth))));
+    if (!s) return nullptr;
+    e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    ++uploads_;
+    e.rendered = Rendered{e.texture.get(), s->w, s->h};
+    return &e.rendered;
+}
+
+void TextCache::Forget(const void* owner) { entries_.erase(owner); }
+
+}  // namespace dw

@@ -1,0 +1,9 @@
+#include "engine/ui/Graphic.hpp"
+
+namespace dw {
+
+void Graphic::Reflect(TypeBuilder<Graphic>& t) {
+    t.Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+}
+
+}  // namespace dw

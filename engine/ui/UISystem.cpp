@@ -1,0 +1,268 @@
+#include "engine/ui/UISystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/World.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/Slider.hpp"
+
+namespace dw {
+namespace {
+
+bool TakesPointers(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (dynamic_cast<const Selectable*>(c.get())) return true;
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* Enabled(const GameObject& o) {
+    T* c = o.GetComponent<T>();
+    return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+}  // namespace
+
+Rect UISystem::Mapping::Apply(const Rect& r) const {
+    return {offset.x + scale.x * r.x, offset.y + scale.y * r.y, scale.x * r.width, scale.y * r.height};
+}
+
+UISystem::UISystem(World& world) : world_(world) {
+    if (RenderSystem* r = world.GetSystem<RenderSystem>()) r->AddOverlay(this);
+}
+
+void UISystem::Add(Canvas* c) {
+    canvases_.push_back(c);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+void UISystem::Remove(Canvas* c) { canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), c), canvases_.end()); }
+
+void UISystem::Layout() {
+    elements_.clear();
+    selectableAt_.clear();
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases_) Walk(c->gameObject(), -1, Canvas::rect(), Mapping{}, 1, true, true, true);
+}
+
+void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, float alpha,
+                    bool usable, bool blocks, bool root) {
+    if (!object.activeInHierarchy()) return;
+    RectTransform* rt = root ? nullptr : Enabled<RectTransform>(object);
+    if (Slider* slider = Enabled<Slider>(object)) slider->UpdateVisuals();
+
+    Rect local = parentLocal;
+    Vector2 pivot{0.5f, 0.5f};
+    if (rt) {
+        local = rt->LayoutIn(parentLocal);
+        pivot = rt->pivot;
+    } else if (!root) {
+        Vector3 p = object.transform().localPosition();
+        local.x += p.x;
+        local.y += p.y;
+    }
+    Mapping m = mapping;
+    if (!root) {
+        // The element's own scale works about its pivot and carries over to its children.
+        Vector3 s = object.transform().localScale();
+        Vector2 at{local.x + pivot.x * local.width, local.y + pivot.y * local.height};
+        m.scale = {mapping.scale.x * s.x, mapping.scale.y * s.y};
+        m.offset = {mapping.offset.x + mapping.scale.x * at.x * (1 - s.x), mapping.offset.y + mapping.scale.y * at.y * (1 - s.y)};
+    }
+    if (CanvasGroup* g = Enabled<CanvasGroup>(object)) {
+        alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+        usable = usable && g->interactable;
+        blocks = blocks && g->blocksRaycasts;
+    }
+    if (alpha <= 0) {
+        usable = false;
+        blocks = false;
+    }
+    Element e;
+    e.object = &object;
+    e.selectable = Enabled<Selectable>(object);
+    e.parent = parent;
+    e.screen = m.Apply(local);
+    e.alpha = alpha;
+    e.usable = usable;
+    e.blocks = blocks;
+    e.target = TakesPointers(object);
+    if (rt) rt->screenRect_ = e.screen;
+    int index = static_cast<int>(elements_.size());
+    if (e.selectable) selectableAt_[e.selectable] = elements_.size();
+    elements_.push_back(e);
+    for (Transform* child : object.transform().children()) {
+        Walk(child->gameObject(), index, local, m, alpha, usable, blocks, false);
+    }
+}
+
+Selectable* UISystem::Pick(Vector2 screen) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+        const Element& e = *it;
+        if (!e.blocks || !e.target || !e.screen.Contains(screen)) continue;
+        // The topmost element under the pointer decides: its own or an ancestor's selectable, or nothing.
+        for (int at = static_cast<int>(elements_.rend() - it) - 1; at >= 0; at = elements_[at].parent) {
+            const Element& owner = elements_[at];
+            if (!owner.selectable) continue;
+            return owner.usable && owner.selectable->interactable ? owner.selectable : nullptr;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+Rect UISystem::RectOf(const Selectable& s) const {
+    auto it = selectableAt_.find(&s);
+    if (it != selectableAt_.end()) return elements_[it->second].screen;
+    const RectTransform* rt = s.GetComponent<RectTransform>();
+    return rt ? rt->screenRect() : Rect{};
+}
+
+void UISystem::BeginFrame() {
+    Layout();
+    InputSystem* input = world_.GetSystem<InputSystem>();
+    if (!input) return;
+    Selectable* over = input->mousePresent() ? Pick(input->mousePosition()) : nullptr;
+    if (hovered_.get() != over) {
+        if (Selectable* old = hovered_.get()) old->hovered_ = false;
+        hovered_ = over;
+        if (over) over->hovered_ = true;
+    }
+    for (const PointerEvent& e : input->pointerEvents()) Route(e);
+    Navigate(*input);
+}
+
+void UISystem::Route(const PointerEvent& e) {
+    switch (e.phase) {
+        case PointerPhase::Down: {
+            Selectable* s = Pick(e.position);
+            if (!s) return;
+            pressed_[e.id] = s;
+            ++s->pressedBy_;
+            s->OnPointerDown(e, RectOf(*s));
+            break;
+        }
+        case PointerPhase::Move: {
+            auto it = pressed_.find(e.id);
+            if (it == pressed_.end()) return;
+            if (Selectable* s = it->second.get()) s->OnPointerDrag(e, RectOf(*s));
+            break;
+        }
+        case PointerPhase::Up: {
+            auto it = pressed_.find(e.id);
+            if (it == pressed_.end()) return;
+            Selectable* s = it->second.get();
+            pressed_.erase(it);
+            if (!s) return;
+            s->pressedBy_ = std::max(0, s->pressedBy_ - 1);
+            s->OnPointerUp(e, RectOf(*s), Pick(e.position) == s);
+            break;
+        }
+    }
+}
+
+bool UISystem::Focusable(const Selectable& s) const {
+    auto it = selectableAt_.find(&s);
+    return it != selectableAt_.end() && elements_[it->second].usable && s.interactable && s.navigable();
+}
+
+void UISystem::SetFocus(Selectable* s) {
+    if (Selectable* old = focused_.get()) old->focused_ = false;
+    focused_ = s;
+    if (s) s->focused_ = true;
+}
+
+void UISystem::Cycle(bool backwards) {
+    std::vector<Selectable*> order;
+    for (const Element& e : elements_) {
+        if (e.selectable && Focusable(*e.selectable)) order.push_back(e.selectable);
+    }
+    if (order.empty()) return;
+    auto at = std::find(order.begin(), order.end(), focused_.get());
+    std::size_t i = 0;
+    if (at != order.end()) {
+        std::size_t current = static_cast<std::size_t>(at - order.begin());
+        i = backwards ? (current + order.size() - 1) % order.size() : (current + 1) % order.size();
+    } else if (backwards) {
+        i = order.size() - 1;
+    }
+    SetFocus(order[i]);
+}
+
+void UISystem::MoveFocus(Vector2 direction) {
+    Selectable* from = focused_.get();
+    Vector2 origin = RectOf(*from).center();
+    Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (const Element& e : elements_) {
+        if (!e.selectable || e.selectable == from || !Focusable(*e.selectable)) continue;
+        Vector2 to = e.screen.center() - origin;
+        float along = Vector2::Dot(to, direction);
+        if (along <= 0) continue;
+        // Straight ahead beats off to the side at the same distance.
+        float across = std::abs(to.x * direction.y - to.y * direction.x);
+        float score = along + 2 * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = e.selectable;
+        }
+    }
+    if (best) SetFocus(best);
+}
+
+void UISystem::Navigate(const InputSystem& in) {
+    bool shift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
+    if (in.GetKeyDown(Key::Tab)) Cycle(shift);
+    if (in.GetPadButtonDown(PadButton::RightShoulder)) Cycle(false);
+    if (in.GetPadButtonDown(PadButton::LeftShoulder)) Cycle(true);
+    Selectable* f = focused_.get();
+    if (!f) return;
+    if (!Focusable(*f)) {
+        SetFocus(nullptr);
+        return;
+    }
+    if (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::East)) {
+        SetFocus(nullptr);
+        return;
+    }
+    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter) || in.GetPadButtonDown(PadButton::South)) {
+        f->OnSubmit();
+        return;
+    }
+    Vector2 dir;
+    if (in.GetKeyDown(Key::LeftArrow) || in.GetPadButtonDown(PadButton::DpadLeft)) dir = {-1, 0};
+    if (in.GetKeyDown(Key::RightArrow) || in.GetPadButtonDown(PadButton::DpadRight)) dir = {1, 0};
+    if (in.GetKeyDown(Key::UpArrow) || in.GetPadButtonDown(PadButton::DpadUp)) dir = {0, 1};
+    if (in.GetKeyDown(Key::DownArrow) || in.GetPadButtonDown(PadButton::DpadDown)) dir = {0, -1};
+    if (dir == Vector2{}) return;
+    if (!f->OnMove(dir)) MoveFocus(dir);
+}
+
+void UISystem::DrawOverlay(RenderSystem& render) {
+    Layout();
+    for (const Element& e : elements_) {
+        if (e.selectable) e.selectable->ApplyLook(e.usable);
+    }
+    for (const Element& e : elements_) {
+        if (e.alpha <= 0) continue;
+        for (const auto& c : e.object->components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->isActiveAndEnabled()) g->Draw(render, e.screen, e.alpha);
+        }
+    }
+}
+
+}  // namespace dw

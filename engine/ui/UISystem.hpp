@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/System.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/input/PointerEvent.hpp"
+#include "engine/render/Rect.hpp"
+#include "engine/render/RenderOverlay.hpp"
+
+namespace dw {
+
+class Canvas;
+class GameObject;
+class InputSystem;
+class RectTransform;
+class Selectable;
+class World;
+
+// The UI: lays out every canvas's tree of rectangles, routes pointers
+// (mouse and fingers) and keyboard/gamepad focus to buttons, sliders and
+// on-screen controls at the start of the frame, and draws the canvases over
+// the scene at its end.
+//
+// Focus: Tab / Shift+Tab (or the pad's shoulder buttons) move it through the
+// navigable elements in drawing order; while an element has focus the arrow
+// keys and the d-pad move it to the nearest one in that direction (or
+// change a slider), Return or the pad's South button activates it, Escape or
+// East lets it go.
+class UISystem : public System, public RenderOverlay {
+public:
+    // Draws through the world's RenderSystem when it has one (add that first).
+    explicit UISystem(World& world);
+
+    int order() const override { return -250; }  // after the input is polled
+    void BeginFrame() override;
+    void DrawOverlay(RenderSystem& render) override;
+
+    void Add(Canvas* c);
+    void Remove(Canvas* c);
+
+    // Lays out every element now (the frame does it before input and before drawing).
+    void Layout();
+    // The element a pointer at this screen point reaches, when it takes input
+    // there; nullptr when nothing does or something else is on top.
+    Selectable* Pick(Vector2 screen) const;
+
+    Selectable* focused() const { return focused_.get(); }
+    void SetFocus(Selectable* s);
+
+private:
+    struct Mapping {
+        Vector2 scale{1, 1};
+        Vector2 offset;
+        Rect Apply(const Rect& r) const;
+    };
+    struct Element {
+        GameObject* object = nullptr;
+        Selectable* selectable = nullptr;
+        int parent = -1;
+        Rect screen;
+        float alpha = 1;
+        bool usable = true;   // groups above let it take input
+        bool blocks = true;   // groups above let pointers stop here
+        bool target = false;  // something here takes pointers
+    };
+
+    void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, float alpha, bool usable,
+              bool blocks, bool root);
+    void Route(const PointerEvent& e);
+    void Navigate(const InputSystem& input);
+    void Cycle(bool backwards);
+    void MoveFocus(Vector2 direction);
+    bool Focusable(const Selectable& s) const;
+    Rect RectOf(const Selectable& s) const;
+
+    World& world_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Element> elements_;
+    std::unordered_map<const Selectable*, std::size_t> selectableAt_;
+    std::map<std::int64_t, Ref<Selectable>> pressed_;
+    Ref<Selectable> hovered_;
+    Ref<Selectable> focused_;
+};
+
+}  // namespace dw
