@@ -24,10 +24,11 @@ float LengthOf(const std::filesystem::path& path) {
 
 std::optional<AudioClip> AudioClip::FromText(std::string_view name) {
     if (name.empty()) return AudioClip();
-    static std::map<std::string, std::shared_ptr<const AudioClipAsset>, std::less<>> cache;
-    auto it = cache.find(name);
+    // Keyed by the file, not the name: the content folder can be pointed elsewhere.
+    static std::map<std::filesystem::path, std::shared_ptr<const AudioClipAsset>> cache;
+    std::filesystem::path path = AssetFolder::Resolve("sound") / std::filesystem::path(name);
+    auto it = cache.find(path);
     if (it == cache.end()) {
-        std::filesystem::path path = AssetFolder::Resolve("sound") / std::filesystem::path(name);
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             Log::Error("no sound file " + path.string());
@@ -37,7 +38,7 @@ std::optional<AudioClip> AudioClip::FromText(std::string_view name) {
         asset->name = std::string(name);
         asset->path = path;
         asset->length = LengthOf(path);
-        it = cache.emplace(std::string(name), std::move(asset)).first;
+        it = cache.emplace(path, std::move(asset)).first;
     }
     return AudioClip(it->second);
 }

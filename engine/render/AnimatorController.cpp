@@ -228,9 +228,11 @@ AnimatorController AnimatorController::Make(std::string_view json, std::string_v
 
 std::optional<AnimatorController> AnimatorController::FromText(std::string_view name) {
     if (name.empty()) return AnimatorController();
-    static std::map<std::string, AnimatorController, std::less<>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    std::ifstream in(AssetFolder::Resolve("art") / std::filesystem::path(name));
+    // Keyed by the file, not the name: the content folder can be pointed elsewhere.
+    static std::map<std::filesystem::path, AnimatorController> cache;
+    std::filesystem::path path = AssetFolder::Resolve("art") / std::filesystem::path(name);
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    std::ifstream in(path);
     if (!in) {
         Log::Error("no animator controller file art/" + std::string(name));
         return std::nullopt;
@@ -239,7 +241,7 @@ std::optional<AnimatorController> AnimatorController::FromText(std::string_view 
     text << in.rdbuf();
     try {
         AnimatorController c = Make(text.str(), "art/" + std::string(name), name);
-        cache.emplace(std::string(name), c);
+        cache.emplace(path, c);
         return c;
     } catch (const ContentError& e) {
         Log::Error(e.what());

@@ -15,8 +15,9 @@ bool EndsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-std::shared_ptr<const SpriteAsset> Read(std::string_view name) {
-    std::filesystem::path path = AssetFolder::Resolve("art") / std::filesystem::path(name);
+std::filesystem::path PathOf(std::string_view name) { return AssetFolder::Resolve("art") / std::filesystem::path(name); }
+
+std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("no sprite file " + path.string());
@@ -43,12 +44,14 @@ std::shared_ptr<const SpriteAsset> Read(std::string_view name) {
 
 std::optional<Sprite> Sprite::FromText(std::string_view name) {
     if (name.empty()) return Sprite();
-    static std::map<std::string, std::shared_ptr<const SpriteAsset>, std::less<>> cache;
-    auto it = cache.find(name);
+    // Keyed by the file, not the name: the content folder can be pointed elsewhere.
+    static std::map<std::filesystem::path, std::shared_ptr<const SpriteAsset>> cache;
+    std::filesystem::path path = PathOf(name);
+    auto it = cache.find(path);
     if (it == cache.end()) {
-        auto asset = Read(name);
+        auto asset = Read(name, path);
         if (!asset) return std::nullopt;
-        it = cache.emplace(std::string(name), std::move(asset)).first;
+        it = cache.emplace(path, std::move(asset)).first;
     }
     return Sprite(it->second);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.hpp"
 
+#include "engine/core/GameObject.hpp"
+
 namespace dw {
 
 void Graphic::Reflect(TypeBuilder<Graphic>& t) {

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeRegistry.hpp"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.hpp"
 
+#include "engine/core/GameObject.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace dw {

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "render/TestArt.hpp"
+#include "support/HeadlessPlatform.hpp"
+
+namespace dw {
+namespace {
+
+constexpr Color kBackground{0.0f, 0.2f, 0.4f, 1};
+
+// A camera that shows 100 design pixels per world unit, centred on the origin:
+// world (x, y) is screen pixel (640 + 100 x, 360 - 100 y) in a 1280 x 720 window.
+class SpriteDrawingTest : public ::testing::Test {
+protected:
+    SpriteDrawingTest() {
+        art.Write("art/white.svg", test::kWhiteSquare);
+        art.Write("art/halves.svg", test::kRedBlueHalves);
+        GameObject* eye = platform.world.CreateObject("Camera");
+        eye->tag = "MainCamera";
+        camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 3.6f;
+        camera->backgroundColor = kBackground;
+    }
+
+    SpriteRenderer* AddSprite(const char* file, Vector3 position, Color tint = Color::white()) {
+        GameObject* o = platform.world.CreateObject(file);
+        o->transform().SetPosition(position);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = Sprite::Load(file);
+        s->color = tint;
+        return s;
+    }
+
+    test::AssetScope art;
+    test::HeadlessPlatform platform;
+    Camera* camera = nullptr;
+};
+
+TEST_F(SpriteDrawingTest, TintMultipliesThePictureAndAlphaBlendsItOverTheBackground) {
+    AddSprite("white.svg", {0, 0}, {1, 0.5f, 0, 1});
+    AddSprite("white.svg", {3, 0}, {1, 1, 1, 0.5f});
+    const Screenshot& shot = platform.Draw();
+    EXPECT_TRUE(shot.At(640, 360).Near({1, 0.5f, 0, 1}));
+    EXPECT_TRUE(shot.At(940, 360).Near(Color::Lerp(kBackground, Color::white(), 0.5f)));
+    EXPECT_TRUE(shot.At(100, 100).Near(kBackground));
+}
+
+struct MirrorCase {
+    const char* name;
+    bool flipX;
+    float scaleX;
+    bool leftIsRed;
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteMirrorTest : public SpriteDrawingTest, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(SpriteMirrorTest, FlipAndNegativeScaleMirror) {
+    const MirrorCase& c = GetParam();
+    SpriteRenderer* s = AddSprite("halves.svg", {0, 0});
+    s->flipX = c.flipX;
+    s->transform().SetLocalScale({c.scaleX, 1, 1});
+    const Screenshot& shot = platform.Draw();
+    Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    EXPECT_TRUE(shot.At(610, 360).Near(c.leftIsRed ? red : blue));
+    EXPECT_TRUE(shot.At(670, 360).Near(c.leftIsRed ? blue : red));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteMirrorTest,
+                         ::testing::Values(MirrorCase{"AsDrawn", false, 1, true}, MirrorCase{"FlipX", true, 1, false},
+                                           MirrorCase{"NegativeScale", false, -1, false},
+                                           MirrorCase{"FlipAndNegativeScaleCancel", true, -1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteDrawingTest, RotationAndScaleComeFromTheTransform) {
+    SpriteRenderer* s = AddSprite("halves.svg", {0, 0});
+    s->transform().SetRotation(90);  // counter-clockwise: the left half turns to the bottom
+    s->transform().SetLocalScale({2, 2, 1});
+    const Screenshot& shot = platform.Draw();
+    EXPECT_TRUE(shot.At(640, 440).Near({1, 0, 0, 1}));
+    EXPECT_TRUE(shot.At(640, 280).Near({0, 0, 1, 1}));
+    EXPECT_TRUE(shot.At(640, 455).Near({1, 0, 0, 1})) << "two units tall after scaling";
+    EXPECT_TRUE(shot.At(640, 475).Near(kBackground));
+}
+
+TEST_F(SpriteDrawingTest, LayerThenOrderThenEnableOrderDecideWhatIsOnTop) {
+    SpriteRenderer* highLayer = AddSprite("white.svg", {0, 0}, {1, 0, 0, 1});
+    highLayer->sortingLayer = 1;
+    highLayer->sortingOrder = -5;
+    SpriteRenderer* highOrder = AddSprite("white.svg", {0, 0}, {0, 1, 0, 1});
+    highOrder->sortingOrder = 50;
+    EXPECT_TRUE(platform.Draw().At(640, 360).Near({1, 0, 0, 1}));
+
+    AddSprite("white.svg", {3, 0}, {0, 1, 0, 1});
+    AddSprite("white.svg", {3, 0}, {0, 0, 1, 1});
+    EXPECT_TRUE(platform.Draw().At(940, 360).Near({0, 0, 1, 1})) << "the later one of equal rank on top";
+
+    highLayer->gameObject().SetActive(false);
+    EXPECT_TRUE(platform.Draw().At(640, 360).Near({0, 1, 0, 1}));
+}
+
+TEST_F(SpriteDrawingTest, TheViewFollowsTheCameraTransform) {
+    AddSprite("white.svg", {5, 1}, {0, 1, 0, 1});
+    camera->transform().SetPosition({5, 1, -10});
+    EXPECT_TRUE(platform.Draw().At(640, 360).Near({0, 1, 0, 1}));
+}
+
+TEST_F(SpriteDrawingTest, AFrameWithNothingNewUploadsNoTexture) {
+    for (int i = 0; i < 20; ++i) AddSprite(i % 2 ? "white.svg" : "halves.svg", {i * 0.3f - 3, 0});
+    platform.Draw();
+    EXPECT_GT(platform.render->stats().textureUploads, 0);
+    for (GameObject* root : platform.world.roots()) root->transform().Translate({0.1f, 0.05f, 0});
+    platform.Draw();
+    EXPECT_EQ(platform.render->stats().textureUploads, 0) << "moving sprites reuses their rasters";
+    EXPECT_EQ(platform.render->stats().sprites, 20);
+}
+
+}  // namespace
+}  // namespace dw
