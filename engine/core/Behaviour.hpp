@@ -85,3 +85,6 @@ private:
 };
 
 }  // namespace dw
+
+// The template members above are defined there, with every type they need complete.
+#include "engine/core/GameObject.hpp"

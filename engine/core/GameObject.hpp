@@ -80,6 +80,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool removed_ = false;  // torn down and unlinked, freed by the next sweep
     bool staged_ = false;
     bool persistent_ = false;
 };

@@ -154,3 +154,6 @@ private:
 };
 
 }  // namespace dw
+
+// FieldTypeOf is defined behind the registry, where every type it needs is complete.
+#include "engine/core/TypeRegistry.hpp"

@@ -63,3 +63,6 @@ const TypeInfo& TypeRegistry::Register(std::string_view name) {
 // Put it once in the class's .cpp file.
 #define DW_COMPONENT(T) \
     [[maybe_unused]] static const ::dw::TypeInfo& dwRegistered##T = ::dw::TypeRegistry::Register<T>(#T)
+
+// Behaviours and their template members come with the registry, whatever is included first.
+#include "engine/core/GameObject.hpp"

@@ -13,16 +13,17 @@ World::World() : routines_(time), invokes_(time) {
 }
 
 World::~World() {
-    // Systems go first: they hold pointers to components.
-    systemIndex_.clear();
-    systems_.clear();
-    for (auto& o : objects_) {
-        for (auto& c : o->components_) {
-            c->running_ = false;
-            c->runSlot_ = -1;
-        }
+    // Behaviours hear OnDisable and OnDestroy (single instances clear
+    // themselves, components leave their systems) before anything is freed;
+    // a callback may still make objects, so the walk re-reads the size.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        o.destroyed_ = true;
+        for (std::size_t c = 0; c < o.components_.size(); ++c) TearDown(*o.components_[c]);
     }
     objects_.clear();
+    systemIndex_.clear();
+    systems_.clear();
 }
 
 GameObject* World::MakeObject(std::string name, GameObject* parent, bool staged) {
@@ -185,13 +186,19 @@ void World::RemoveNow(GameObject& object) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) TearDown(*o->components_[i]);
     }
     if (!object.transform().parent()) std::erase(roots_, &object);
-    for (GameObject* o : subtree) o->transform().Unlink();
     for (GameObject* o : subtree) {
+        o->transform().Unlink();
+        o->activeInHierarchy_ = false;  // no lookup finds it while the rest is torn down
+        o->removed_ = true;
         std::erase(doomed_, o);
-        auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
-        it->reset();
     }
     removedAny_ = true;
+}
+
+void World::Sweep() {
+    if (!removedAny_) return;
+    std::erase_if(objects_, [](const auto& p) { return p->removed_; });
+    removedAny_ = false;
 }
 
 void World::RemoveComponentNow(Behaviour& component) {
@@ -204,8 +211,7 @@ void World::RemoveComponentNow(Behaviour& component) {
 void World::DiscardStaged(GameObject* object) {
     if (!object) return;
     RemoveNow(*object);
-    std::erase_if(objects_, [](const auto& p) { return !p; });
-    removedAny_ = false;
+    Sweep();
 }
 
 void World::ClearScene() {
@@ -237,10 +243,7 @@ void World::ProcessRemovals() {
         }
         if (!doomed_.empty()) RemoveNow(*doomed_.front());
     }
-    if (removedAny_) {
-        std::erase_if(objects_, [](const auto& p) { return !p; });
-        removedAny_ = false;
-    }
+    Sweep();
     CompactRunning();
 }
 

@@ -103,7 +103,8 @@ private:
     void SetEnabled(Behaviour& b, bool enabled);
     void RunPendingStarts();
     void ProcessRemovals();
-    void RemoveNow(GameObject& object);
+    void RemoveNow(GameObject& object);  // tears down and unlinks; Sweep frees
+    void Sweep();
     void RemoveComponentNow(Behaviour& component);
     void TearDown(Behaviour& b);
     void CompactRunning();

@@ -52,9 +52,9 @@ class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 
 TEST_P(Lifecycle, CallsArriveInFrameOrderAndNeverTwice) {
     const LifecycleCase& c = GetParam();
+    std::vector<std::string> log;  // outlives the world, which logs its teardown
     World world;
     world.time.fixedDeltaTime = 1.0f / 60;  // one fixed step per frame keeps the expected logs short
-    std::vector<std::string> log;
     Recorder* a = Spawn(world, "a", log);
     bool done = false;
     a->onCall = [&](Recorder& self, const std::string& call) {
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Lifecycle, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LifecycleTest, AwakeRunsOnFirstActivationAndStartOnlyOnce) {
+    std::vector<std::string> log;
     World world;
     world.time.fixedDeltaTime = 1;  // no fixed step in these short frames
-    std::vector<std::string> log;
     GameObject* o = world.CreateStagedObject("a");
     o->SetActive(false);
     o->AddComponent<Recorder>()->log = &log;
@@ -133,8 +133,8 @@ TEST(LifecycleTest, AwakeRunsOnFirstActivationAndStartOnlyOnce) {
 }
 
 TEST(LifecycleTest, DeactivatingInAwakeSkipsOnEnable) {
-    World world;
     std::vector<std::string> log;
+    World world;
     GameObject* o = world.CreateStagedObject("a");
     auto* r = o->AddComponent<Recorder>();
     r->log = &log;
@@ -144,6 +144,20 @@ TEST(LifecycleTest, DeactivatingInAwakeSkipsOnEnable) {
     world.Awaken(*o);
     world.Frame(0.01f);
     EXPECT_EQ(log, (std::vector<std::string>{"a:Awake"}));
+}
+
+TEST(LifecycleTest, ClosingTheWorldTearsEveryBehaviourDown) {
+    std::vector<std::string> log;
+    {
+        World world;
+        Spawn(world, "a", log);
+        GameObject* off = world.CreateObject("b");
+        off->AddComponent<Recorder>()->log = &log;
+        off->SetActive(false);
+        world.Frame(0.01f);
+        log.clear();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy", "b:OnDestroy"}));
 }
 
 TEST(LifecycleTest, RefsReadEmptyOnlyAfterTheFrameOfRemoval) {

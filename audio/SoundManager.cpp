@@ -1,0 +1,122 @@
+#include "audio/SoundManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "flow/GlobalValue.hpp"
+
+namespace dw {
+
+DW_COMPONENT(SoundManager);
+
+void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
+    t.Field("beginSoundInMainMenu", &SoundManager::beginSoundInMainMenu)
+        .Field("musicsGame", &SoundManager::musicsGame)
+        .Field("musicsGameVolume", &SoundManager::musicsGameVolume)
+        .Field("soundClick", &SoundManager::soundClick)
+        .Field("soundVictory", &SoundManager::soundVictory)
+        .Field("soundFail", &SoundManager::soundFail)
+        .Field("soundPause", &SoundManager::soundPause)
+        .Field("soundShowStagePanel", &SoundManager::soundShowStagePanel)
+        .Field("soundPurchased", &SoundManager::soundPurchased)
+        .Field("soundUpgrade", &SoundManager::soundUpgrade)
+        .Field("soundNotEnoughCoin", &SoundManager::soundNotEnoughCoin)
+        .Field("reward", &SoundManager::reward)
+        .Field("soundVictoryPanel", &SoundManager::soundVictoryPanel)
+        .Field("soundStar1", &SoundManager::soundStar1)
+        .Field("soundStar2", &SoundManager::soundStar2)
+        .Field("soundStar3", &SoundManager::soundStar3)
+        .Method("ClickBut", &SoundManager::ClickBut);
+}
+
+void SoundManager::Awake() {
+    Instance = this;
+    musicAudio = gameObject().AddComponent<AudioSource>();
+    musicAudio->music = true;
+    musicAudio->loop = true;
+    musicAudio->volume = 0.5f;
+    musicAudio->playOnAwake = false;
+    soundFx = gameObject().AddComponent<AudioSource>();
+    soundFx->playOnAwake = false;
+}
+
+void SoundManager::Start() { PlayMusic(musicsGame, musicsGameVolume); }
+
+void SoundManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut) {
+    if (!clip || !Instance) return;
+    if (&audioOut == musicAudio) {
+        audioOut.clip = clip;
+        audioOut.Play();
+        return;
+    }
+    audioOut.PlayOneShot(clip, SoundVolume());
+}
+
+void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut, float volume) {
+    if (!clip) return;
+    if (&audioOut == musicAudio) {
+        audioOut.volume = GlobalValue::isMusic ? volume : 0.0f;
+        audioOut.clip = clip;
+        audioOut.Play();
+        return;
+    }
+    if (GlobalValue::isSound) audioOut.PlayOneShot(clip, SoundVolume() * volume);
+}
+
+void SoundManager::PlaySfx(const AudioClip& clip) {
+    if (!Instance) return;
+    Instance->PlaySound(clip, *Instance->soundFx);
+    if (clip) Log::Info("sound: " + clip.ToText());
+}
+
+void SoundManager::PlaySfx(const AudioClip& clip, float volume) {
+    if (Instance) Instance->PlaySound(clip, *Instance->soundFx, volume);
+}
+
+const AudioClip* SoundManager::Pick(const std::vector<AudioClip>& clips) {
+    if (!Instance || clips.empty()) return nullptr;
+    int index = Instance->world().random.Range(0, static_cast<int>(clips.size()));
+    return &clips[static_cast<std::size_t>(index)];
+}
+
+void SoundManager::PlaySfx(const std::vector<AudioClip>& clips) {
+    if (const AudioClip* clip = Pick(clips)) Instance->PlaySound(*clip, *Instance->soundFx);
+}
+
+void SoundManager::PlaySfx(const std::vector<AudioClip>& clips, float volume) {
+    if (const AudioClip* clip = Pick(clips)) PlaySfx(*clip, volume);
+}
+
+void SoundManager::PlayMusic(const AudioClip& clip) {
+    if (Instance) Instance->PlaySound(clip, *Instance->musicAudio);
+}
+
+void SoundManager::PlayMusic(const AudioClip& clip, float volume) {
+    if (Instance) Instance->PlaySound(clip, *Instance->musicAudio, volume);
+}
+
+void SoundManager::Click() {
+    if (Instance) PlaySfx(Instance->soundClick);
+}
+
+float SoundManager::MusicVolume() { return Instance ? Instance->musicAudio->volume : 0.0f; }
+
+void SoundManager::MusicVolume(float volume) {
+    if (Instance) Instance->musicAudio->volume = volume;
+}
+
+float SoundManager::SoundVolume() { return Instance ? Instance->soundFx->volume : 0.0f; }
+
+void SoundManager::SoundVolume(float volume) {
+    if (Instance) Instance->soundFx->volume = volume;
+}
+
+void SoundManager::ClickBut() { PlaySfx(soundClick); }
+
+void SoundManager::PauseMusic(bool isPause) {
+    if (Instance) Instance->musicAudio->mute = isPause;
+}
+
+}  // namespace dw
