@@ -14,6 +14,8 @@ const FieldType& FieldTypeOf() {
             t.kind = FieldKind::Bool;
         } else if constexpr (std::is_same_v<T, int>) {
             t.kind = FieldKind::Int;
+        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            t.kind = FieldKind::Mask;
         } else if constexpr (std::is_same_v<T, float>) {
             t.kind = FieldKind::Float;
         } else if constexpr (std::is_same_v<T, double>) {

@@ -19,7 +19,8 @@ class GameObject;
 class Transform;
 struct FieldInfo;
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vector2, Vector3, Color, Enum, Ref, List, Record, Text };
+// Mask: a std::uint32_t of physics layer bits, written in scene data as a list of layer names.
+enum class FieldKind { Bool, Int, Float, Double, String, Vector2, Vector3, Color, Enum, Ref, List, Record, Text, Mask };
 enum class RefTarget { Object, Transform, Component };
 
 // What the engine knows of one C++ type that can appear in a tuning field:

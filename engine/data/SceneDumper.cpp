@@ -25,6 +25,8 @@ json Value(const FieldInfo& info, const FieldType& type, void* field) {
             return *static_cast<int*>(field);
         case FieldKind::Float:
             return *static_cast<float*>(field);
+        case FieldKind::Mask:
+            return *static_cast<std::uint32_t*>(field);
         case FieldKind::Double:
             return *static_cast<double*>(field);
         case FieldKind::String:

@@ -113,6 +113,9 @@ struct FileBuild {
             case FieldKind::Float:
                 *static_cast<float*>(field) = Number(v, pointer);
                 return;
+            case FieldKind::Mask:
+                *static_cast<std::uint32_t*>(field) = Mask(v, pointer);
+                return;
             case FieldKind::Double:
                 Expect(v.is_number(), pointer, "a number", v);
                 *static_cast<double*>(field) = v.get<double>();
@@ -153,6 +156,18 @@ struct FileBuild {
                 if (!type.fromText(field, v.get<std::string>())) Fail(pointer, "cannot load " + Describe(v));
                 return;
         }
+    }
+
+    std::uint32_t Mask(const json& v, const std::string& pointer) const {
+        if (v.is_number_unsigned()) return v.get<std::uint32_t>();
+        Expect(v.is_array(), pointer, "a list of layer names", v);
+        std::uint32_t mask = 0;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            std::optional<int> layer = v[i].is_string() ? project.LayerOf(v[i].get<std::string>()) : std::nullopt;
+            if (!layer) Fail(pointer + "/" + std::to_string(i), "unknown layer " + Describe(v[i]) + " (not in project.json)");
+            mask |= 1u << *layer;
+        }
+        return mask;
     }
 
     int EnumValue(const FieldInfo& info, const json& v, const std::string& pointer) const {

@@ -34,6 +34,7 @@ public:
     std::vector<Step> steps;
     std::vector<float> weights;
     std::string method;
+    std::uint32_t mask = 0;
     int awakes = 0;
 
     static void Reflect(TypeBuilder<Crew>& t) {
@@ -51,6 +52,7 @@ public:
             .Field("steps", &Crew::steps)
             .Field("weights", &Crew::weights)
             .Field("method", &Crew::method)
+            .Field("mask", &Crew::mask)
             .Method("Wave", &Crew::Wave);
     }
     void Wave() {}
@@ -84,7 +86,7 @@ TEST(SceneLoaderTest, LoadsObjectsFieldsReferencesAndTemplates) {
                          "heading": [1, 0], "spot": [1, 2, 3], "paint": "#ff000080", "mood": "Angry",
                          "buddy": "Ship/Mast/Top", "captain": "Ship", "prefab": {"template": "boat"},
                          "steps": [{"at": [1, 1], "wait": 0.5}, {"at": [2, 2]}], "weights": [1, 2.5],
-                         "method": "Wave"}],
+                         "method": "Wave", "mask": ["Player", "Enemy"]}],
          "children": [{"name": "Mast", "active": false, "children": [{"name": "Top"}]}]},
         {"template": "boat", "name": "Escort", "position": [5, 0], "override": [{"type": "Crew", "count": 9}]}
     ]})");
@@ -112,6 +114,7 @@ TEST(SceneLoaderTest, LoadsObjectsFieldsReferencesAndTemplates) {
     ASSERT_EQ(crew->steps.size(), 2u);
     EXPECT_EQ(crew->steps[1].at, (Vector2{2, 2}));
     EXPECT_EQ(crew->weights, (std::vector<float>{1, 2.5f}));
+    EXPECT_EQ(crew->mask, 0b110u);
     EXPECT_FALSE(ship.transform().Find("Mast")->gameObject().activeSelf());
 
     GameObject& escort = *roots[1];
@@ -198,6 +201,8 @@ const BrokenCase kBroken[] = {
      "scenes/broken.json: /objects/0/components/0/buddy: no object at the path \"a/b\""},
     {"PathWithoutTheComponent", R"({"objects": [{"name": "a", "components": [{"type": "Crew", "captain": "b"}]}, {"name": "b"}]})",
      "scenes/broken.json: /objects/0/components/0/captain: \"b\" has no component of the type this field needs"},
+    {"UnknownLayerInAMask", R"({"objects": [{"components": [{"type": "Crew", "mask": ["Player", "Sky"]}]}]})",
+     "scenes/broken.json: /objects/0/components/0/mask/1: unknown layer \"Sky\" (not in project.json)"},
     {"UnknownTag", R"({"objects": [{"tag": "Pirate"}]})",
      "scenes/broken.json: /objects/0/tag: unknown tag \"Pirate\" (not in project.json)"},
     {"UnknownLayer", R"({"objects": [{"layer": "Sky"}]})",
