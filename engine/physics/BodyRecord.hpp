@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Vector2.hpp"
+#include "engine/physics/BodyHandle.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace dw {
+
+class Transform;
+
+// The Rigidbody2D fields the physics world has applied, to notice changes.
+struct BodySettings {
+    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
+    float gravityScale = 1;
+    float mass = 1;
+    float linearDamping = 0;
+    bool freezeRotation = false;
+    bool canSleep = true;
+
+    static BodySettings Of(const Rigidbody2D& rb) {
+        return {rb.bodyType, rb.gravityScale, rb.mass, rb.linearDamping, rb.freezeRotation, rb.canSleep};
+    }
+    bool operator==(const BodySettings&) const = default;
+};
+
+// The physics world's record of one registered Rigidbody2D. Box2D holds the
+// body only while it must simulate it: a dynamic body, or one with solid
+// colliders. A kinematic or static body with only triggers is moved here.
+struct BodyRecord {
+    Rigidbody2D* rb = nullptr;  // null while the record is free
+    Transform* transform = nullptr;
+    std::uint32_t version = 0;  // transform version at the last sync
+    BodySettings applied;
+    BodyHandle b2;
+    Vector2 velocity;           // units per second, while there is no Box2D body
+    std::vector<int> colliders; // slots of the colliders attached to this body
+    int solidCount = 0;         // how many of them are solid
+
+    bool alive() const { return rb != nullptr; }
+};
+
+}  // namespace dw

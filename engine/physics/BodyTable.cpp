@@ -1,0 +1,35 @@
+#include "engine/physics/BodyTable.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace dw {
+
+int BodyTable::Add(Rigidbody2D& rb) {
+    int id;
+    if (free_.empty()) {
+        id = size();
+        records_.emplace_back();
+    } else {
+        id = free_.back();
+        free_.pop_back();
+    }
+    BodyRecord& r = (*this)[id];
+    r.rb = &rb;
+    r.transform = &rb.transform();
+    r.applied = BodySettings::Of(rb);
+    r.colliders.clear();
+    r.solidCount = 0;
+    return id;
+}
+
+void BodyTable::Remove(int id) {
+    BodyRecord& r = (*this)[id];
+    r.b2.reset();
+    r.rb = nullptr;
+    r.transform = nullptr;
+    r.colliders.clear();
+    r.solidCount = 0;
+    free_.push_back(id);
+}
+
+}  // namespace dw

@@ -1,0 +1,13 @@
+#include "engine/physics/BoxCollider2D.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace dw {
+
+DW_COMPONENT(BoxCollider2D);
+
+void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size); }
+
+ColliderSpec BoxCollider2D::spec() const { return {ColliderShape2D::Box, offset, size, 0, isTrigger}; }
+
+}  // namespace dw

@@ -1,0 +1,15 @@
+#include "engine/physics/CircleCollider2D.hpp"
+
+#include "engine/core/GameObject.hpp"
+
+namespace dw {
+
+DW_COMPONENT(CircleCollider2D);
+
+void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
+    t.Inherit<Collider2D>().Field("radius", &CircleCollider2D::radius);
+}
+
+ColliderSpec CircleCollider2D::spec() const { return {ColliderShape2D::Circle, offset, {}, radius, isTrigger}; }
+
+}  // namespace dw

@@ -1,0 +1,95 @@
+#include "engine/physics/TriggerPairs.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/ColliderTable.hpp"
+#include "engine/physics/LayerMatrix.hpp"
+
+namespace dw {
+namespace {
+
+std::uint64_t KeyOf(int a, int b) {
+    auto lo = static_cast<std::uint64_t>(std::min(a, b));
+    auto hi = static_cast<std::uint64_t>(std::max(a, b));
+    return (lo << 32) | hi;
+}
+
+int LowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
+int HighOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+
+// Collects the relevant partners of one moved slot from the tree.
+struct PartnerQuery {
+    const ColliderTable& colliders;
+    const LayerMatrix& layers;
+    std::vector<std::uint64_t>& out;
+    int slot;
+
+    bool QueryCallback(int proxyId) {
+        int other = ColliderTable::SlotOf(colliders.tree(), proxyId);
+        if (other != slot && TriggerPairs::Relevant(colliders[slot], colliders[other], layers))
+            out.push_back(KeyOf(slot, other));
+        return true;
+    }
+};
+
+}  // namespace
+
+TriggerPairs::TriggerPairs() {
+    pairs_.reserve(256);
+    next_.reserve(256);
+    candidates_.reserve(256);
+}
+
+bool TriggerPairs::Relevant(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers) {
+    return (a.trigger() || b.trigger()) && (a.body >= 0 || b.body >= 0) && a.body != b.body &&
+           layers.Collide(a.layer, b.layer);
+}
+
+void TriggerPairs::FindCandidates(ColliderTable& colliders, const LayerMatrix& layers) {
+    candidates_.clear();
+    for (int slot : colliders.moved()) {
+        if (!colliders.Live(slot)) continue;
+        PartnerQuery query{colliders, layers, candidates_, slot};
+        colliders.tree().Query(&query, colliders.tree().GetFatAABB(colliders[slot].treeId));
+    }
+    colliders.moved().clear();
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+}
+
+void TriggerPairs::Update(ColliderTable& colliders, const LayerMatrix& layers, std::vector<ContactEvent>& events) {
+    FindCandidates(colliders, layers);
+    next_.clear();
+    // Both lists are sorted: one merge keeps old pairs and adds new ones.
+    std::size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < candidates_.size()) {
+        if (j == candidates_.size() || (i < pairs_.size() && pairs_[i].key < candidates_[j])) {
+            Process(pairs_[i].key, pairs_[i].touching, colliders, layers, events);
+            ++i;
+        } else if (i == pairs_.size() || candidates_[j] < pairs_[i].key) {
+            Process(candidates_[j], false, colliders, layers, events);
+            ++j;
+        } else {
+            Process(pairs_[i].key, pairs_[i].touching, colliders, layers, events);
+            ++i;
+            ++j;
+        }
+    }
+    pairs_.swap(next_);
+}
+
+void TriggerPairs::Process(std::uint64_t key, bool touching, ColliderTable& colliders, const LayerMatrix& layers,
+                           std::vector<ContactEvent>& events) {
+    const int a = LowOf(key), b = HighOf(key);
+    const ColliderProxy& pa = colliders[a];
+    const ColliderProxy& pb = colliders[b];
+    if (!pa.alive() || !pb.alive()) return;
+    bool keep = Relevant(pa, pb, layers) &&
+                b2TestOverlap(colliders.tree().GetFatAABB(pa.treeId), colliders.tree().GetFatAABB(pb.treeId));
+    bool now = keep && pa.shape.Overlaps(pb.shape);
+    if (now) events.push_back({touching ? ContactKind::TriggerStay : ContactKind::TriggerEnter, a, b});
+    else if (touching) events.push_back({ContactKind::TriggerExit, a, b});
+    if (keep) next_.push_back({key, now});
+}
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/ContactEvent.hpp"
+
+namespace dw {
+
+class ColliderTable;
+class LayerMatrix;
+struct ColliderProxy;
+
+// Our own overlap pass for trigger contacts. Box2D 2.4 makes no contact
+// between two bodies that are not dynamic, so a kinematic or moved static
+// trigger would never see another; this pass covers every pair with a
+// trigger on at least one side and a Rigidbody2D on at least one side.
+//
+// Like Box2D's broad phase it keeps a pair while the two fat tree boxes
+// overlap, looks for new pairs only around slots whose fat box moved, and
+// tests the exact shapes of every kept pair each step.
+class TriggerPairs {
+public:
+    TriggerPairs();
+
+    // Finds the pairs of this step and appends their enter, stay and exit
+    // events; pairs with a released slot are dropped without an event.
+    void Update(ColliderTable& colliders, const LayerMatrix& layers, std::vector<ContactEvent>& events);
+    std::size_t count() const { return pairs_.size(); }
+
+    // Whether the two colliders can form a trigger pair at all.
+    static bool Relevant(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers);
+
+private:
+    struct Pair {
+        std::uint64_t key;  // lower slot in the high half
+        bool touching;
+    };
+
+    void FindCandidates(ColliderTable& colliders, const LayerMatrix& layers);
+    void Process(std::uint64_t key, bool touching, ColliderTable& colliders, const LayerMatrix& layers,
+                 std::vector<ContactEvent>& events);
+
+    std::vector<Pair> pairs_;  // sorted by key
+    std::vector<Pair> next_;
+    std::vector<std::uint64_t> candidates_;
+};
+
+}  // namespace dw

@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace dw::test {
+
+// Counts every contact call its object receives and can run an action on
+// the first enter (to delete or deactivate things from inside a callback).
+class ContactLog : public Behaviour {
+public:
+    int enter = 0, stay = 0, exit = 0, collisionEnter = 0, collisionExit = 0;
+    std::vector<std::string> others;  // the other object's name, once per enter
+    std::function<void(ContactLog& self, Collider2D& other)> onEnter;
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        ++enter;
+        others.push_back(other.gameObject().name);
+        if (onEnter) onEnter(*this, other);
+    }
+    void OnTriggerStay2D(Collider2D&) override { ++stay; }
+    void OnTriggerExit2D(Collider2D&) override { ++exit; }
+    void OnCollisionEnter2D(Collider2D& other) override {
+        ++collisionEnter;
+        if (onEnter) onEnter(*this, other);
+    }
+    void OnCollisionExit2D(Collider2D&) override { ++collisionExit; }
+
+    int total() const { return enter + stay + exit + collisionEnter + collisionExit; }
+};
+
+enum class Body { None, Static, Kinematic, Dynamic };
+enum class Shape { Box, Circle };
+
+inline const char* Name(Body b) {
+    switch (b) {
+        case Body::None: return "NoBody";
+        case Body::Static: return "Static";
+        case Body::Kinematic: return "Kinematic";
+        case Body::Dynamic: return "Dynamic";
+    }
+    return "?";
+}
+
+// A world with physics and helpers that build the few kinds of objects the tests need.
+class PhysicsScene {
+public:
+    explicit PhysicsScene(Vector2 gravity = {0, 0}) : physics(PhysicsWorld::Of(world)) { physics.SetGravity(gravity); }
+
+    // One fixed step per frame.
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) world.Frame(world.time.fixedDeltaTime);
+    }
+
+    GameObject* Object(const std::string& name, Vector2 at, GameObject* parent = nullptr) {
+        GameObject* o = world.CreateObject(name, parent);
+        o->transform().SetPosition(at);
+        return o;
+    }
+
+    Rigidbody2D* AddBody(GameObject* o, Body body) {
+        if (body == Body::None) return nullptr;
+        auto* rb = o->AddComponent<Rigidbody2D>();
+        rb->bodyType = body == Body::Dynamic     ? RigidbodyType2D::Dynamic
+                       : body == Body::Kinematic ? RigidbodyType2D::Kinematic
+                                                 : RigidbodyType2D::Static;
+        return rb;
+    }
+
+    BoxCollider2D* AddBox(GameObject* o, Vector2 size, bool trigger = false) {
+        auto* c = o->AddComponent<BoxCollider2D>();
+        c->size = size;
+        c->isTrigger = trigger;
+        return c;
+    }
+
+    CircleCollider2D* AddCircle(GameObject* o, float radius, bool trigger = false) {
+        auto* c = o->AddComponent<CircleCollider2D>();
+        c->radius = radius;
+        c->isTrigger = trigger;
+        return c;
+    }
+
+    // An object with an optional body, one collider and a ContactLog.
+    ContactLog* Thing(const std::string& name, Vector2 at, Body body, bool trigger, Shape shape = Shape::Circle,
+                      float size = 1) {
+        GameObject* o = Object(name, at);
+        AddBody(o, body);
+        if (shape == Shape::Circle) AddCircle(o, size * 0.5f, trigger);
+        else AddBox(o, {size, size}, trigger);
+        return o->AddComponent<ContactLog>();
+    }
+
+    World world;
+    PhysicsWorld& physics;
+};
+
+}  // namespace dw::test
