@@ -14,6 +14,8 @@
 
 namespace dw {
 
+class Project;
+
 // All scene objects of the running game and the frame loop that drives them.
 //
 // One frame (Frame):
@@ -36,6 +38,7 @@ public:
     Time time;
     Random random;
     RunReport report;
+    const Project* project = nullptr;  // layer and tag names of the content, when loaded from it
 
     // A new, live, active object (Awake and OnEnable of components run as they are added).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);

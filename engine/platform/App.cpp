@@ -39,6 +39,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
     world_ = std::make_unique<World>();
     world_->random.Seed(options_.seed);
+    world_->project = project_.get();
     templates_ = std::make_unique<TemplateLibrary>(*world_, *project_);
     scenes_ = &world_->AddSystem<SceneManager>(*world_, *project_, *templates_);
 }
