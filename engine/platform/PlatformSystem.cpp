@@ -8,9 +8,11 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Display.hpp"
 #include "engine/platform/ExternalLink.hpp"
 #include "engine/platform/LiveInstances.hpp"
+#include "engine/platform/PhysicsDebugView.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 namespace dw {
@@ -30,7 +32,8 @@ std::string TimestampName() {
 }  // namespace
 
 PlatformSystem::PlatformSystem(World& world, std::shared_ptr<Display> display)
-    : world_(world), display_(std::move(display)) {
+    : world_(world), display_(std::move(display)), physicsView_(std::make_unique<PhysicsDebugView>(world)) {
+    if (RenderSystem* render = world.GetSystem<RenderSystem>()) render->AddDebugSource(physicsView_.get());
     LiveInstances<PlatformSystem>::Add(this);
 }
 
@@ -56,7 +59,11 @@ void PlatformSystem::Hotkeys() {
     RenderSystem* render = world_.GetSystem<RenderSystem>();
     if (!render) return;
     if (in.GetKeyDown(Key::F12)) render->RequestScreenshot(screenshotFolder / TimestampName());
-    if (in.GetKeyDown(Key::F3)) render->debugDraw = !render->debugDraw;
+    if (in.GetKeyDown(Key::F3)) {
+        render->debugDraw = !render->debugDraw;
+        // Casts pile up unless something draws (and so drains) them.
+        if (PhysicsWorld* physics = world_.GetSystem<PhysicsWorld>()) physics->recordRays = render->debugDraw;
+    }
 }
 
 void PlatformSystem::SetPaused(bool paused) {

@@ -10,11 +10,12 @@
 namespace dw {
 
 class Display;
+class PhysicsDebugView;
 class World;
 
 // The platform's services for one world: quitting (the window's close
 // button, or Quit), the developer keys (F11 or Alt+Enter: full screen; F12:
-// screenshot; F3: debug outlines), pausing time and sound while the window
+// screenshot; F3: collider and ray outlines), pausing time and sound while the window
 // is in the background, frame pacing, screenshots at a given frame and
 // opening links.
 class PlatformSystem : public System {
@@ -53,6 +54,7 @@ private:
 
     World& world_;
     std::shared_ptr<Display> display_;
+    std::unique_ptr<PhysicsDebugView> physicsView_;
     bool paused_ = false;
     std::filesystem::path scheduledShot_;
     std::int64_t scheduledFrame_ = -1;
