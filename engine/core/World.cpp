@@ -39,9 +39,11 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) { return M
 
 GameObject* World::CreateStagedObject(std::string name, GameObject* parent) { return MakeObject(std::move(name), parent, true); }
 
-void World::Awaken(GameObject& root) {
+void World::Awaken(GameObject& root) { Awaken(std::vector<GameObject*>{&root}); }
+
+void World::Awaken(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{&root};
+    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

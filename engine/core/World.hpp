@@ -46,6 +46,9 @@ public:
     GameObject* CreateStagedObject(std::string name, GameObject* parent = nullptr);
     // Brings a staged subtree to life: Awake then OnEnable, object by object.
     void Awaken(GameObject& root);
+    // Brings several staged subtrees to life together (a scene): all of them
+    // can be found from the first Awake on.
+    void Awaken(const std::vector<GameObject*>& roots);
 
     // A deep copy of original (a template or any object), placed at this world
     // position and rotation; references inside original point into the copy.

@@ -30,7 +30,7 @@ void SceneManager::Activate(const SceneData& data, const std::string& name) {
     world_.ClearScene();
     active_ = name;
     lastError_.clear();
-    for (GameObject* root : roots) world_.Awaken(*root);
+    world_.Awaken(roots);
 }
 
 void SceneManager::LoadNow(std::string_view name) {
