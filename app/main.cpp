@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and the log");
     cli.add_option("--content-dir", options.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--scene", options.scene, "Start scene (default: the first of the build list)");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")->needs(frames);
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {

@@ -11,6 +11,10 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/platform/AssetFolder.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/platform/PlatformSystem.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
@@ -42,6 +46,25 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->project = project_.get();
     templates_ = std::make_unique<TemplateLibrary>(*world_, *project_);
     scenes_ = &world_->AddSystem<SceneManager>(*world_, *project_, *templates_);
+    AssetFolder::SetRoot(options_.contentDir);
+    PhysicsWorld::Install(*world_, *project_);
+    InstallPlatform(dataDir);
+}
+
+void App::InstallPlatform(const std::filesystem::path& dataDir) {
+    PlatformOptions platform;
+    platform.headless = options_.headless;
+    platform.fullscreen = options_.fullscreen;
+    std::error_code ignored;
+    // The player's own key bindings and pad mappings, when they have made any.
+    if (std::filesystem::exists(dataDir / "input.json", ignored)) platform.inputSettings = dataDir / "input.json";
+    platform.controllerMappings = dataDir / "gamecontrollerdb.txt";
+    platform_ = &Platform::Install(*world_, platform);
+    platform_->screenshotFolder = dataDir;
+    if (!options_.screenshot.empty()) {
+        std::int64_t last = options_.frames ? *options_.frames - 1 : 0;
+        platform_->ScreenshotAtFrame(options_.screenshot, last);
+    }
 }
 
 App::~App() {
@@ -65,7 +88,7 @@ int App::Run() {
     scenes_->LoadNow(scene);
     auto start = std::chrono::steady_clock::now();
     while (!ShouldStop()) {
-        world_->Frame(options_.frameSeconds);
+        world_->Frame(options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame());
         if (world_->report.ended && endedAt_ < 0) endedAt_ = world_->time.time();
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

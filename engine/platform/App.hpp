@@ -6,6 +6,7 @@
 namespace dw {
 
 class KeyValueStore;
+class PlatformSystem;
 class Project;
 class SceneManager;
 class TemplateLibrary;
@@ -29,6 +30,7 @@ public:
     const AppOptions& options() const { return options_; }
 
 private:
+    void InstallPlatform(const std::filesystem::path& dataDir);
     bool ShouldStop() const;
     void PrintResult(double wallMs) const;
 
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<TemplateLibrary> templates_;
     SceneManager* scenes_ = nullptr;
+    PlatformSystem* platform_ = nullptr;
     double endedAt_ = -1;
 };
 

@@ -16,6 +16,8 @@ struct AppOptions {
     std::filesystem::path contentDir;       // the game's content folder
     std::string scene;                      // the start scene; empty: the first of the build list
     float frameSeconds = 1.0f / 60.0f;      // game time per headless frame
+    bool fullscreen = false;
+    std::filesystem::path screenshot;       // a PNG of the last frame (with frames)
 };
 
 }  // namespace dw
