@@ -24,6 +24,7 @@ void LightningBolt::Reflect(TypeBuilder<LightningBolt>& t) {
         .Field("jaggedness", &LightningBolt::jaggedness)
         .Field("sortingLayer", &LightningBolt::sortingLayer)
         .Field("sortingOrder", &LightningBolt::sortingOrder)
+        .Field("repeatEvery", &LightningBolt::repeatEvery)
         .Method("Trigger", &LightningBolt::Trigger);
 }
 
@@ -36,6 +37,12 @@ void LightningBolt::OnDisable() {
     if (render_) render_->Remove(this);
     render_ = nullptr;
     until_ = -1;
+}
+
+void LightningBolt::Update() {
+    if (repeatEvery <= 0 || time().time() < nextRepeat_) return;
+    nextRepeat_ = time().time() + repeatEvery;
+    Trigger();
 }
 
 void LightningBolt::Trigger() {

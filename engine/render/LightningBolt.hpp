@@ -27,11 +27,13 @@ public:
     float jaggedness = 0.3f;            // world units, the largest sideways offset of a kink
     int sortingLayer = 0;               // as for sprites
     int sortingOrder = 100;             // as for sprites
+    float repeatEvery = 0;              // seconds of game time between bolts it fires by itself; 0: only on Trigger
 
     static void Reflect(TypeBuilder<LightningBolt>& t);
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     // Draws one bolt between the end points for `duration`.
     void Trigger();
@@ -43,6 +45,7 @@ public:
 private:
     std::vector<float> offsets_;  // sideways offset of each inner kink, world units
     double until_ = -1;           // game time the bolt goes out
+    double nextRepeat_ = 0;       // game time of the next bolt it fires by itself
     std::uint32_t seed_ = 0;
     RenderSystem* render_ = nullptr;
 };

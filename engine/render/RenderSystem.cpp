@@ -210,18 +210,33 @@ void RenderSystem::DrawBolt(const LightningBolt& b) {
 }
 
 void RenderSystem::Strip(const std::vector<Vector2>& points, float width, Color color) {
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve((points.size() - 1) * 6);
-    SDL_Color c = ToSdl(color);
+    // One band through all the points with mitred corners, so the kinks show no seams or gaps.
+    std::vector<Vector2> at(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) at[i] = ToOutput(points[i]);
+    auto normalOf = [](Vector2 a, Vector2 b) { return Vector2{-(b.y - a.y), b.x - a.x}.normalized(); };
     float half = std::max(width, 1.0f) / 2;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        Vector2 a = ToOutput(points[i]), b = ToOutput(points[i + 1]);
-        Vector2 n = Vector2{-(b.y - a.y), b.x - a.x}.normalized() * half;
-        SDL_Vertex quad[4] = {{{a.x + n.x, a.y + n.y}, c, {0, 0}}, {{a.x - n.x, a.y - n.y}, c, {0, 0}},
-                              {{b.x + n.x, b.y + n.y}, c, {0, 0}}, {{b.x - n.x, b.y - n.y}, c, {0, 0}}};
-        for (int k : {0, 1, 2, 2, 1, 3}) vertices.push_back(quad[k]);
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> edge;
+    edge.reserve(at.size() * 2);
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        Vector2 n = i == 0 ? normalOf(at[0], at[1]) : normalOf(at[i - 1], at[i]);
+        if (i > 0 && i + 1 < at.size()) {
+            Vector2 next = normalOf(at[i], at[i + 1]);
+            Vector2 mitre = (n + next).normalized();
+            float cosHalf = Vector2::Dot(mitre, next);
+            // Sharp kinks would make long spikes; past a point the corner is cut short.
+            n = mitre * (1 / std::max(cosHalf, 0.5f));
+        }
+        edge.push_back({{at[i].x + n.x * half, at[i].y + n.y * half}, c, {0, 0}});
+        edge.push_back({{at[i].x - n.x * half, at[i].y - n.y * half}, c, {0, 0}});
     }
-    SDL_RenderGeometry(display_->renderer(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    std::vector<int> indices;
+    indices.reserve((at.size() - 1) * 6);
+    for (int i = 0; i + 1 < static_cast<int>(at.size()); ++i) {
+        for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(2 * i + k);
+    }
+    SDL_RenderGeometry(display_->renderer(), nullptr, edge.data(), static_cast<int>(edge.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 Vector2 RenderSystem::ToOutput(Vector2 world) const {

@@ -14,7 +14,10 @@ void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
     t.Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("fadeInRealTime", &CanvasGroup::fadeInRealTime);
+        .Field("fadeInRealTime", &CanvasGroup::fadeInRealTime)
+        .Field("fadeDuration", &CanvasGroup::fadeDuration)
+        .Method("FadeIn", &CanvasGroup::FadeIn)
+        .Method("FadeOut", &CanvasGroup::FadeOut);
 }
 
 void CanvasGroup::Fade(float target, float duration) {

@@ -12,6 +12,7 @@ public:
     bool interactable = true;      // false: buttons and sliders below show as disabled and do nothing
     bool blocksRaycasts = true;    // false: pointers pass through to what lies beneath
     bool fadeInRealTime = true;    // fades go on while the game is paused (time scale 0)
+    float fadeDuration = 0.3f;     // seconds, for FadeIn and FadeOut
 
     static void Reflect(TypeBuilder<CanvasGroup>& t);
 
@@ -21,6 +22,9 @@ public:
     // an even rate; 0 seconds sets it at once. A new fade replaces a running one.
     void Fade(float target, float duration);
     bool fading() const { return fadeDuration_ > 0; }
+    // Fade(1, fadeDuration) and Fade(0, fadeDuration), for buttons in scene data.
+    void FadeIn() { Fade(1, fadeDuration); }
+    void FadeOut() { Fade(0, fadeDuration); }
 
 private:
     float fadeFrom_ = 1;
