@@ -23,6 +23,9 @@ Display::Display(const DisplayDef& def) {
     // Batching keeps a frame of thousands of sprites to a few draw calls on GPU renderers.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without this SDL may show a software-drawn window through a GPU texture
+    // (on the offscreen driver a software GL), which costs more than the drawing.
+    if (def.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     video_ = std::make_unique<sdl::Subsystem>(SDL_INIT_VIDEO);
     if (!video_->ok()) throw SdlFailure("no video");
 
