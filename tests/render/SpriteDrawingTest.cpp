@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.hpp"
@@ -106,6 +107,19 @@ TEST_F(SpriteDrawingTest, TheViewFollowsTheCameraTransform) {
     AddSprite("white.svg", {5, 1}, {0, 1, 0, 1});
     camera->transform().SetPosition({5, 1, -10});
     EXPECT_TRUE(platform.Draw().At(640, 360).Near({0, 1, 0, 1}));
+}
+
+TEST_F(SpriteDrawingTest, PngSpritesDrawAtTheirOwnPixelSize) {
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, (art.dir() / "art" / "red.png").string().c_str()), 0);
+    SDL_FreeSurface(red);
+    SpriteRenderer* s = AddSprite("red.png", {0, 0});
+    EXPECT_NEAR(s->worldSize().x, 0.2f, 1e-6f);
+    const Screenshot& shot = platform.Draw();
+    EXPECT_TRUE(shot.At(648, 360).Near({1, 0, 0, 1}));
+    EXPECT_TRUE(shot.At(653, 360).Near(kBackground));
+    EXPECT_TRUE(shot.At(640, 367).Near(kBackground));
 }
 
 TEST_F(SpriteDrawingTest, AFrameWithNothingNewUploadsNoTexture) {
