@@ -11,6 +11,9 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/input/InputRecorder.hpp"
+#include "engine/input/InputReplayer.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/platform/Platform.hpp"
@@ -27,6 +30,7 @@ constexpr double kMaxGameSeconds = 30 * 60;     // a headless run never goes on 
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
+    options_.fixedFrames = options_.fixedFrames || options_.headless;
     if (options_.headless) {
         // Overwrite nothing the caller chose; otherwise no window and no sound device.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -34,6 +38,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Warning(std::string("SDL did not start: ") + SDL_GetError());
     project_ = std::make_unique<Project>(Project::Load(options_.contentDir));
+    startScene_ = options_.scene;
+    if (startScene_.empty() && !project_->scenes.empty()) startScene_ = project_->scenes.front();
     std::filesystem::path dataDir = options_.dataDir.empty() ? DataFolder::Default() : options_.dataDir;
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
@@ -61,6 +67,8 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
     platform.controllerMappings = dataDir / "gamecontrollerdb.txt";
     platform_ = &Platform::Install(*world_, platform);
     platform_->screenshotFolder = dataDir;
+    // A recorded run counts every frame alike, so it never stands still in the background.
+    if (options_.fixedFrames) platform_->pauseOnFocusLoss = false;
     if (!options_.screenshot.empty()) {
         std::int64_t last = options_.frames ? *options_.frames - 1 : 0;
         platform_->ScreenshotAtFrame(options_.screenshot, last);
@@ -82,13 +90,21 @@ bool App::ShouldStop() const {
     return w.time.time() >= kMaxGameSeconds;
 }
 
+InputSystem& App::input() { return *world_->GetSystem<InputSystem>(); }
+
+void App::Record(const std::filesystem::path& file, int level) {
+    world_->AddSystem<InputRecorder>(*world_, file, InputRecording::Header{options_.seed, startScene_, level});
+}
+
+void App::Replay(InputRecording recording) { world_->AddSystem<InputReplayer>(*world_, input(), std::move(recording)); }
+
 int App::Run() {
-    std::string scene = options_.scene;
-    if (scene.empty() && !project_->scenes.empty()) scene = project_->scenes.front();
-    scenes_->LoadNow(scene);
+    scenes_->LoadNow(startScene_);
     auto start = std::chrono::steady_clock::now();
     while (!ShouldStop()) {
-        world_->Frame(options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame());
+        float real = options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame();
+        // Fixed frames make a run repeatable; a window still paces them in real time.
+        world_->Frame(options_.fixedFrames ? options_.frameSeconds : real);
         if (world_->report.ended && endedAt_ < 0) endedAt_ = world_->time.time();
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

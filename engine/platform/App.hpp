@@ -5,6 +5,8 @@
 
 namespace dw {
 
+class InputRecording;
+class InputSystem;
 class KeyValueStore;
 class PlatformSystem;
 class Project;
@@ -24,7 +26,15 @@ public:
     // Loads the start scene (ContentError when it is broken) and runs; the exit code.
     int Run();
 
+    // Records this run's inputs to file (saved when the app closes); level goes into the header.
+    void Record(const std::filesystem::path& file, int level);
+    // Plays a recording's inputs back (its seed and scene are the caller's to apply first).
+    void Replay(InputRecording recording);
+    // The scene the run starts in.
+    const std::string& startScene() const { return startScene_; }
+
     World& world() { return *world_; }
+    InputSystem& input();
     KeyValueStore& store() { return *store_; }
     SceneManager& scenes() { return *scenes_; }
     const AppOptions& options() const { return options_; }
@@ -42,6 +52,7 @@ private:
     SceneManager* scenes_ = nullptr;
     PlatformSystem* platform_ = nullptr;
     double endedAt_ = -1;
+    std::string startScene_;
 };
 
 }  // namespace dw

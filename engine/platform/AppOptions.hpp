@@ -15,7 +15,8 @@ struct AppOptions {
     std::filesystem::path dataDir;          // the player's files; empty: the platform's preference folder
     std::filesystem::path contentDir;       // the game's content folder
     std::string scene;                      // the start scene; empty: the first of the build list
-    float frameSeconds = 1.0f / 60.0f;      // game time per headless frame
+    float frameSeconds = 1.0f / 60.0f;      // game time per frame when frames are fixed
+    bool fixedFrames = false;               // every frame is frameSeconds of game time (always when headless)
     bool fullscreen = false;
     std::filesystem::path screenshot;       // a PNG of the last frame (with frames)
 };

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+// The inputs of one run, as a JSON Lines file: a header line
+//   {"version":1,"seed":S,"scene":"...","level":N}
+// then one line per frame on which the input changed
+//   {"f":F,"h":H,"v":V,"shoot":0|1,"dash":0|1}
+// (f counts frames from 0; h and v are the "Horizontal" and "Vertical"
+// values the game read, both input sources summed; a value holds until a
+// later line changes it).
+class InputRecording {
+public:
+    struct Header {
+        std::uint64_t seed = 1;
+        std::string scene;
+        int level = 0;
+    };
+    struct Sample {
+        std::int64_t frame = 0;
+        float h = 0;
+        float v = 0;
+        bool shoot = false;
+        bool dash = false;
+        bool SameInput(const Sample& o) const { return h == o.h && v == o.v && shoot == o.shoot && dash == o.dash; }
+    };
+
+    Header header;
+    std::vector<Sample> samples;  // in frame order, each differing from the one before
+
+    // Throws ContentError naming the file, the line and what is wrong.
+    static InputRecording Load(const std::filesystem::path& file);
+    // False (logged) when the file cannot be written.
+    bool Save(const std::filesystem::path& file) const;
+    // The input in force at a frame.
+    Sample At(std::int64_t frame) const;
+};
+
+}  // namespace dw

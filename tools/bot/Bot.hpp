@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/System.hpp"
+#include "engine/core/Vector2.hpp"
+#include "engine/physics/LayerMask.hpp"
+
+namespace dw {
+
+class InputSystem;
+class Player;
+class World;
+
+// Plays a level through the same named inputs a person uses: it looks
+// ahead along lanes of the screen for the one with the most open water it
+// can reach, steers into it, keeps inside the screen and rides the scroll
+// to the gate. It also plays in a window, for people to watch.
+class Bot : public System {
+public:
+    Bot(World& world, InputSystem& input);
+
+    int order() const override { return -250; }  // after input is polled, before a recorder reads it
+    void BeginFrame() override;
+
+    float lookAhead = 9;  // world units scanned ahead of the submarine
+
+private:
+    // Open water ahead of x along the band of height `thickness` around y.
+    float Clearance(float x, float y, float thickness) const;
+    // Whether the submarine can move straight from its height to y here.
+    bool Reachable(const Player& player, float y) const;
+    float ChooseLane(const Player& player) const;
+
+    World& world_;
+    InputSystem& input_;
+    LayerMask solid_ = 0;
+};
+
+}  // namespace dw
