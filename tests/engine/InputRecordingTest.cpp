@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/ContentError.hpp"
+#include "engine/input/InputRecording.hpp"
+#include "support/ContentFolder.hpp"
+
+namespace dw {
+namespace {
+
+TEST(InputRecordingTest, SavedRecordingLoadsBackAndHoldsValuesBetweenLines) {
+    ContentFolder folder;
+    InputRecording r;
+    r.header = {42, "Playing Campaign", 3};
+    r.samples = {{0, 0, 0, false, false}, {10, 1.5f, -0.25f, true, false}, {25, -2, 0.1f, false, true}};
+    ASSERT_TRUE(r.Save(folder.dir() / "run.jsonl"));
+    InputRecording back = InputRecording::Load(folder.dir() / "run.jsonl");
+    EXPECT_EQ(back.header.seed, 42u);
+    EXPECT_EQ(back.header.scene, "Playing Campaign");
+    EXPECT_EQ(back.header.level, 3);
+    ASSERT_EQ(back.samples.size(), 3u);
+    EXPECT_EQ(back.samples[2].h, -2.0f);
+    EXPECT_EQ(back.samples[1].v, -0.25f);
+    EXPECT_EQ(back.At(9).h, 0);
+    EXPECT_EQ(back.At(10).h, 1.5f);
+    EXPECT_TRUE(back.At(24).shoot);
+    EXPECT_TRUE(back.At(1000).dash);
+}
+
+struct BadReplay {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+void PrintTo(const BadReplay& c, std::ostream* os) { *os << c.name; }
+
+class BrokenReplay : public ::testing::TestWithParam<BadReplay> {};
+
+TEST_P(BrokenReplay, NamesTheLineAndTheProblem) {
+    ContentFolder folder;
+    folder.Write("bad.jsonl", GetParam().text);
+    try {
+        InputRecording::Load(folder.dir() / "bad.jsonl");
+        FAIL() << "loaded";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+const BadReplay kBadReplays[] = {
+    {"Empty", "", "empty replay file"},
+    {"NotJson", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\nnonsense\n", "line 2: not a JSON object"},
+    {"NewerVersion", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n", "unknown replay version"},
+    {"MissingScene", "{\"version\":1,\"seed\":1,\"level\":1}\n", "missing \"scene\""},
+    {"WrongType", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":0,\"h\":\"left\",\"v\":0,\"shoot\":0,\"dash\":0}\n",
+     "line 2/h: wrong type"},
+    {"FramesGoingBack",
+     "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":5,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n"
+     "{\"f\":5,\"h\":1,\"v\":0,\"shoot\":0,\"dash\":0}\n",
+     "line 3: frames must grow"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Replays, BrokenReplay, ::testing::ValuesIn(kBadReplays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dw
