@@ -92,7 +92,8 @@ int Measure(const std::string& renderer, int frames) {
     def.headless = def.software;
     auto display = std::make_shared<dw::Display>(def);
     if (display->rendererName() != renderer) {
-        std::fprintf(stderr, "bench_render: asked for %s, SDL gave %s\n", renderer.c_str(), display->rendererName().c_str());
+        std::fprintf(stderr, "bench_render: asked for %s, SDL gave %s\n", renderer.c_str(),
+                     display->rendererName().c_str());
         return 1;
     }
     dw::World world;

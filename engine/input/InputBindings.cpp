@@ -78,9 +78,11 @@ struct Reader {
             if (s.is_null()) {
                 a.stick = -1;
             } else {
-                SDL_GameControllerAxis axis =
-                    s.is_string() ? SDL_GameControllerGetAxisFromString(s.get<std::string>().c_str()) : SDL_CONTROLLER_AXIS_INVALID;
-                if (axis == SDL_CONTROLLER_AXIS_INVALID) Fail(at + "/stick", "expected a stick axis name such as \"leftx\"");
+                SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_INVALID;
+                if (s.is_string()) axis = SDL_GameControllerGetAxisFromString(s.get<std::string>().c_str());
+                if (axis == SDL_CONTROLLER_AXIS_INVALID) {
+                    Fail(at + "/stick", "expected a stick axis name such as \"leftx\"");
+                }
                 a.stick = axis;
             }
         }

@@ -43,8 +43,10 @@ std::string ExternalLink::Refusal(std::string_view url) {
     }
     if (hostEnd != std::string_view::npos && rest[hostEnd] == ':') {
         std::size_t portEnd = rest.find_first_of("/?#", hostEnd);
-        std::string_view port = rest.substr(hostEnd + 1, portEnd == std::string_view::npos ? std::string_view::npos : portEnd - hostEnd - 1);
-        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        std::size_t portLength = portEnd == std::string_view::npos ? std::string_view::npos : portEnd - hostEnd - 1;
+        std::string_view port = rest.substr(hostEnd + 1, portLength);
+        auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), digit)) {
             return "the address has a malformed port";
         }
     }

@@ -84,8 +84,8 @@ float PlatformSystem::WaitForNextFrame() {
     }
     bool vsynced = display_ && display_->vsync();
     if (targetFrameRate > 0 && !vsynced) {
-        auto due = lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
-        std::this_thread::sleep_until(due);
+        auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        std::this_thread::sleep_until(lastFrame_ + period);
     }
     Clock::time_point now = Clock::now();
     float seconds = std::chrono::duration<float>(now - lastFrame_).count();

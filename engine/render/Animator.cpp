@@ -178,7 +178,8 @@ void Animator::Apply() {
                 break;
             case TweenProperty::Color:
                 if (graphic_) {
-                    graphic_->SetAnimatedColor({baseColor_.r * v[0], baseColor_.g * v[1], baseColor_.b * v[2], baseColor_.a * v[3]});
+                    Color c{baseColor_.r * v[0], baseColor_.g * v[1], baseColor_.b * v[2], baseColor_.a * v[3]};
+                    graphic_->SetAnimatedColor(c);
                 }
                 break;
         }

@@ -29,7 +29,8 @@ public:
         for (std::size_t i = 0; i < states.size(); ++i) {
             data.states.push_back(State(states[i], "/states/" + std::to_string(i)));
             if (data.FindState(data.states.back().name) != static_cast<int>(i)) {
-                Fail("/states/" + std::to_string(i) + "/name", "a second state named \"" + data.states.back().name + "\"");
+                std::string name = data.states.back().name;
+                Fail("/states/" + std::to_string(i) + "/name", "a second state named \"" + name + "\"");
             }
         }
         if (root.contains("default")) data.defaultState = StateIndex(data, root["default"], "/default", false);
@@ -44,7 +45,9 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& at, const std::string& problem) const { throw ContentError(file_, at, problem); }
+    [[noreturn]] void Fail(const std::string& at, const std::string& problem) const {
+        throw ContentError(file_, at, problem);
+    }
 
     const Json& Member(const Json& o, const char* key, const std::string& at, const char* what) const {
         if (!o.is_object() || !o.contains(key)) Fail(at + "/" + key, std::string("expected ") + what);
@@ -101,7 +104,9 @@ private:
         if (s.contains("tweens")) {
             const Json& list = s["tweens"];
             if (!list.is_array()) Fail(at + "/tweens", "expected a list");
-            for (std::size_t i = 0; i < list.size(); ++i) state.tweens.push_back(Tween(list[i], at + "/tweens/" + std::to_string(i)));
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                state.tweens.push_back(Tween(list[i], at + "/tweens/" + std::to_string(i)));
+            }
         }
         return state;
     }
@@ -150,7 +155,9 @@ private:
         if (tween.duration <= 0) Fail(at + "/duration", "expected seconds above 0");
         if (t.contains("wrap")) {
             const Json& w = t["wrap"];
-            if (!w.is_string() || !wraps.count(w.get<std::string>())) Fail(at + "/wrap", "expected \"once\", \"loop\" or \"pingpong\"");
+            if (!w.is_string() || !wraps.count(w.get<std::string>())) {
+                Fail(at + "/wrap", "expected \"once\", \"loop\" or \"pingpong\"");
+            }
             tween.wrap = wraps.at(w.get<std::string>());
         }
         tween.smooth = Flag(t, "smooth", tween.smooth, at);
@@ -186,11 +193,15 @@ private:
         if (t.contains("when")) {
             const Json& list = t["when"];
             if (!list.is_array()) Fail(at + "/when", "expected a list of conditions");
-            for (std::size_t i = 0; i < list.size(); ++i) tr.conditions.push_back(Condition(list[i], at + "/when/" + std::to_string(i)));
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                tr.conditions.push_back(Condition(list[i], at + "/when/" + std::to_string(i)));
+            }
         }
         tr.atEnd = Flag(t, "atEnd", false, at);
         // Such a transition would be taken on every frame.
-        if (tr.trigger.empty() && tr.conditions.empty() && !tr.atEnd) Fail(at, "needs a trigger, a condition (\"when\") or \"atEnd\"");
+        if (tr.trigger.empty() && tr.conditions.empty() && !tr.atEnd) {
+            Fail(at, "needs a trigger, a condition (\"when\") or \"atEnd\"");
+        }
         return tr;
     }
 
@@ -213,7 +224,9 @@ int AnimatorControllerData::FindState(std::string_view stateName) const {
     return -1;
 }
 
-AnimatorController AnimatorController::Parse(std::string_view json, std::string_view file) { return Make(json, file, file); }
+AnimatorController AnimatorController::Parse(std::string_view json, std::string_view file) {
+    return Make(json, file, file);
+}
 
 AnimatorController AnimatorController::Make(std::string_view json, std::string_view file, std::string_view name) {
     Json root;

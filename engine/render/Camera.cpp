@@ -32,7 +32,8 @@ Camera* Camera::main(const World& world) {
         found = world.FindObjectsOfType<Camera>();
         std::erase_if(found, [](Camera* c) { return !c->isActiveAndEnabled(); });
     }
-    auto tagged = std::find_if(found.begin(), found.end(), [](Camera* c) { return c->gameObject().CompareTag("MainCamera"); });
+    auto isMain = [](Camera* c) { return c->gameObject().CompareTag("MainCamera"); };
+    auto tagged = std::find_if(found.begin(), found.end(), isMain);
     if (tagged != found.end()) return *tagged;
     return found.empty() ? nullptr : found.front();
 }
@@ -50,7 +51,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Vector3 eye = transform().position();
     float ppu = pixelsPerUnit();
-    return {(screen.x - kDesignWidth / 2.0f) / ppu + eye.x, (screen.y - kDesignHeight / 2.0f) / ppu + eye.y, eye.z + screen.z};
+    return {(screen.x - kDesignWidth / 2.0f) / ppu + eye.x, (screen.y - kDesignHeight / 2.0f) / ppu + eye.y,
+            eye.z + screen.z};
 }
 
 Rect Camera::viewRect() const {

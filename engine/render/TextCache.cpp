@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Log.hpp"
 #include "engine/platform/SdlHandles.hpp"
 #include "engine/render/Font.hpp"
@@ -47,7 +49,8 @@ const TextCache::Rendered* TextCache::Get(const void* owner, std::string_view te
     e.texture.reset();
     TTF_Font* f = Open(e.font, pixelSize);
     if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    static constexpr int kWrapped[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(f, kWrapped[std::clamp(align, 0, 2)]);
     SDL_Color white{255, 255, 255, 255};
     sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth))));
     if (!s) return nullptr;

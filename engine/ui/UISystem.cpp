@@ -80,7 +80,8 @@ void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, con
         Vector3 s = object.transform().localScale();
         Vector2 at{local.x + pivot.x * local.width, local.y + pivot.y * local.height};
         m.scale = {mapping.scale.x * s.x, mapping.scale.y * s.y};
-        m.offset = {mapping.offset.x + mapping.scale.x * at.x * (1 - s.x), mapping.offset.y + mapping.scale.y * at.y * (1 - s.y)};
+        m.offset = {mapping.offset.x + mapping.scale.x * at.x * (1 - s.x),
+                    mapping.offset.y + mapping.scale.y * at.y * (1 - s.y)};
     }
     if (CanvasGroup* g = Enabled<CanvasGroup>(object)) {
         alpha *= std::clamp(g->alpha, 0.0f, 1.0f);

@@ -32,7 +32,8 @@ Envelope ReadEnvelope(const Json& o, const std::string& at) {
 
 Layer ReadLayer(const Json& j, const std::string& at) {
     static const std::map<std::string, Wave> waves{
-        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+        {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
+        {"saw", Wave::Saw},   {"noise", Wave::Noise}};
     if (!j.is_object()) Fail(at, "expected an object");
     Layer l;
     if (j.contains("wave")) {
@@ -80,7 +81,9 @@ SoundBook SoundBook::Load(const std::filesystem::path& file) {
         clip.seconds = Number(it.value(), "seconds", clip.seconds, at);
         if (!it.value().contains("layers") || !it.value()["layers"].is_array()) Fail(at + "/layers", "expected a list");
         const Json& layers = it.value()["layers"];
-        for (std::size_t i = 0; i < layers.size(); ++i) clip.layers.push_back(ReadLayer(layers[i], at + "/layers/" + std::to_string(i)));
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            clip.layers.push_back(ReadLayer(layers[i], at + "/layers/" + std::to_string(i)));
+        }
         book.clips.push_back(std::move(clip));
     }
     return book;

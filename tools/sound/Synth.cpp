@@ -68,7 +68,9 @@ float Synth::NoteFrequency(const std::string& name) {
 
 std::vector<Synth::Segment> Synth::SegmentsOf(const Layer& layer, float clipSeconds) const {
     float length = layer.duration > 0 ? layer.duration : clipSeconds - layer.start;
-    if (layer.notes.empty()) return {Segment{layer.start, length, layer.freq, layer.freqEnd > 0 ? layer.freqEnd : layer.freq}};
+    if (layer.notes.empty()) {
+        return {Segment{layer.start, length, layer.freq, layer.freqEnd > 0 ? layer.freqEnd : layer.freq}};
+    }
     std::vector<Segment> out;
     std::istringstream tokens(layer.notes);
     std::string token;
