@@ -1,60 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <fstream>
-
 #include "audio/SoundManager.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/platform/AssetFolder.hpp"
 #include "flow/GlobalValue.hpp"
-#include "support/TempFolder.hpp"
+#include "support/HeadlessPlatform.hpp"
+#include "support/ToneWav.hpp"
 
 namespace dw {
 namespace {
 
-// A short 16-bit mono tone, written as a WAV file.
-void WriteTone(const std::filesystem::path& file, float hz) {
-    const std::uint32_t rate = 22050, samples = rate / 10;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + samples * 2);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out << "data";
-    u32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(std::int16_t(8000 * std::sin(i * hz * 6.2831853f / rate))));
-}
-
 struct Sounds : ::testing::Test {
-    test::TempFolder folder;
+    test::AssetScope assets;
     World world;
     AudioSystem* audio = nullptr;
     SoundManager* manager = nullptr;
     AudioClip beep, boop;
-    std::filesystem::path oldRoot = AssetFolder::root();
 
     Sounds() {
-        std::filesystem::create_directories(folder.Path() / "sound");
-        WriteTone(folder.Path() / "sound" / "beep.wav", 440);
-        WriteTone(folder.Path() / "sound" / "boop.wav", 220);
-        AssetFolder::SetRoot(folder.Path());
+        assets.Write("sound/beep.wav", test::ToneWav(0.1f));
+        assets.Write("sound/boop.wav", test::ToneWav(0.2f));
         audio = &world.AddSystem<AudioSystem>(world);
         beep = AudioClip::Load("beep.wav");
         boop = AudioClip::Load("boop.wav");
     }
-    ~Sounds() override {
-        GlobalValue::isSound = GlobalValue::isMusic = true;
-        AssetFolder::SetRoot(oldRoot);
-    }
+    ~Sounds() override { GlobalValue::isSound = GlobalValue::isMusic = true; }
     void MakeManager() {
         GameObject* o = world.CreateStagedObject("sound");
         manager = o->AddComponent<SoundManager>();
