@@ -8,6 +8,7 @@
 
 namespace dw {
 
+class GameObject;
 class Transform;
 
 // The Rigidbody2D fields the physics world has applied, to notice changes.
@@ -30,6 +31,7 @@ struct BodySettings {
 // colliders. A kinematic or static body with only triggers is moved here.
 struct BodyRecord {
     Rigidbody2D* rb = nullptr;  // null while the record is free
+    GameObject* object = nullptr;
     Transform* transform = nullptr;
     std::uint32_t version = 0;  // transform version at the last sync
     BodySettings applied;
@@ -37,6 +39,7 @@ struct BodyRecord {
     Vector2 velocity;           // units per second, while there is no Box2D body
     std::vector<int> colliders; // slots of the colliders attached to this body
     int solidCount = 0;         // how many of them are solid
+    bool settled = false;       // its fields applied once, at the first step after it registered
 
     bool alive() const { return rb != nullptr; }
 };

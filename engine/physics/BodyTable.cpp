@@ -15,6 +15,7 @@ int BodyTable::Add(Rigidbody2D& rb) {
     }
     BodyRecord& r = (*this)[id];
     r.rb = &rb;
+    r.object = &rb.gameObject();
     r.transform = &rb.transform();
     r.applied = BodySettings::Of(rb);
     r.colliders.clear();
@@ -26,6 +27,7 @@ void BodyTable::Remove(int id) {
     BodyRecord& r = (*this)[id];
     r.b2.reset();
     r.rb = nullptr;
+    r.object = nullptr;
     r.transform = nullptr;
     r.colliders.clear();
     r.solidCount = 0;

@@ -8,26 +8,36 @@
 #include "engine/physics/BodyHandle.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/FixtureHandle.hpp"
+#include "engine/physics/TriggerGrid.hpp"
 #include "engine/physics/WorldShape.hpp"
 
 namespace dw {
 
+class GameObject;
 class Transform;
 
 // The physics world's record of one registered collider: what it looked
 // like at the last sync, where it sits in the tree and, for a solid one,
-// its Box2D fixture.
-struct ColliderProxy {
+// its Box2D fixture. The first two cache lines hold what the per-step
+// walks read (the trigger pass and the sync), the rest is read on changes.
+struct alignas(64) ColliderProxy {
     Collider2D* collider = nullptr;  // null while the slot is free or waiting to be freed
-    Transform* transform = nullptr;
-    std::uint32_t version = 0;       // transform version at the last sync
-    std::size_t chainKey = 0;        // the ancestors at the last sync; a change re-attaches the collider
+    b2AABB fat{};                    // the pair box: trigger pairs are kept while these overlap
     ColliderSpec spec;
     int layer = 0;
-    int treeId = -1;
     int body = -1;                   // body table index of the attached Rigidbody2D, or -1
-    WorldShape shape;
+    bool bound = false;              // on its body (or its own static one); false until the first sync
+
+    Transform* transform = nullptr;
+    GameObject* object = nullptr;
+    std::uint32_t version = 0;       // transform version at the last sync
+    int treeId = -1;
+    std::size_t chainKey = 0;        // the ancestors at the last sync; a change re-attaches the collider
     b2AABB aabb{};                   // tight world box of shape
+    WorldShape shape;
+    TriggerGrid::Range cells;        // the grid cells the pair box touches
+    b2Vec2 lastMove{0, 0};           // how far the shape's centre moved at its last change
+    bool treeStale = false;          // the tree entry lags behind the shape
 
     // Solid colliders only. The fixture is declared last so that it goes before the body it may be on.
     BodyHandle ownBody;              // a static Box2D body for a solid collider on no Rigidbody2D

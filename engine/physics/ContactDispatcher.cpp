@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BodyTable.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/ColliderTable.hpp"
 
 namespace dw {
@@ -19,10 +21,41 @@ void Call(Behaviour& b, ContactKind kind, Collider2D& other) {
 
 }  // namespace
 
+ContactDispatcher::ContactDispatcher(const ColliderTable& colliders, const BodyTable& bodies)
+    : colliders_(colliders),
+      bodies_(bodies),
+      silent_{&TypeRegistry::Of<Rigidbody2D>(), &TypeRegistry::Of<BoxCollider2D>(), &TypeRegistry::Of<CircleCollider2D>()} {}
+
+bool ContactDispatcher::Listens(const Behaviour& b) const {
+    const TypeInfo* type = &b.type();
+    return b.isActiveAndEnabled() && type != silent_[0] && type != silent_[1] && type != silent_[2];
+}
+
+void ContactDispatcher::Prefetch(const std::vector<ContactEvent>& events, std::size_t i) const {
+    // Each side needs its slot, then its collider and object: the slots far ahead, the rest near.
+    constexpr std::size_t kFar = 8, kNear = 4;
+    if (i + kFar < events.size()) {
+        for (int slot : {events[i + kFar].a, events[i + kFar].b}) {
+            const char* p = reinterpret_cast<const char*>(&colliders_[slot]);
+            __builtin_prefetch(p);
+            __builtin_prefetch(p + 64);
+        }
+    }
+    if (i + kNear < events.size()) {
+        for (int slot : {events[i + kNear].a, events[i + kNear].b}) {
+            const ColliderProxy& p = colliders_[slot];
+            if (!p.alive()) continue;
+            __builtin_prefetch(p.collider);
+            __builtin_prefetch(&p.object->components());
+        }
+    }
+}
+
 void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
     // Callbacks may append (a fixture destroyed by a deactivation ends its
     // contact): walk by index and copy each event before calling out.
     for (std::size_t i = 0; i < events.size(); ++i) {
+        Prefetch(events, i);
         ContactEvent e = events[i];
         DeliverSide(e.kind, e.a, e.b);
         DeliverSide(e.kind, e.b, e.a);
@@ -32,25 +65,28 @@ void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
 
 bool ContactDispatcher::Live(int slot) const {
     if (!colliders_.Live(slot)) return false;
-    const Collider2D& c = *colliders_[slot].collider;
-    return c.isActiveAndEnabled() && !c.gameObject().destroyed();
+    const ColliderProxy& p = colliders_[slot];
+    return p.collider->isActiveAndEnabled() && !p.object->destroyed();
 }
 
 void ContactDispatcher::DeliverSide(ContactKind kind, int self, int other) const {
     if (!Live(self) || !Live(other)) return;
-    GameObject& own = colliders_[self].collider->gameObject();
-    GameObject* bodyObject = nullptr;
-    if (int body = colliders_[self].body; body >= 0) bodyObject = &bodies_[body].rb->gameObject();
-    DeliverTo(own, kind, self, other);
-    if (bodyObject && bodyObject != &own) DeliverTo(*bodyObject, kind, self, other);
+    const ColliderProxy& p = colliders_[self];
+    GameObject* own = p.object;
+    const BodyRecord* body = p.body >= 0 ? &bodies_[p.body] : nullptr;
+    // The side's own collider and body are known to be silent: skipped without reading them.
+    Silent known{p.collider, body ? body->rb : nullptr};
+    DeliverTo(*own, kind, self, other, known);
+    if (body && body->object != own && Live(self) && Live(other)) DeliverTo(*body->object, kind, self, other, known);
 }
 
-void ContactDispatcher::DeliverTo(GameObject& receiver, ContactKind kind, int self, int other) const {
+void ContactDispatcher::DeliverTo(GameObject& receiver, ContactKind kind, int self, int other, Silent known) const {
     // A callback may add components (the list grows) or end either side.
     for (std::size_t i = 0; i < receiver.components().size(); ++i) {
+        Behaviour* b = receiver.components()[i].get();
+        if (b == known.collider || b == known.body || !Listens(*b)) continue;
+        Call(*b, kind, *colliders_[other].collider);
         if (!Live(self) || !Live(other)) return;
-        Behaviour& b = *receiver.components()[i];
-        if (b.isActiveAndEnabled()) Call(b, kind, *colliders_[other].collider);
     }
 }
 

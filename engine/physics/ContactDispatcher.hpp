@@ -5,30 +5,42 @@
 
 namespace dw {
 
+class Behaviour;
 class BodyTable;
 class ColliderTable;
 class GameObject;
+class TypeInfo;
 
 // Delivers gathered contact events to the running behaviours of each side:
 // those on the collider's object and, when the collider sits on a child of
 // its body, those on the body's object too. A side whose collider is no
 // longer registered, or whose object is inactive or marked for removal,
 // gets nothing, and neither does its partner: a callback that deletes or
-// deactivates either side stops the rest of that event.
+// deactivates either side stops the rest of that event. The physics
+// components themselves (exactly Rigidbody2D, BoxCollider2D and
+// CircleCollider2D, not classes derived from them) are skipped: they never
+// react to contacts.
 class ContactDispatcher {
 public:
-    ContactDispatcher(const ColliderTable& colliders, const BodyTable& bodies) : colliders_(colliders), bodies_(bodies) {}
+    ContactDispatcher(const ColliderTable& colliders, const BodyTable& bodies);
 
     // Delivers every event, also those that callbacks append meanwhile, then clears the list.
     void Deliver(std::vector<ContactEvent>& events) const;
 
 private:
     void DeliverSide(ContactKind kind, int self, int other) const;
-    void DeliverTo(GameObject& receiver, ContactKind kind, int self, int other) const;
+    struct Silent {
+        const Behaviour* collider;
+        const Behaviour* body;
+    };
+    void DeliverTo(GameObject& receiver, ContactKind kind, int self, int other, Silent known) const;
     bool Live(int slot) const;
+    void Prefetch(const std::vector<ContactEvent>& events, std::size_t i) const;
+    bool Listens(const Behaviour& b) const;
 
     const ColliderTable& colliders_;
     const BodyTable& bodies_;
+    const TypeInfo* silent_[3];
 };
 
 }  // namespace dw

@@ -53,6 +53,43 @@ b2Transform PoseOf(const Transform& t) {
     return b2Transform(b2Vec2(p.x, p.y), b2Rot(t.rotation() * kDegToRad));
 }
 
+constexpr int kPrefetchAhead = 8;  // slots or bodies
+
+void Prefetch(const ColliderProxy& p) {
+    if (!p.alive()) return;
+    __builtin_prefetch(p.collider);
+    __builtin_prefetch(&p.object->layer);
+    // Transform::version() is its last member.
+    __builtin_prefetch(reinterpret_cast<const char*>(p.transform) + sizeof(Transform) - sizeof(std::uint32_t));
+}
+
+void Prefetch(const BodyRecord& rec) {
+    if (!rec.alive()) return;
+    __builtin_prefetch(rec.rb);
+    __builtin_prefetch(reinterpret_cast<const char*>(rec.transform) + sizeof(Transform) - sizeof(std::uint32_t));
+}
+
+// Moving a body touches its transform, its list of colliders, then its first collider's slot:
+// ask for the first two well ahead and for the slot, which needs the list, nearer.
+void PrefetchMove(const BodyTable& bodies, const ColliderTable& colliders, int id) {
+    if (id + 2 * kPrefetchAhead < bodies.size()) {
+        const BodyRecord& far = bodies[id + 2 * kPrefetchAhead];
+        if (far.alive()) {
+            __builtin_prefetch(far.transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(far.transform) + 64);
+            __builtin_prefetch(far.colliders.data());
+        }
+    }
+    if (id + kPrefetchAhead < bodies.size()) {
+        const BodyRecord& near = bodies[id + kPrefetchAhead];
+        if (near.alive() && !near.colliders.empty()) {
+            const char* slot = reinterpret_cast<const char*>(&colliders[near.colliders.front()]);
+            __builtin_prefetch(slot);
+            __builtin_prefetch(slot + 64);
+        }
+    }
+}
+
 bool Near(float a, float b) { return std::fabs(a - b) <= kPoseTolerance; }
 bool Near(b2Vec2 a, b2Vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
@@ -109,13 +146,13 @@ void PhysicsWorld::Add(Collider2D& collider) {
     int slot = colliders_->Add(collider);
     collider.physics_ = this;
     collider.slot_ = slot;
-    (*colliders_)[slot].chainKey = ChainKey(collider.transform());
-    Bind(slot);
+    // Bound at the next sync: code that adds a collider sets its fields just after.
+    (*colliders_)[slot].bound = false;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.physics_ != this) return;
-    Unbind(collider.slot_);
+    if ((*colliders_)[collider.slot_].bound) Unbind(collider.slot_);
     colliders_->Release(collider.slot_);
     collider.physics_ = nullptr;
     collider.slot_ = -1;
@@ -130,12 +167,12 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     rec.velocity = rb.velocity_;
     (void)rec.transform->position();
     rec.version = rec.transform->version();
-    RefreshSimulation(id);
+    rec.settled = false;  // its fields are applied at the next step, once code has set them
     // Colliders below that moved with another body (or none) now move with this one.
     std::vector<Collider2D*> below;
     rb.gameObject().GetComponentsInChildren(below);
     for (Collider2D* c : below) {
-        if (c->physics_ == this && (*colliders_)[c->slot_].body != ResolveBody(*c)) {
+        if (c->physics_ == this && (*colliders_)[c->slot_].bound && (*colliders_)[c->slot_].body != ResolveBody(*c)) {
             Unbind(c->slot_);
             Bind(c->slot_);
         }
@@ -156,8 +193,9 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
     bodies_->Remove(id);
 }
 
-Rigidbody2D* PhysicsWorld::AttachedBodyOf(const Collider2D& collider) const {
+Rigidbody2D* PhysicsWorld::AttachedBodyOf(const Collider2D& collider) {
     if (collider.physics_ != this) return nullptr;
+    SyncCollider(collider.slot_);
     int body = (*colliders_)[collider.slot_].body;
     return body >= 0 ? (*bodies_)[body].rb : nullptr;
 }
@@ -347,10 +385,12 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::SyncBodies() {
-    for (int id = 0; id < bodies_->size(); ++id) {
+    const int count = bodies_->size();
+    for (int id = 0; id < count; ++id) {
+        if (id + kPrefetchAhead < count) Prefetch((*bodies_)[id + kPrefetchAhead]);
         BodyRecord& rec = (*bodies_)[id];
         if (!rec.alive()) continue;
-        if (!(BodySettings::Of(*rec.rb) == rec.applied)) ApplySettings(id);
+        if (!rec.settled || !(BodySettings::Of(*rec.rb) == rec.applied)) ApplySettings(id);
         Transform& t = *rec.transform;
         if (!rec.b2 || t.version() == rec.version) continue;
         // Code moved the transform: the body follows it.
@@ -365,6 +405,7 @@ void PhysicsWorld::ApplySettings(int id) {
     BodyRecord& rec = (*bodies_)[id];
     BodySettings want = BodySettings::Of(*rec.rb);
     rec.applied = want;
+    rec.settled = true;
     if (want.bodyType == RigidbodyType2D::Static) rec.velocity = {};
     if (rec.b2) {
         if (rec.b2->GetType() != ToB2(want.bodyType)) rec.b2->SetType(ToB2(want.bodyType));
@@ -379,30 +420,43 @@ void PhysicsWorld::ApplySettings(int id) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (int slot = 0; slot < colliders_->size(); ++slot) {
-        if ((*colliders_)[slot].alive()) SyncCollider(slot);
+    // Mostly nothing changed: the walk is a string of cache misses, so ask
+    // for each collider's memory a few slots ahead.
+    const int count = colliders_->size();
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot + kPrefetchAhead < count) Prefetch((*colliders_)[slot + kPrefetchAhead]);
+        const ColliderProxy& p = (*colliders_)[slot];
+        if (p.alive() && Changed(p)) SyncCollider(slot);
     }
+}
+
+bool PhysicsWorld::Changed(const ColliderProxy& p) {
+    return !p.bound || p.transform->version() != p.version || p.object->layer != p.layer || !(p.collider->spec() == p.spec);
 }
 
 void PhysicsWorld::SyncCollider(int slot) {
     ColliderProxy& p = (*colliders_)[slot];
+    if (!Changed(p)) return;
     Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     ColliderSpec spec = c.spec();
-    int layer = c.gameObject().layer;
-    if (t.version() == p.version && spec == p.spec && layer == p.layer) return;
+    int layer = p.object->layer;
     ColliderGeometry g = c.geometry();  // reads the position first, so the version below is settled
     p.version = t.version();
     std::size_t chain = ChainKey(t);
-    bool rebind = chain != p.chainKey || spec.isTrigger != p.spec.isTrigger;
+    bool rebind = !p.bound || chain != p.chainKey || spec.isTrigger != p.spec.isTrigger;
     bool relayered = layer != p.layer;
-    if (rebind) Unbind(slot);  // with the old spec, to undo what it did
+    if (rebind && p.bound) Unbind(slot);  // with the old spec, to undo what it did
     p.spec = spec;
     p.layer = layer;
     p.chainKey = chain;
     colliders_->Reshape(slot, g);
-    if (rebind) Bind(slot);
-    else if (!p.trigger()) UpdateFixture(slot, g);
+    if (rebind) {
+        Bind(slot);
+        p.bound = true;
+    } else if (!p.trigger()) {
+        UpdateFixture(slot, g);
+    }
     if (relayered) {
         colliders_->MarkMoved(slot);
         if (p.fixture) p.fixture.get()->Refilter();
@@ -410,18 +464,25 @@ void PhysicsWorld::SyncCollider(int slot) {
 }
 
 void PhysicsWorld::MoveBodies(float seconds) {
-    for (int id = 0; id < bodies_->size(); ++id) {
+    const int count = bodies_->size();
+    for (int id = 0; id < count; ++id) {
+        PrefetchMove(*bodies_, *colliders_, id);
         BodyRecord& rec = (*bodies_)[id];
         if (!rec.alive() || rec.applied.bodyType == RigidbodyType2D::Static) continue;
-        bool moved = rec.b2 ? WriteBack(rec) : Integrate(rec, seconds);
-        if (!moved) continue;
+        if (!rec.b2) {
+            Integrate(rec, seconds);
+            continue;
+        }
+        if (!WriteBack(rec)) continue;
         (void)rec.transform->position();
         rec.version = rec.transform->version();
-        attachedScratch_ = rec.colliders;
-        for (int slot : attachedScratch_) {
-            if ((*colliders_)[slot].alive()) SyncCollider(slot);
-        }
+        SyncAttached(rec);
     }
+}
+
+void PhysicsWorld::SyncAttached(const BodyRecord& rec) {
+    // Walked by index: a re-attached collider may leave the list.
+    for (std::size_t i = 0; i < rec.colliders.size(); ++i) SyncCollider(rec.colliders[i]);
 }
 
 bool PhysicsWorld::WriteBack(BodyRecord& rec) {
@@ -444,20 +505,44 @@ bool PhysicsWorld::WriteBack(BodyRecord& rec) {
     return moved;
 }
 
-bool PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
+void PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
     // Box2D does not hold a kinematic body with only triggers: it moves here, the way Box2D would move it.
-    if (rec.applied.bodyType != RigidbodyType2D::Kinematic || rec.velocity == Vector2::zero()) return false;
+    if (rec.applied.bodyType != RigidbodyType2D::Kinematic || rec.velocity == Vector2::zero()) return;
     Transform& t = *rec.transform;
-    Vector3 at = t.position();
-    t.SetPosition({at.x + rec.velocity.x * seconds, at.y + rec.velocity.y * seconds, at.z});
-    return true;
+    if (t.parent()) {
+        Vector3 at = t.position();
+        t.SetPosition({at.x + rec.velocity.x * seconds, at.y + rec.velocity.y * seconds, at.z});
+        (void)t.position();
+        rec.version = t.version();
+        SyncAttached(rec);
+        return;
+    }
+    // A root's world position is its local one, so the transform need not be
+    // settled here; only an ancestor's move could change it unseen, and it has none.
+    const std::uint32_t before = t.version();
+    Vector3 at = t.localPosition();
+    at.x += rec.velocity.x * seconds;
+    at.y += rec.velocity.y * seconds;
+    t.SetLocalPosition(at);
+    rec.version = t.version();
+    for (std::size_t i = 0; i < rec.colliders.size(); ++i) {
+        int slot = rec.colliders[i];
+        ColliderProxy& p = (*colliders_)[slot];
+        if (p.transform == &t && p.version == before) {
+            // Unchanged since its last sync but for this move: shift it.
+            colliders_->MoveTo(slot, b2Vec2(at.x, at.y));
+            p.version = rec.version;
+        } else {
+            SyncCollider(slot);
+        }
+    }
 }
 
 // Queries ---------------------------------------------------------------------
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                                    QueryTriggers triggers) {
-    SyncTransforms();
+    PrepareQuery();
     RaycastHit2D hit = ColliderQueries(*colliders_).Raycast(origin, direction, distance, {mask, triggers});
     Record(origin, direction, distance, hit);
     return hit;
@@ -465,7 +550,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
 
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
                                       QueryTriggers triggers) {
-    SyncTransforms();
+    PrepareQuery();
     RaycastHit2D hit = ColliderQueries(*colliders_).CircleCast(origin, radius, direction, distance, {mask, triggers});
     Record(origin, direction, distance, hit);
     return hit;
@@ -473,7 +558,7 @@ RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 dire
 
 void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, QueryTriggers triggers,
                                  std::size_t limit, std::vector<Collider2D*>& out) {
-    SyncTransforms();
+    PrepareQuery();
     ColliderGeometry g;
     g.shape = ColliderShape2D::Circle;
     g.position = center;
@@ -483,13 +568,18 @@ void PhysicsWorld::OverlapCircle(Vector2 center, float radius, LayerMask mask, Q
 
 void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, LayerMask mask,
                               QueryTriggers triggers, std::size_t limit, std::vector<Collider2D*>& out) {
-    SyncTransforms();
+    PrepareQuery();
     ColliderGeometry g;
     g.shape = ColliderShape2D::Box;
     g.position = center;
     g.angle = angleDegrees * kDegToRad;
     g.halfExtents = size * 0.5f;
     ColliderQueries(*colliders_).Overlap(WorldShape(g), {mask, triggers}, limit, out);
+}
+
+void PhysicsWorld::PrepareQuery() {
+    SyncTransforms();
+    colliders_->RefreshTree();
 }
 
 void PhysicsWorld::Record(Vector2 origin, Vector2 direction, float distance, const RaycastHit2D& hit) {

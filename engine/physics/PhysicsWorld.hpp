@@ -15,6 +15,7 @@ namespace dw {
 
 class BodyTable;
 struct BodyRecord;
+struct ColliderProxy;
 class Collider2D;
 class ColliderTable;
 struct ColliderGeometry;
@@ -69,7 +70,7 @@ public:
 
     Vector2 VelocityOf(const Rigidbody2D& body) const;
     void SetVelocity(Rigidbody2D& body, Vector2 velocity);
-    Rigidbody2D* AttachedBodyOf(const Collider2D& collider) const;
+    Rigidbody2D* AttachedBodyOf(const Collider2D& collider);
 
     // Queries; see Physics2D for what each reports.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, QueryTriggers triggers);
@@ -99,9 +100,12 @@ private:
     void SyncBodies();
     void ApplySettings(int id);
     void SyncCollider(int slot);
+    static bool Changed(const ColliderProxy& p);
     void MoveBodies(float seconds);
     bool WriteBack(BodyRecord& rec);
-    bool Integrate(BodyRecord& rec, float seconds);
+    void Integrate(BodyRecord& rec, float seconds);
+    void SyncAttached(const BodyRecord& rec);
+    void PrepareQuery();
     void Record(Vector2 origin, Vector2 direction, float distance, const RaycastHit2D& hit);
 
     int ResolveBody(const Collider2D& collider) const;
@@ -123,7 +127,6 @@ private:
     std::unique_ptr<ColliderTable> colliders_;
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
-    std::vector<int> attachedScratch_;
 };
 
 }  // namespace dw

@@ -17,20 +17,17 @@ std::uint64_t KeyOf(int a, int b) {
 int LowOf(std::uint64_t key) { return static_cast<int>(key >> 32); }
 int HighOf(std::uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
 
-// Collects the relevant partners of one moved slot from the tree.
-struct PartnerQuery {
-    const ColliderTable& colliders;
-    const LayerMatrix& layers;
-    std::vector<std::uint64_t>& out;
-    int slot;
+constexpr std::size_t kPrefetchAhead = 8;  // pairs
 
-    bool QueryCallback(int proxyId) {
-        int other = ColliderTable::SlotOf(colliders.tree(), proxyId);
-        if (other != slot && TriggerPairs::Relevant(colliders[slot], colliders[other], layers))
-            out.push_back(KeyOf(slot, other));
-        return true;
+// Both slots' first two cache lines: all that most pairs need.
+void PrefetchPair(const ColliderTable& colliders, std::uint64_t key) {
+    for (int slot : {LowOf(key), HighOf(key)}) {
+        const char* p = reinterpret_cast<const char*>(&colliders[slot]);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
     }
-};
+}
+
 
 }  // namespace
 
@@ -49,8 +46,12 @@ void TriggerPairs::FindCandidates(ColliderTable& colliders, const LayerMatrix& l
     candidates_.clear();
     for (int slot : colliders.moved()) {
         if (!colliders.Live(slot)) continue;
-        PartnerQuery query{colliders, layers, candidates_, slot};
-        colliders.tree().Query(&query, colliders.tree().GetFatAABB(colliders[slot].treeId));
+        const ColliderProxy& p = colliders[slot];
+        colliders.grid().ForEachNear(p.cells, [&](int other) {
+            const ColliderProxy& o = colliders[other];
+            if (other != slot && b2TestOverlap(p.fat, o.fat) && Relevant(p, o, layers))
+                candidates_.push_back(KeyOf(slot, other));
+        });
     }
     colliders.moved().clear();
     std::sort(candidates_.begin(), candidates_.end());
@@ -63,6 +64,7 @@ void TriggerPairs::Update(ColliderTable& colliders, const LayerMatrix& layers, s
     // Both lists are sorted: one merge keeps old pairs and adds new ones.
     std::size_t i = 0, j = 0;
     while (i < pairs_.size() || j < candidates_.size()) {
+        if (i + kPrefetchAhead < pairs_.size()) PrefetchPair(colliders, pairs_[i + kPrefetchAhead].key);
         if (j == candidates_.size() || (i < pairs_.size() && pairs_[i].key < candidates_[j])) {
             Process(pairs_[i].key, pairs_[i].touching, colliders, layers, events);
             ++i;
@@ -84,8 +86,7 @@ void TriggerPairs::Process(std::uint64_t key, bool touching, ColliderTable& coll
     const ColliderProxy& pa = colliders[a];
     const ColliderProxy& pb = colliders[b];
     if (!pa.alive() || !pb.alive()) return;
-    bool keep = Relevant(pa, pb, layers) &&
-                b2TestOverlap(colliders.tree().GetFatAABB(pa.treeId), colliders.tree().GetFatAABB(pb.treeId));
+    bool keep = Relevant(pa, pb, layers) && b2TestOverlap(pa.fat, pb.fat);
     bool now = keep && pa.shape.Overlaps(pb.shape);
     if (now) events.push_back({touching ? ContactKind::TriggerStay : ContactKind::TriggerEnter, a, b});
     else if (touching) events.push_back({ContactKind::TriggerExit, a, b});

@@ -16,9 +16,10 @@ struct ColliderProxy;
 // trigger would never see another; this pass covers every pair with a
 // trigger on at least one side and a Rigidbody2D on at least one side.
 //
-// Like Box2D's broad phase it keeps a pair while the two fat tree boxes
-// overlap, looks for new pairs only around slots whose fat box moved, and
-// tests the exact shapes of every kept pair each step.
+// Like Box2D's broad phase it keeps a pair while the two pair boxes (the
+// shapes' boxes grown a little) overlap, looks for new pairs in the grid
+// only around slots whose pair box was re-made, and tests the exact shapes
+// of every kept pair each step.
 class TriggerPairs {
 public:
     TriggerPairs();

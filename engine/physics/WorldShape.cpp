@@ -26,18 +26,26 @@ bool SweepPointToCircle(b2Vec2 p, b2Vec2 d, b2Vec2 c, float r, float* t) {
 }  // namespace
 
 void WorldShape::Set(const ColliderGeometry& g) {
-    xf_.Set(b2Vec2(g.position.x, g.position.y), g.angle);
-    if (g.angle == 0.0f) xf_.q.SetIdentity();  // skips the trigonometry's rounding for the common case
+    xf_.p.Set(g.position.x, g.position.y);
+    if (g.angle == 0.0f) xf_.q.SetIdentity();  // the common case, without trigonometry
+    else xf_.q.Set(g.angle);
     isCircle_ = g.shape == ColliderShape2D::Circle;
     b2Vec2 local(g.center.x, g.center.y);
     center_ = b2Mul(xf_, local);
     if (isCircle_) {
         circle_.m_p = local;
         circle_.m_radius = std::max(g.radius, kMinExtent);
+        radius_ = circle_.m_radius;
     } else {
         box_.SetAsBox(std::max(g.halfExtents.x, kMinExtent), std::max(g.halfExtents.y, kMinExtent), local, 0.0f);
         box_.m_radius = 0.0f;
+        radius_ = 0;
     }
+}
+
+void WorldShape::MoveTo(b2Vec2 position) {
+    xf_.p = position;
+    center_ = b2Mul(xf_, isCircle_ ? circle_.m_p : box_.m_centroid);
 }
 
 const b2Shape& WorldShape::shape() const {
@@ -47,13 +55,18 @@ const b2Shape& WorldShape::shape() const {
 
 b2AABB WorldShape::ComputeAABB() const {
     b2AABB box;
-    shape().ComputeAABB(&box, xf_, 0);
+    if (isCircle_) {
+        box.lowerBound.Set(center_.x - radius_, center_.y - radius_);
+        box.upperBound.Set(center_.x + radius_, center_.y + radius_);
+    } else {
+        box_.ComputeAABB(&box, xf_, 0);
+    }
     return box;
 }
 
 bool WorldShape::Overlaps(const WorldShape& other) const {
     if (isCircle_ && other.isCircle_) {
-        float r = circle_.m_radius + other.circle_.m_radius;
+        float r = radius_ + other.radius_;
         return b2DistanceSquared(center_, other.center_) <= r * r;
     }
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, xf_, other.xf_);

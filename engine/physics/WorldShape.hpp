@@ -15,6 +15,8 @@ public:
     WorldShape() = default;
     explicit WorldShape(const ColliderGeometry& g) { Set(g); }
     void Set(const ColliderGeometry& g);
+    // The same shape, unturned, with its object now at this world position.
+    void MoveTo(b2Vec2 position);
 
     bool isCircle() const { return isCircle_; }
     const b2Shape& shape() const;
@@ -24,7 +26,7 @@ public:
     // For drawing: a box's corners in world space, counter-clockwise, and a circle's radius.
     int vertexCount() const { return isCircle_ ? 0 : box_.m_count; }
     b2Vec2 vertex(int i) const { return b2Mul(xf_, box_.m_vertices[i]); }
-    float radius() const { return isCircle_ ? circle_.m_radius : 0.0f; }
+    float radius() const { return radius_; }
 
     // Touching counts as overlapping.
     bool Overlaps(const WorldShape& other) const;
@@ -39,9 +41,11 @@ public:
 private:
     bool CircleCastPolygon(b2Vec2 from, float radius, b2Vec2 translation, float* fraction, b2Vec2* normal, b2Vec2* point) const;
 
-    b2Transform xf_;
+    // The centre, radius and kind come first: the trigger pass tests most pairs with them alone.
     b2Vec2 center_{0, 0};
+    float radius_ = 0;  // circles
     bool isCircle_ = false;
+    b2Transform xf_;
     b2CircleShape circle_;
     b2PolygonShape box_;
 };
