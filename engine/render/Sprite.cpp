@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +18,25 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 std::filesystem::path PathOf(std::string_view name) { return AssetFolder::Resolve("art") / std::filesystem::path(name); }
 
+// The number in attribute="N" (or "Npx") of the root <svg> element, or 0.
+int SvgAttribute(std::string_view svg, std::string_view attribute) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return 0;
+    std::string_view tag = svg.substr(open, svg.find('>', open) - open);
+    std::string key = " " + std::string(attribute) + "=\"";
+    std::size_t at = tag.find(key);
+    if (at == std::string_view::npos) return 0;
+    return std::atoi(std::string(tag.substr(at + key.size(), 16)).c_str());
+}
+
+// An SVG's own size from its root element, without rasterising it (loading
+// a level would otherwise draw every picture once just to measure it).
+bool SvgSize(const SpriteAsset& asset, int& width, int& height) {
+    width = SvgAttribute(asset.bytes, "width");
+    height = SvgAttribute(asset.bytes, "height");
+    return width > 0 && height > 0;
+}
+
 std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -29,6 +49,7 @@ std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesy
     asset->name = std::string(name);
     asset->bytes = bytes.str();
     asset->vector = EndsWith(name, ".svg");
+    if (asset->vector && SvgSize(*asset, asset->width, asset->height)) return asset;
     sdl::RWops rw(SDL_RWFromConstMem(asset->bytes.data(), static_cast<int>(asset->bytes.size())));
     sdl::Surface natural(asset->vector ? IMG_LoadSVG_RW(rw.get()) : IMG_Load_RW(rw.get(), 0));
     if (!natural) {
