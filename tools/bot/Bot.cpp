@@ -72,11 +72,14 @@ void Bot::BeginFrame() {
         return;
     }
     Vector2 at = player->transform().position();
-    float lane = ChooseLane(*player);
-    float vertical = Mathf::Clamp((lane - at.y) * 3, -1, 1);
+    if (world_.time.frameCount() - plannedAt_ >= planEvery) {
+        plannedAt_ = world_.time.frameCount();
+        lane_ = ChooseLane(*player);
+        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y, player->boundSize.y) < kBrakeDistance;
+    }
+    float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
     float wanted = camera->transform().position().x + kCruiseOffset;
-    float horizontal = Mathf::Clamp(wanted - at.x, -1, 1);
-    if (Clearance(at.x + player->boundSize.x / 2, at.y, player->boundSize.y) < kBrakeDistance) horizontal = -1;
+    float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);
     input_.InjectAxis("Horizontal", horizontal);
     input_.InjectAxis("Vertical", vertical);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/System.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/LayerMask.hpp"
@@ -21,6 +23,7 @@ public:
     void BeginFrame() override;
 
     float lookAhead = 9;  // world units scanned ahead of the submarine
+    int planEvery = 5;    // frames between two looks ahead (a person reacts about that fast)
 
 private:
     // Open water ahead of x along the band of height `thickness` around y.
@@ -32,6 +35,9 @@ private:
     World& world_;
     InputSystem& input_;
     LayerMask solid_ = 0;
+    float lane_ = 0;       // the height it steers for
+    bool braking_ = false;  // a wall is close ahead in its lane
+    std::int64_t plannedAt_ = -1000;
 };
 
 }  // namespace dw

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "support/TempFolder.hpp"
+
+namespace dw {
+namespace {
+
+struct RunOutput {
+    int exitCode;
+    std::string result;  // the RESULT line without its wall time
+};
+
+RunOutput Deepwake(const std::string& args) {
+    std::string command = std::string(DEEPWAKE_APP_PATH) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+    int status = pclose(pipe);
+    std::smatch line;
+    std::regex_search(out, line, std::regex("RESULT [^\\n]*"));
+    std::string result = std::regex_replace(line.str(), std::regex(" wall_ms=\\S+"), "");
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, result};
+}
+
+class WholeLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeLevel, TheBotFinishesItAndItsReplayEndsTheSameWay) {
+    test::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string();
+    const std::string replay = (folder.Path() / "run.jsonl").string();
+    const std::string level = std::to_string(GetParam());
+    RunOutput played = Deepwake("--headless --level " + level + " --bot --seed 7 --record " + replay + data);
+    ASSERT_EQ(played.exitCode, 0);
+    EXPECT_NE(played.result.find("RESULT outcome=victory scene=Playing Campaign level=" + level), std::string::npos)
+        << played.result;
+    RunOutput again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "again").string());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.result, played.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, WholeLevel, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace dw
