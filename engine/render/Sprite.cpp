@@ -23,7 +23,9 @@ int SvgAttribute(std::string_view svg, std::string_view attribute) {
     std::size_t open = svg.find("<svg");
     if (open == std::string_view::npos) return 0;
     std::string_view tag = svg.substr(open, svg.find('>', open) - open);
-    std::string key = " " + std::string(attribute) + "=\"";
+    // Appended piece by piece: GCC 12 at -O3 flags "literal" + string as an overlapping copy.
+    std::string key(1, ' ');
+    key.append(attribute).append("=\"");
     std::size_t at = tag.find(key);
     if (at == std::string_view::npos) return 0;
     return std::atoi(std::string(tag.substr(at + key.size(), 16)).c_str());
