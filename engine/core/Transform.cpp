@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 
 namespace dw {
 namespace {
@@ -55,6 +55,7 @@ void Transform::MarkDirty() {
     if (dirty_) return;
     dirty_ = true;
     ++version_;
+    owner_.world().NoteTransformChange();
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -92,6 +93,11 @@ public:
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
 
+    // Grows whenever any transform of this world changes, so a system can
+    // skip re-reading transforms when nothing has moved since its last look.
+    std::uint64_t transformEpoch() const { return transformEpoch_; }
+    void NoteTransformChange() { ++transformEpoch_; }
+
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -135,6 +141,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::pair<std::type_index, System*>> systemIndex_;
     bool quitRequested_ = false;
+    std::uint64_t transformEpoch_ = 0;
 };
 
 template <class T>

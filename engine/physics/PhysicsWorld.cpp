@@ -143,6 +143,7 @@ void PhysicsWorld::SetLayers(const LayerMatrix& layers) {
 
 void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.physics_) return;
+    ++registrations_;
     int slot = colliders_->Add(collider);
     collider.physics_ = this;
     collider.slot_ = slot;
@@ -152,6 +153,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.physics_ != this) return;
+    ++registrations_;
     if ((*colliders_)[collider.slot_].bound) Unbind(collider.slot_);
     colliders_->Release(collider.slot_);
     collider.physics_ = nullptr;
@@ -160,6 +162,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
 
 void PhysicsWorld::Add(Rigidbody2D& rb) {
     if (rb.physics_) return;
+    ++registrations_;
     int id = bodies_->Add(rb);
     rb.physics_ = this;
     rb.id_ = id;
@@ -181,6 +184,7 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
 
 void PhysicsWorld::Remove(Rigidbody2D& rb) {
     if (rb.physics_ != this) return;
+    ++registrations_;
     int id = rb.id_;
     rb.velocity_ = VelocityOf(rb);
     rb.physics_ = nullptr;
@@ -577,8 +581,17 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
     ColliderQueries(*colliders_).Overlap(WorldShape(g), {mask, triggers}, limit, out);
 }
 
+PhysicsWorld::SyncMark PhysicsWorld::Now() const {
+    return {world_.transformEpoch(), registrations_, world_.time.frameCount(), world_.time.fixedTime()};
+}
+
 void PhysicsWorld::PrepareQuery() {
-    SyncTransforms();
+    // Transforms moved by code are always seen; a collider's size, offset or
+    // layer changed by code is seen from the next step or frame on.
+    if (!(Now() == synced_)) {
+        SyncTransforms();
+        synced_ = Now();
+    }
     colliders_->RefreshTree();
 }
 

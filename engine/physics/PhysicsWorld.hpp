@@ -127,6 +127,17 @@ private:
     std::unique_ptr<ColliderTable> colliders_;
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
+    // What the last sync saw, so back-to-back queries skip the walk over every collider.
+    struct SyncMark {
+        std::uint64_t transforms = ~0ull;
+        std::uint64_t registrations = 0;
+        std::int64_t frame = -1;
+        double fixedTime = -1;
+        bool operator==(const SyncMark&) const = default;
+    };
+    SyncMark synced_;
+    std::uint64_t registrations_ = 0;  // grows with every collider or body added or removed
+    SyncMark Now() const;
 };
 
 }  // namespace dw
