@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/core/Vector2.hpp"
@@ -9,14 +11,14 @@ namespace dw {
 class PhysicsWorld;
 class Rigidbody2D;
 
-enum class ColliderShape2D { Box, Circle };
+enum class ColliderShape2D : std::uint8_t { Box, Circle };
 
 // What a collider's shape is made of, before its object's transform.
 struct ColliderSpec {
-    ColliderShape2D shape = ColliderShape2D::Box;
     Vector2 offset;          // centre in the object's local space, units before scale
     Vector2 size;            // box: width and height, units before scale
     float radius = 0;        // circle: radius, units before scale
+    ColliderShape2D shape = ColliderShape2D::Box;
     bool isTrigger = false;
 
     bool operator==(const ColliderSpec&) const = default;

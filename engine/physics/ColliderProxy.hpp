@@ -19,7 +19,8 @@ class Transform;
 // The physics world's record of one registered collider: what it looked
 // like at the last sync, where it sits in the tree and, for a solid one,
 // its Box2D fixture. The first two cache lines hold what the per-step
-// walks read (the trigger pass and the sync), the rest is read on changes.
+// walks read (the sync, moving bodies, the trigger pass); the rest is read
+// only when something changes.
 struct alignas(64) ColliderProxy {
     Collider2D* collider = nullptr;  // null while the slot is free or waiting to be freed
     b2AABB fat{};                    // the pair box: trigger pairs are kept while these overlap
@@ -31,13 +32,13 @@ struct alignas(64) ColliderProxy {
     Transform* transform = nullptr;
     GameObject* object = nullptr;
     std::uint32_t version = 0;       // transform version at the last sync
+    bool treeStale = false;          // the tree entry lags behind the shape
+    WorldShape shape;                // its own first 40 bytes are the ones read every step
+
     int treeId = -1;
     std::size_t chainKey = 0;        // the ancestors at the last sync; a change re-attaches the collider
-    b2AABB aabb{};                   // tight world box of shape
-    WorldShape shape;
     TriggerGrid::Range cells;        // the grid cells the pair box touches
-    b2Vec2 lastMove{0, 0};           // how far the shape's centre moved at its last change
-    bool treeStale = false;          // the tree entry lags behind the shape
+    b2Vec2 lastMove{0, 0};           // how far the shape's centre moved when the pair box was last made
 
     // Solid colliders only. The fixture is declared last so that it goes before the body it may be on.
     BodyHandle ownBody;              // a static Box2D body for a solid collider on no Rigidbody2D

@@ -61,11 +61,11 @@ int ColliderTable::Add(Collider2D& collider) {
     ColliderGeometry g = collider.geometry();
     p.version = p.transform->version();
     p.shape.Set(g);
-    p.aabb = p.shape.ComputeAABB();
-    p.fat = PairBox(p.aabb, b2Vec2_zero);
+    b2AABB box = p.shape.ComputeAABB();
+    p.fat = PairBox(box, b2Vec2_zero);
     p.cells = TriggerGrid::RangeOf(p.fat);
     grid_.Insert(slot, p.cells);
-    p.treeId = tree_.CreateProxy(p.aabb, AsUserData(slot));
+    p.treeId = tree_.CreateProxy(box, AsUserData(slot));
     p.treeStale = false;
     moved_.push_back(slot);
     return slot;
@@ -98,28 +98,28 @@ void ColliderTable::FinishPurge() {
 
 void ColliderTable::Reshape(int slot, const ColliderGeometry& geometry) {
     ColliderProxy& p = (*this)[slot];
-    b2Vec2 before = p.aabb.GetCenter();
+    b2Vec2 before = p.shape.center();
     p.shape.Set(geometry);
     Refit(slot, before);
 }
 
 void ColliderTable::MoveTo(int slot, b2Vec2 position) {
     ColliderProxy& p = (*this)[slot];
-    b2Vec2 before = p.aabb.GetCenter();
+    b2Vec2 before = p.shape.center();
     p.shape.MoveTo(position);
     Refit(slot, before);
 }
 
 void ColliderTable::Refit(int slot, b2Vec2 centerBefore) {
     ColliderProxy& p = (*this)[slot];
-    p.aabb = p.shape.ComputeAABB();
-    p.lastMove = p.aabb.GetCenter() - centerBefore;
     if (!p.treeStale) {
         p.treeStale = true;
         treeStale_.push_back(slot);
     }
-    if (p.fat.Contains(p.aabb)) return;
-    p.fat = PairBox(p.aabb, p.lastMove);
+    b2AABB box = p.shape.ComputeAABB();
+    if (p.fat.Contains(box)) return;
+    p.lastMove = p.shape.center() - centerBefore;
+    p.fat = PairBox(box, p.lastMove);
     TriggerGrid::Range cells = TriggerGrid::RangeOf(p.fat);
     grid_.Move(slot, p.cells, cells);
     p.cells = cells;
@@ -130,7 +130,7 @@ void ColliderTable::RefreshTree() {
     for (int slot : treeStale_) {
         ColliderProxy& p = (*this)[slot];
         if (!p.alive() || !p.treeStale) continue;
-        tree_.MoveProxy(p.treeId, p.aabb, p.lastMove);
+        tree_.MoveProxy(p.treeId, p.shape.ComputeAABB(), p.lastMove);
         p.treeStale = false;
     }
     treeStale_.clear();

@@ -32,23 +32,33 @@ bool ContactDispatcher::Listens(const Behaviour& b) const {
 }
 
 void ContactDispatcher::Prefetch(const std::vector<ContactEvent>& events, std::size_t i) const {
-    // Each side needs its slot, then its collider and object: the slots far ahead, the rest near.
-    constexpr std::size_t kFar = 8, kNear = 4;
-    if (i + kFar < events.size()) {
-        for (int slot : {events[i + kFar].a, events[i + kFar].b}) {
-            const char* p = reinterpret_cast<const char*>(&colliders_[slot]);
-            __builtin_prefetch(p);
-            __builtin_prefetch(p + 64);
-        }
-    }
-    if (i + kNear < events.size()) {
-        for (int slot : {events[i + kNear].a, events[i + kNear].b}) {
-            const ColliderProxy& p = colliders_[slot];
-            if (!p.alive()) continue;
-            __builtin_prefetch(p.collider);
-            __builtin_prefetch(&p.object->components());
-        }
-    }
+    // Each side needs its slot, then its object, then the object's list of
+    // components, then the components: each a step nearer than the last.
+    constexpr std::size_t kSlot = 12, kObject = 8, kList = 4, kComponents = 2;
+    auto sides = [&](std::size_t ahead, auto&& fetch) {
+        if (i + ahead >= events.size()) return;
+        fetch(events[i + ahead].a);
+        fetch(events[i + ahead].b);
+    };
+    sides(kSlot, [&](int slot) {
+        const char* p = reinterpret_cast<const char*>(&colliders_[slot]);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+    });
+    sides(kObject, [&](int slot) {
+        if (!colliders_[slot].alive()) return;
+        // The list and the removal mark sit side by side, perhaps across two cache lines.
+        const char* list = reinterpret_cast<const char*>(&colliders_[slot].object->components());
+        __builtin_prefetch(list);
+        __builtin_prefetch(list + sizeof(std::vector<int>));
+    });
+    sides(kList, [&](int slot) {
+        if (colliders_[slot].alive()) __builtin_prefetch(colliders_[slot].object->components().data());
+    });
+    sides(kComponents, [&](int slot) {
+        if (!colliders_[slot].alive()) return;
+        for (const auto& c : colliders_[slot].object->components()) __builtin_prefetch(c.get());
+    });
 }
 
 void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
@@ -64,9 +74,9 @@ void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
 }
 
 bool ContactDispatcher::Live(int slot) const {
-    if (!colliders_.Live(slot)) return false;
-    const ColliderProxy& p = colliders_[slot];
-    return p.collider->isActiveAndEnabled() && !p.object->destroyed();
+    // A registered collider is running (disabling or deactivating it
+    // unregisters it at once); removal, though, waits for the frame's end.
+    return colliders_.Live(slot) && !colliders_[slot].object->destroyed();
 }
 
 void ContactDispatcher::DeliverSide(ContactKind kind, int self, int other) const {

@@ -31,6 +31,7 @@ void WorldShape::Set(const ColliderGeometry& g) {
     else xf_.q.Set(g.angle);
     isCircle_ = g.shape == ColliderShape2D::Circle;
     b2Vec2 local(g.center.x, g.center.y);
+    localCenter_ = local;
     center_ = b2Mul(xf_, local);
     if (isCircle_) {
         circle_.m_p = local;
@@ -45,7 +46,7 @@ void WorldShape::Set(const ColliderGeometry& g) {
 
 void WorldShape::MoveTo(b2Vec2 position) {
     xf_.p = position;
-    center_ = b2Mul(xf_, isCircle_ ? circle_.m_p : box_.m_centroid);
+    center_ = b2Mul(xf_, localCenter_);
 }
 
 const b2Shape& WorldShape::shape() const {

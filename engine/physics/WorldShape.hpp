@@ -41,11 +41,12 @@ public:
 private:
     bool CircleCastPolygon(b2Vec2 from, float radius, b2Vec2 translation, float* fraction, b2Vec2* normal, b2Vec2* point) const;
 
-    // The centre, radius and kind come first: the trigger pass tests most pairs with them alone.
+    // These come first, in 40 bytes: moving the shape and testing two circles need nothing else.
     b2Vec2 center_{0, 0};
     float radius_ = 0;  // circles
     bool isCircle_ = false;
     b2Transform xf_;
+    b2Vec2 localCenter_{0, 0};
     b2CircleShape circle_;
     b2PolygonShape box_;
 };
