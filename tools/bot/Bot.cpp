@@ -27,36 +27,43 @@ Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input) {
     if (solid_ == 0) solid_ = kAllLayers;
 }
 
-float Bot::Clearance(float x, float y, float thickness) const {
-    float open = lookAhead;
-    for (float dy : {-thickness / 2, 0.0f, thickness / 2}) {
-        RaycastHit2D hit = Physics2D::Raycast(world_, {x, y + dy}, Vector2::right(), lookAhead, solid_, QueryTriggers::Ignore);
-        if (hit) open = std::min(open, hit.distance);
-    }
-    return open;
+float Bot::Clearance(float x, float y) const {
+    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), lookAhead, solid_, QueryTriggers::Ignore);
+    return hit ? hit.distance : lookAhead;
 }
 
-bool Bot::Reachable(const Player& player, float y) const {
-    Vector2 at = player.transform().position();
-    float low = std::min(at.y, y), high = std::max(at.y, y);
-    Vector2 size{player.boundSize.x + 0.6f, high - low + player.boundSize.y};
-    Vector2 centre{at.x + 0.3f, (low + high) / 2};
-    return !Physics2D::OverlapBox(world_, centre, size, 0, solid_, QueryTriggers::Ignore);
-}
-
-float Bot::ChooseLane(const Player& player) const {
+float Bot::ChooseLane(const Player& player) {
+    // One ray per lane from the back of the hull; a lane's water is the least
+    // of the lanes its hull covers, and a lane can be reached only through
+    // lanes that are open alongside the hull right now.
     Vector2 at = player.transform().position();
     Camera* camera = Camera::main(world_);
     float middle = camera ? camera->transform().position().y : 0;
-    float thickness = player.boundSize.y + 0.3f;
     float edge = kScreenHalfHeight - player.boundSize.y;
+    float back = at.x - player.boundSize.x / 2;
+    int lanes = static_cast<int>(2 * edge / kLaneStep) + 1;
+    open_.resize(static_cast<std::size_t>(lanes));
+    for (int i = 0; i < lanes; ++i) open_[static_cast<std::size_t>(i)] = Clearance(back, middle - edge + i * kLaneStep);
+    int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
+    auto water = [&](int lane) {
+        float least = lookAhead;
+        for (int j = std::max(0, lane - reach); j <= std::min(lanes - 1, lane + reach); ++j)
+            least = std::min(least, open_[static_cast<std::size_t>(j)]);
+        return least;
+    };
+    const float alongside = player.boundSize.x + 0.3f;
+    int here = std::clamp(static_cast<int>(std::lround((at.y - (middle - edge)) / kLaneStep)), 0, lanes - 1);
     float best = at.y, bestScore = -1e9f;
-    for (float y = middle - edge; y <= middle + edge + 1e-4f; y += kLaneStep) {
-        if (!Reachable(player, y)) continue;
-        float score = Clearance(at.x + player.boundSize.x / 2, y, thickness) - 0.35f * std::fabs(y - at.y);
-        if (score > bestScore) {
-            bestScore = score;
-            best = y;
+    for (int direction : {-1, 1}) {
+        for (int lane = here; lane >= 0 && lane < lanes; lane += direction) {
+            float w = water(lane);
+            if (w < alongside && lane != here) break;
+            float y = middle - edge + lane * kLaneStep;
+            float score = w - 0.35f * std::fabs(y - at.y);
+            if (score > bestScore) {
+                bestScore = score;
+                best = y;
+            }
         }
     }
     return best;
@@ -75,7 +82,7 @@ void Bot::BeginFrame() {
     if (world_.time.frameCount() - plannedAt_ >= planEvery) {
         plannedAt_ = world_.time.frameCount();
         lane_ = ChooseLane(*player);
-        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y, player->boundSize.y) < kBrakeDistance;
+        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance;
     }
     float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
     float wanted = camera->transform().position().x + kCruiseOffset;

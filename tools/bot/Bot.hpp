@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/System.hpp"
 #include "engine/core/Vector2.hpp"
@@ -26,11 +27,9 @@ public:
     int planEvery = 5;    // frames between two looks ahead (a person reacts about that fast)
 
 private:
-    // Open water ahead of x along the band of height `thickness` around y.
-    float Clearance(float x, float y, float thickness) const;
-    // Whether the submarine can move straight from its height to y here.
-    bool Reachable(const Player& player, float y) const;
-    float ChooseLane(const Player& player) const;
+    // Open water ahead of x along the line at height y.
+    float Clearance(float x, float y) const;
+    float ChooseLane(const Player& player);
 
     World& world_;
     InputSystem& input_;
@@ -38,6 +37,7 @@ private:
     float lane_ = 0;       // the height it steers for
     bool braking_ = false;  // a wall is close ahead in its lane
     std::int64_t plannedAt_ = -1000;
+    std::vector<float> open_;  // open water per lane, from the back of the submarine
 };
 
 }  // namespace dw
