@@ -13,18 +13,64 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "flow/GameManager.hpp"
+#include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
+#include "player/GiveDamage.hpp"
+#include "player/Rocket.hpp"
 #include "player/SpeedZone.hpp"
 
 namespace dw {
 
 DW_COMPONENT(Player);
 
+namespace {
+
+constexpr float kBlinkPhase = 0.2f;       // seconds lit, then as long unlit
+constexpr float kMinDashEnergy = 5;       // dash energy a dash needs to start
+constexpr float kRechargeAfterShot = 1;   // seconds after a shot before the shoot energy recharges
+
+}  // namespace
+
 void Player::Reflect(TypeBuilder<Player>& t) {
     t.Field("moveConstantSpeed", &Player::moveConstantSpeed)
         .Field("moveSpeed", &Player::moveSpeed)
-        .Field("soundDie", &Player::soundDie);
+        .Field("soundDie", &Player::soundDie)
+        .Field("maxHealth", &Player::maxHealth)
+        .Field("playerImage", &Player::playerImage)
+        .Field("blinkingTime", &Player::blinkingTime)
+        .Field("blinkColor", &Player::blinkColor)
+        .Field("shieldObj", &Player::shieldObj)
+        .Field("shieldTimer", &Player::shieldTimer)
+        .Field("godObj", &Player::godObj)
+        .Field("godmodeDestroyFX", &Player::godmodeDestroyFX)
+        .Field("godTimer", &Player::godTimer)
+        .Field("bullet", &Player::bullet)
+        .Field("shootPoint", &Player::shootPoint)
+        .Field("shootFX", &Player::shootFX)
+        .Field("shootSound", &Player::shootSound)
+        .Field("delayAnimation", &Player::delayAnimation)
+        .Field("maxShootEnegry", &Player::maxShootEnegry)
+        .Field("rechargeShootEnegrySpeed", &Player::rechargeShootEnegrySpeed)
+        .Field("speedDogge", &Player::speedDogge)
+        .Field("timeDogge", &Player::timeDogge)
+        .Field("doggePowerBar", &Player::doggePowerBar)
+        .Field("doggeConsume", &Player::doggeConsume)
+        .Field("unlimitedDogge", &Player::unlimitedDogge)
+        .Field("doggeCanMakeDamage", &Player::doggeCanMakeDamage)
+        .Field("doggeDamageTrigger", &Player::doggeDamageTrigger)
+        .Field("doggeDamage", &Player::doggeDamage)
+        .Field("soundDogge", &Player::soundDogge)
+        .Field("enegryPerShoot", &Player::enegryPerShoot)
+        .Field("damage", &Player::damage)
+        .Field("allowRechargeDoggeEnegry", &Player::allowRechargeDoggeEnegry)
+        .Field("doggeEnegryRecharge", &Player::doggeEnegryRecharge)
+        .Field("doggeHitLayer", &Player::doggeHitLayer)
+        .Field("allowDoggeUp", &Player::allowDoggeUp)
+        .Field("limitDoggeX", &Player::limitDoggeX)
+        .Field("isGod", &Player::isGod)
+        .Method("StopDogge", &Player::StopDogge);
 }
 
 void Player::Start() {
@@ -33,8 +79,13 @@ void Player::Start() {
     if (box) boundSize = box->bounds().size();
     Log::Info("boundSize: (" + std::to_string(boundSize.x) + ", " + std::to_string(boundSize.y) + ")");
     controller = GetComponent<Controller2D>();
+    currentHealth = maxHealth;
+    currentShootEnegry = maxShootEnegry;
     anim = GetComponent<Animator>();
     constantSpeedTemp = moveConstantSpeed;
+    if (doggeDamageTrigger) doggeDamageTrigger->SetActive(false);
+    if (shieldObj) shieldObj->SetActive(false);
+    if (godObj) godObj->SetActive(false);
     rig = GetComponent<Rigidbody2D>();
     originalSize = transform().localScale().x;
 }
@@ -44,6 +95,14 @@ void Player::ReadInput() {
     input = {VirtualInput::GetAxis("Horizontal") + Input::GetAxis("Horizontal"),
              VirtualInput::GetAxis("Vertical") + Input::GetAxis("Vertical")};
     if (anim) anim->speed = Mathf::Clamp(1.5f * input.x, -0.5f, 1) + 1;
+    if (VirtualInput::GetButtonDown("Shoot") || Input::GetButtonDown("Shoot")) StartCoroutine(ShootCo());
+    if ((VirtualInput::GetButtonDown("Dash") || Input::GetButtonDown("Dash")) && !isDogging) StartCoroutine(DoggeCo());
+}
+
+void Player::RechargeShootEnergy(float dt) {
+    if (allowRecharge && currentShootEnegry <= maxShootEnegry) {
+        currentShootEnegry = Mathf::Clamp(currentShootEnegry + rechargeShootEnegrySpeed * dt, 0, maxShootEnegry);
+    }
 }
 
 void Player::UpdateScreenLimits() {
@@ -56,6 +115,7 @@ void Player::UpdateScreenLimits() {
 
 void Player::Update() {
     if (isDead) return;
+    RechargeShootEnergy(time().deltaTime());
     ReadInput();
     UpdateScreenLimits();
     GameManager* game = GameManager::Instance;
@@ -84,6 +144,15 @@ void Player::LateUpdate() {
     velocity.x += push.x;
     velocity.y += push.y;
     if (controller) controller->Move(velocity * dt, input, false);
+    if (isDogging) {
+        if (doggePowerBar <= 0) {
+            StopDogge();
+            return;
+        }
+        velocity.x = speedDogge * doggeDirection.x;
+        velocity.y = speedDogge * doggeDirection.y;
+        if (!unlimitedDogge) doggePowerBar -= doggeConsume * dt;
+    }
     if (transform().position().x < limitMin.x - boundSize.x * 0.5f - 1) Dead();
 }
 
@@ -123,6 +192,126 @@ void Player::Dead() {
     SoundManager::PlaySfx(soundDie);
     GameManager* game = GameManager::Instance;
     if (game && game->State() != GameState::Success) game->GameOver();
+}
+
+Routine Player::ShootCo() {
+    if (anim) anim->SetTrigger("attack");
+    co_await WaitForSeconds{delayAnimation};
+    if (bullet && shootPoint) {
+        Vector3 at = shootPoint->transform().position();
+        GameObject* copy = world().Instantiate(bullet->gameObject(), at, 0);
+        if (auto* rocket = copy->GetComponent<Rocket>()) rocket->Init(Vector2::right(), 1, false, &gameObject(), false);
+        if (shootFX) world().Instantiate(*shootFX, at, 0);
+    }
+    SoundManager::PlaySfx(shootSound);
+    co_await WaitForSeconds{kRechargeAfterShot};
+    allowRecharge = true;
+}
+
+Routine Player::DoggeCo() {
+    doggeDirection = Vector2::right();
+    if (doggePowerBar < kMinDashEnergy) co_return;
+    SoundManager::PlaySfx(soundDogge);
+    isDogging = true;
+    moveConstantSpeed = speedDogge * doggeDirection.x;
+    // A shrunken submarine rams nothing.
+    if (doggeCanMakeDamage && doggeDamageTrigger && transform().localScale().x >= originalSize) {
+        if (auto* give = doggeDamageTrigger->GetComponent<GiveDamage>()) give->Damage = doggeDamage;
+        doggeDamageTrigger->SetActive(true);
+    }
+    Invoke("StopDogge", timeDogge);
+    co_await WaitForSeconds{timeDogge};
+    StopDogge();
+}
+
+void Player::StopDogge() {
+    isDogging = false;
+    moveConstantSpeed = constantSpeedTemp;
+    if (doggeCanMakeDamage && doggeDamageTrigger) doggeDamageTrigger->SetActive(false);
+}
+
+bool Player::Removable(const GameObject* instigator) const {
+    return instigator && !instigator->transform().IsChildOf(transform());
+}
+
+void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
+    if (isDead || isBlinking || isUsingShield) return;
+    if (isUsingGodmode) {
+        // A dealer that is gone, or is this submarine or its own dash trigger, is left alone.
+        if (!Removable(instigator)) return;
+        Vector3 at = instigator->transform().position();
+        world().Destroy(instigator);
+        if (godmodeDestroyFX) world().Instantiate(*godmodeDestroyFX, at, 0);
+        return;
+    }
+    currentHealth -= static_cast<float>(amount);
+    if (currentHealth > 0) {
+        if (anim) anim->SetTrigger("hit");
+        StartCoroutine(BlinkEffecrCo());
+    } else {
+        Dead();
+    }
+}
+
+Routine Player::BlinkEffecrCo() {
+    if (!playerImage) co_return;
+    isBlinking = true;
+    const int cycles = static_cast<int>(blinkingTime * 0.5f / kBlinkPhase);
+    for (int i = 0; i < cycles; ++i) {
+        if (playerImage) playerImage->color = blinkColor;
+        co_await WaitForSeconds{kBlinkPhase};
+        if (playerImage) playerImage->color = Color::white();
+        co_await WaitForSeconds{kBlinkPhase};
+    }
+    if (playerImage) playerImage->color = Color::white();
+    isBlinking = false;
+}
+
+void Player::AddHealth(int add) {
+    if (anim) anim->SetTrigger("eat");
+    currentHealth = Mathf::Clamp(currentHealth + static_cast<float>(add), 0, maxHealth);
+}
+
+void Player::SetSize(float size) { transform().SetLocalScale({size, size, size}); }
+
+void Player::ActiveShield(float seconds) {
+    if (isUsingShield) return;
+    StartCoroutine(ActiveShieldCo(seconds));
+}
+
+Routine Player::ActiveShieldCo(float seconds) {
+    isUsingShield = true;
+    shieldTimer = seconds;
+    shieldTimerCounter = seconds;
+    if (shieldObj) shieldObj->SetActive(true);
+    while (shieldTimerCounter > 0) {
+        shieldTimerCounter -= time().deltaTime();
+        co_await NextFrame{};
+    }
+    isUsingShield = false;
+    if (shieldObj) shieldObj->SetActive(false);
+}
+
+void Player::ActiveGodmode(float seconds) {
+    if (isUsingGodmode) return;
+    StartCoroutine(ActiveGodmodeCo(seconds));
+}
+
+Routine Player::ActiveGodmodeCo(float seconds) {
+    isUsingGodmode = true;
+    godTimer = seconds;
+    godTimerCounter = seconds;
+    if (godObj) godObj->SetActive(true);
+    while (godTimerCounter > 0) {
+        godTimerCounter -= time().deltaTime();
+        co_await NextFrame{};
+    }
+    isUsingGodmode = false;
+    if (godObj) godObj->SetActive(false);
+}
+
+void Player::OnTriggerEnter2D(Collider2D& other) {
+    if (auto* coin = other.gameObject().GetComponent<Coin>()) coin->Collect();
 }
 
 }  // namespace dw

@@ -1,0 +1,32 @@
+#include "player/BigStar.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "flow/GameManager.hpp"
+#include "player/Player.hpp"
+
+namespace dw {
+
+DW_COMPONENT(BigStar);
+
+void BigStar::Reflect(TypeBuilder<BigStar>& t) {
+    t.Field("coin", &BigStar::coin)
+        .Field("score", &BigStar::score)
+        .Field("sound", &BigStar::sound)
+        .Field("fx", &BigStar::fx);
+}
+
+void BigStar::OnTriggerEnter2D(Collider2D& other) {
+    // Only the submarine's own colliders count, not its dash trigger or its rockets.
+    if (isWork || !other.gameObject().GetComponent<Player>()) return;
+    isWork = true;
+    SoundManager::PlaySfx(sound);
+    if (GameManager* game = GameManager::Instance) {
+        game->coinCollect += coin;
+        game->MissionStarCollected += 1;
+    }
+    if (fx) world().Instantiate(*fx, transform().position(), 0);
+    world().Destroy(&gameObject());
+}
+
+}  // namespace dw

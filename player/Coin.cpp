@@ -1,0 +1,21 @@
+#include "player/Coin.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "flow/GameManager.hpp"
+
+namespace dw {
+
+DW_COMPONENT(Coin);
+
+void Coin::Reflect(TypeBuilder<Coin>& t) { t.Field("add", &Coin::add).Field("sound", &Coin::sound).Field("FX", &Coin::FX); }
+
+void Coin::Collect() {
+    if (taken_) return;
+    taken_ = true;
+    SoundManager::PlaySfx(sound);
+    if (GameManager::Instance) GameManager::Instance->coinCollect += add;
+    if (FX) world().Instantiate(*FX, transform().position(), 0);
+    world().Destroy(&gameObject());
+}
+
+}  // namespace dw
