@@ -132,10 +132,17 @@ Rect UISystem::RectOf(const Selectable& s) const {
     return rt ? rt->screenRect() : Rect{};
 }
 
+bool UISystem::HasInputFor(const InputSystem& in) const {
+    return in.mousePresent() || !in.pointerEvents().empty() || focused_ || in.GetKeyDown(Key::Tab) ||
+           in.GetPadButtonDown(PadButton::RightShoulder) || in.GetPadButtonDown(PadButton::LeftShoulder);
+}
+
 void UISystem::BeginFrame() {
-    Layout();
     InputSystem* input = world_.GetSystem<InputSystem>();
-    if (!input) return;
+    // Drawing lays the elements out again anyway; a frame nobody points,
+    // tabs or navigates in (every headless frame) needs no layout here.
+    if (!input || !HasInputFor(*input)) return;
+    Layout();
     Selectable* over = input->mousePresent() ? Pick(input->mousePosition()) : nullptr;
     if (hovered_.get() != over) {
         if (Selectable* old = hovered_.get()) old->hovered_ = false;

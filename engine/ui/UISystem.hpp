@@ -52,6 +52,8 @@ public:
     void SetFocus(Selectable* s);
 
 private:
+    bool HasInputFor(const InputSystem& in) const;
+
     struct Mapping {
         Vector2 scale{1, 1};
         Vector2 offset;
