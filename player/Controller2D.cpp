@@ -109,7 +109,9 @@ void Controller2D::VerticalCollisions(Vector3& v) {
         if (!hit || PassesThrough(hit, e)) continue;
         v.y = (hit.distance - skinWidth) * e;
         length = hit.distance;
-        if (collisions.climbingSlope) v.x = v.y / std::tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(v.x);
+        // A climb at angle 0 has no slope to follow: dividing by tan(0) would give infinity.
+        if (collisions.climbingSlope && collisions.slopeAngle != 0)
+            v.x = v.y / std::tan(collisions.slopeAngle * Mathf::Deg2Rad) * Mathf::Sign(v.x);
         collisions.below = inverseGravity ? e == 1 : e == -1;
         collisions.above = inverseGravity ? e == -1 : e == 1;
         collisions.ClosestHit = hit;
