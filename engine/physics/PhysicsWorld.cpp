@@ -54,6 +54,7 @@ b2Transform PoseOf(const Transform& t) {
 }
 
 constexpr int kPrefetchAhead = 8;  // slots or bodies
+constexpr std::uint64_t kUnsettled = ~0ull;
 
 void Prefetch(const ColliderProxy& p) {
     if (!p.alive()) return;
@@ -378,17 +379,20 @@ void PhysicsWorld::ApplyMass(int body) {
 
 void PhysicsWorld::FixedStep() {
     const float seconds = world_.time.fixedDeltaTime;
-    SyncBodies();
-    SyncTransforms();
+    // When no transform has changed since the last step moved its bodies,
+    // the walks need not read any transform's version.
+    const bool anyMoved = world_.transformEpoch() != settledEpoch_;
+    SyncBodies(anyMoved);
+    SyncColliders(anyMoved);
     solid_->Step(seconds, velocityIterations, positionIterations);
-    MoveBodies(seconds);
+    settledEpoch_ = MoveBodies(seconds) ? world_.transformEpoch() : kUnsettled;
     colliders_->BeginPurge();
     pairs_->Update(*colliders_, layers_, events_);
     ContactDispatcher(*colliders_, *bodies_).Deliver(events_);
     colliders_->FinishPurge();
 }
 
-void PhysicsWorld::SyncBodies() {
+void PhysicsWorld::SyncBodies(bool anyMoved) {
     const int count = bodies_->size();
     for (int id = 0; id < count; ++id) {
         if (id + kPrefetchAhead < count) Prefetch((*bodies_)[id + kPrefetchAhead]);
@@ -396,7 +400,7 @@ void PhysicsWorld::SyncBodies() {
         if (!rec.alive()) continue;
         if (!rec.settled || !(BodySettings::Of(*rec.rb) == rec.applied)) ApplySettings(id);
         Transform& t = *rec.transform;
-        if (!rec.b2 || t.version() == rec.version) continue;
+        if (!rec.b2 || !anyMoved || t.version() == rec.version) continue;
         // Code moved the transform: the body follows it.
         Vector3 at = t.position();
         rec.b2->SetTransform(b2Vec2(at.x, at.y), t.rotation() * kDegToRad);
@@ -423,24 +427,32 @@ void PhysicsWorld::ApplySettings(int id) {
     ApplyMass(id);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { SyncColliders(true); }
+
+void PhysicsWorld::SyncColliders(bool anyMoved) {
     // Mostly nothing changed: the walk is a string of cache misses, so ask
     // for each collider's memory a few slots ahead.
+    // The slots are fetched first, then (once they are in) what they point at.
     const int count = colliders_->size();
     for (int slot = 0; slot < count; ++slot) {
+        if (slot + 2 * kPrefetchAhead < count) {
+            const char* far = reinterpret_cast<const char*>(&(*colliders_)[slot + 2 * kPrefetchAhead]);
+            __builtin_prefetch(far);
+            __builtin_prefetch(far + 64);
+        }
         if (slot + kPrefetchAhead < count) Prefetch((*colliders_)[slot + kPrefetchAhead]);
         const ColliderProxy& p = (*colliders_)[slot];
-        if (p.alive() && Changed(p)) SyncCollider(slot);
+        if (p.alive() && Changed(p, anyMoved)) SyncCollider(slot);
     }
 }
 
-bool PhysicsWorld::Changed(const ColliderProxy& p) {
-    return !p.bound || p.transform->version() != p.version || p.object->layer != p.layer || !(p.collider->spec() == p.spec);
+bool PhysicsWorld::Changed(const ColliderProxy& p, bool anyMoved) {
+    return !p.bound || (anyMoved && p.transform->version() != p.version) || p.object->layer != p.layer || !(p.collider->spec() == p.spec);
 }
 
 void PhysicsWorld::SyncCollider(int slot) {
     ColliderProxy& p = (*colliders_)[slot];
-    if (!Changed(p)) return;
+    if (!Changed(p, true)) return;
     Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     ColliderSpec spec = c.spec();
@@ -467,21 +479,28 @@ void PhysicsWorld::SyncCollider(int slot) {
     }
 }
 
-void PhysicsWorld::MoveBodies(float seconds) {
+bool PhysicsWorld::MoveBodies(float seconds) {
+    // A moved body with children may carry colliders of other bodies along, which are not synced here.
+    bool accounted = true;
     const int count = bodies_->size();
     for (int id = 0; id < count; ++id) {
         PrefetchMove(*bodies_, *colliders_, id);
         BodyRecord& rec = (*bodies_)[id];
-        if (!rec.alive() || rec.applied.bodyType == RigidbodyType2D::Static) continue;
+        if (!rec.alive()) continue;
+        bool moved;
         if (!rec.b2) {
-            Integrate(rec, seconds);
-            continue;
+            moved = Integrate(rec, seconds);
+        } else {
+            moved = rec.applied.bodyType != RigidbodyType2D::Static && WriteBack(rec);
+            if (moved) {
+                (void)rec.transform->position();
+                rec.version = rec.transform->version();
+                SyncAttached(rec);
+            }
         }
-        if (!WriteBack(rec)) continue;
-        (void)rec.transform->position();
-        rec.version = rec.transform->version();
-        SyncAttached(rec);
+        if (moved && rec.transform->childCount() > 0) accounted = false;
     }
+    return accounted;
 }
 
 void PhysicsWorld::SyncAttached(const BodyRecord& rec) {
@@ -509,9 +528,9 @@ bool PhysicsWorld::WriteBack(BodyRecord& rec) {
     return moved;
 }
 
-void PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
+bool PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
     // Box2D does not hold a kinematic body with only triggers: it moves here, the way Box2D would move it.
-    if (rec.applied.bodyType != RigidbodyType2D::Kinematic || rec.velocity == Vector2::zero()) return;
+    if (rec.applied.bodyType != RigidbodyType2D::Kinematic || rec.velocity == Vector2::zero()) return false;
     Transform& t = *rec.transform;
     if (t.parent()) {
         Vector3 at = t.position();
@@ -519,7 +538,7 @@ void PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
         (void)t.position();
         rec.version = t.version();
         SyncAttached(rec);
-        return;
+        return true;
     }
     // A root's world position is its local one, so the transform need not be
     // settled here; only an ancestor's move could change it unseen, and it has none.
@@ -540,6 +559,7 @@ void PhysicsWorld::Integrate(BodyRecord& rec, float seconds) {
             SyncCollider(slot);
         }
     }
+    return true;
 }
 
 // Queries ---------------------------------------------------------------------

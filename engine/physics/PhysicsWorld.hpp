@@ -97,13 +97,14 @@ private:
         bool hit;
     };
 
-    void SyncBodies();
+    void SyncBodies(bool anyMoved);
     void ApplySettings(int id);
+    void SyncColliders(bool anyMoved);
     void SyncCollider(int slot);
-    static bool Changed(const ColliderProxy& p);
-    void MoveBodies(float seconds);
+    static bool Changed(const ColliderProxy& p, bool anyMoved);
+    bool MoveBodies(float seconds);
     bool WriteBack(BodyRecord& rec);
-    void Integrate(BodyRecord& rec, float seconds);
+    bool Integrate(BodyRecord& rec, float seconds);
     void SyncAttached(const BodyRecord& rec);
     void PrepareQuery();
     void Record(Vector2 origin, Vector2 direction, float distance, const RaycastHit2D& hit);
@@ -127,6 +128,9 @@ private:
     std::unique_ptr<ColliderTable> colliders_;
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
+    // The world's transform epoch right after the last step moved its bodies,
+    // when every collider was then in step with its transform.
+    std::uint64_t settledEpoch_ = ~0ull;
     // What the last sync saw, so back-to-back queries skip the walk over every collider.
     struct SyncMark {
         std::uint64_t transforms = ~0ull;

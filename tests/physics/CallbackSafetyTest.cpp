@@ -33,21 +33,24 @@ TEST_P(CallbackSafetyTest, ACallbackMayEndEitherSide) {
     PhysicsScene scene({0, -10});
     GameObject* floor = scene.Object("Hazard", {0, -1});
     scene.AddBox(floor, {10, 1}, !c.solid);
-    auto* hazard = floor->AddComponent<ContactLog>();
-    auto* hazardSecond = floor->AddComponent<ContactLog>();
-    hazard->onEnter = [act = c.act](ContactLog& self, Collider2D& other) { Perform(act, self, other); };
-    ContactLog* player = scene.Thing("Player", {0, 0.2f}, Body::Dynamic, false, Shape::Box);
-    ContactLog* playerSecond = player->gameObject().AddComponent<ContactLog>();
+    // Either object may be gone by the end: count into tallies that outlive them.
+    Tally hazard, hazardSecond, player, playerSecond;
+    auto* first = floor->AddComponent<ContactLog>();
+    first->outside = &hazard;
+    first->onEnter = [act = c.act](ContactLog& self, Collider2D& other) { Perform(act, self, other); };
+    floor->AddComponent<ContactLog>()->outside = &hazardSecond;
+    ContactLog* sub = scene.Thing("Player", {0, 0.2f}, Body::Dynamic, false, Shape::Box);
+    sub->outside = &player;
+    sub->gameObject().AddComponent<ContactLog>()->outside = &playerSecond;
 
     scene.Step(30);
 
-    int hazardHeard = c.solid ? hazard->collisionEnter : hazard->enter;
-    EXPECT_EQ(hazardHeard, 1);
-    EXPECT_EQ(hazard->total(), 1);
+    EXPECT_EQ(c.solid ? hazard.collisionEnter : hazard.enter, 1);
+    EXPECT_EQ(hazard.total(), 1);
     // The acting side ended the event: later behaviours and the partner hear nothing.
-    EXPECT_EQ(hazardSecond->total(), 0);
-    EXPECT_EQ(player->total(), 0);
-    EXPECT_EQ(playerSecond->total(), 0);
+    EXPECT_EQ(hazardSecond.total(), 0);
+    EXPECT_EQ(player.total(), 0);
+    EXPECT_EQ(playerSecond.total(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, CallbackSafetyTest,

@@ -13,28 +13,39 @@
 
 namespace dw::test {
 
+// How many contact calls of each kind a behaviour received.
+struct Tally {
+    int enter = 0, stay = 0, exit = 0, collisionEnter = 0, collisionExit = 0;
+    int total() const { return enter + stay + exit + collisionEnter + collisionExit; }
+};
+
 // Counts every contact call its object receives and can run an action on
 // the first enter (to delete or deactivate things from inside a callback).
-class ContactLog : public Behaviour {
+// A test that outlives the object reads the counts from an outside Tally.
+class ContactLog : public Behaviour, public Tally {
 public:
-    int enter = 0, stay = 0, exit = 0, collisionEnter = 0, collisionExit = 0;
     std::vector<std::string> others;  // the other object's name, once per enter
     std::function<void(ContactLog& self, Collider2D& other)> onEnter;
+    Tally* outside = nullptr;         // also counted here when set
 
     void OnTriggerEnter2D(Collider2D& other) override {
-        ++enter;
+        Count(&Tally::enter);
         others.push_back(other.gameObject().name);
         if (onEnter) onEnter(*this, other);
     }
-    void OnTriggerStay2D(Collider2D&) override { ++stay; }
-    void OnTriggerExit2D(Collider2D&) override { ++exit; }
+    void OnTriggerStay2D(Collider2D&) override { Count(&Tally::stay); }
+    void OnTriggerExit2D(Collider2D&) override { Count(&Tally::exit); }
     void OnCollisionEnter2D(Collider2D& other) override {
-        ++collisionEnter;
+        Count(&Tally::collisionEnter);
         if (onEnter) onEnter(*this, other);
     }
-    void OnCollisionExit2D(Collider2D&) override { ++collisionExit; }
+    void OnCollisionExit2D(Collider2D&) override { Count(&Tally::collisionExit); }
 
-    int total() const { return enter + stay + exit + collisionEnter + collisionExit; }
+private:
+    void Count(int Tally::*kind) {
+        ++(this->*kind);
+        if (outside) ++(outside->*kind);
+    }
 };
 
 enum class Body { None, Static, Kinematic, Dynamic };
