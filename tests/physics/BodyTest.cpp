@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.hpp"
+#include "engine/data/Project.hpp"
 
 namespace dw::test {
 namespace {
@@ -90,6 +91,28 @@ TEST(BodyTest, MovingTheTransformByCodeMovesTheBody) {
     scene.Step(150);
     EXPECT_NEAR(crate->transform().position().x, 7.0f, 1e-3f);
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST(BodyTest, ColliderFieldsAndLayersChangedAtRunTimeTakeEffect) {
+    Project project;
+    project.layers = {"Default", "Ghost"};
+    project.SetLayersCollide(0, 1, false);
+    PhysicsScene scene({0, kGravity});
+    PhysicsWorld::Install(scene.world, project);
+    GameObject* floor = Floor(scene);
+    ContactLog* crate = scene.Thing("Crate", {0, 0.5f}, Body::Dynamic, false, Shape::Box);
+    scene.Step(10);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+    floor->GetComponent<BoxCollider2D>()->isTrigger = true;  // the floor no longer holds anything
+    scene.Step(10);
+    EXPECT_LT(crate->transform().position().y, 0.3f);
+    EXPECT_EQ(crate->enter, 1);  // and now reports the crate passing through it
+    floor->GetComponent<BoxCollider2D>()->isTrigger = false;
+    crate->transform().SetPosition({0, 3});
+    crate->GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+    crate->gameObject().layer = 1;  // a layer that ignores the floor's
+    scene.Step(60);
+    EXPECT_LT(crate->transform().position().y, -1.0f);
 }
 
 TEST(BodyTest, AVelocitySetBeforeTheBodyRegistersIsKept) {

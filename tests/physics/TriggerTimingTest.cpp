@@ -99,6 +99,19 @@ TEST(TriggerStepsTest, AKinematicBodyMovedByItsVelocityEntersAndLeaves) {
     }
 }
 
+TEST(TriggerStepsTest, ASleepingBodyStillMeetsATriggerMovedOntoIt) {
+    PhysicsScene scene({0, -10});
+    GameObject* floor = scene.Object("Floor", {0, -0.5f});
+    scene.AddBox(floor, {20, 1});
+    ContactLog* crate = scene.Thing("Crate", {0, 0.5f}, Body::Dynamic, false, Shape::Box);
+    ContactLog* mine = scene.Thing("Mine", {5, 0.5f}, Body::None, true);
+    scene.Step(150);  // three seconds at rest: Box2D has put the crate to sleep
+    mine->transform().SetPosition({0.3f, 0.5f});
+    scene.Step();
+    EXPECT_EQ(mine->enter, 1);
+    EXPECT_EQ(crate->enter, 1);
+}
+
 TEST(TriggerStepsTest, ACollidersFieldFollowsItsParentMovedByCode) {
     // A field riding a camera: the parent is moved every frame, the trigger is its child.
     PhysicsScene scene;
