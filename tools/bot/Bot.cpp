@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/ObstacleDamage.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "flow/GameManager.hpp"
+#include "player/BigStar.hpp"
+#include "player/Coin.hpp"
 #include "player/Player.hpp"
+#include "player/RewardedBox.hpp"
+#include "player/StatusItem.hpp"
 
 namespace dw {
 namespace {
@@ -19,23 +25,115 @@ constexpr float kLaneStep = 0.2f;        // units between the heights it compare
 constexpr float kScreenHalfHeight = 5;   // units above and below the camera
 constexpr float kCruiseOffset = -3;      // where on screen it likes to sit, units from the centre
 constexpr float kBrakeDistance = 1.2f;   // open water below which it slows down
+constexpr float kForwardPerRise = 1.2f;  // units it drifts forward while it climbs or dives one unit
+constexpr float kShotRange = 8;          // units ahead of the bow it shoots at
+constexpr int kFramesBetweenShots = 20;    // a rocket's flight to a close mine, so one is not wasted on it
+constexpr float kRocketHalfWidth = 0.08f;  // units either side of the muzzle line a rocket sweeps
+constexpr float kGoalBand = 0.6f;        // units off a pickup's height at which a lane still leads to it
+
+// What a pickup is worth to the bot: stars first, then items and boxes, then coins.
+float ValueOf(const GameObject& o) {
+    if (o.GetComponent<BigStar>()) return 8;
+    if (o.GetComponent<StatusItem>()) return 4;
+    if (o.GetComponent<RewardedBox>()) return 3;
+    if (o.GetComponent<Coin>()) return 1.5f;
+    return 0;
+}
+
+// A hazard that hurts on contact (a harmless one is just scenery).
+const ObstacleDamage* HazardOf(const RaycastHit2D& hit) {
+    if (!hit) return nullptr;
+    auto* hazard = hit.collider->gameObject().GetComponent<ObstacleDamage>();
+    return hazard && hazard->isActiveAndEnabled() && hazard->dealDamage > 0 ? hazard : nullptr;
+}
 
 }  // namespace
 
 Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input) {
-    if (const Project* p = world.project) solid_ = p->MaskOf({"Ground", "Obstacle"});
+    if (const Project* p = world.project) {
+        solid_ = p->MaskOf({"Ground", "Obstacle"});
+        hazards_ = p->MaskOf({"Enemy"});
+        pickups_ = p->MaskOf({"Pickup"});
+    }
     if (solid_ == 0) solid_ = kAllLayers;
 }
 
+float Bot::RockAhead(float x, float y, float distance) const {
+    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, solid_, QueryTriggers::Ignore);
+    return hit ? hit.distance : distance;
+}
+
+float Bot::HazardAhead(float x, float y, float distance) const {
+    if (!hazards_) return distance;
+    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, hazards_, QueryTriggers::Hit);
+    return HazardOf(hit) ? hit.distance : distance;
+}
+
 float Bot::Clearance(float x, float y) const {
-    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), lookAhead, solid_, QueryTriggers::Ignore);
-    return hit ? hit.distance : lookAhead;
+    float open = RockAhead(x, y, lookAhead);
+    return HazardAhead(x, y, open);
+}
+
+void Bot::FindGoals(const Player& player) {
+    goals_.clear();
+    if (!pickups_) return;
+    Vector2 at = player.transform().position();
+    Vector2 centre{at.x + lookAhead / 2, at.y};
+    for (Collider2D* c : Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_,
+                                                  QueryTriggers::Hit)) {
+        GameObject& o = c->gameObject();
+        if (float value = ValueOf(o); value > 0) {
+            goals_.push_back({o.transform().position(), value, o.GetComponent<RewardedBox>() != nullptr});
+        }
+    }
+}
+
+bool Bot::ShootableAhead(const Player& player) const {
+    if (!hazards_) return false;
+    // Along the rocket's own path: from the muzzle, as wide as a rocket.
+    Vector2 muzzle = player.shootPoint ? Vector2(player.shootPoint->transform().position())
+                                       : Vector2(player.transform().position());
+    for (float dy : {-kRocketHalfWidth, 0.0f, kRocketHalfWidth}) {
+        RaycastHit2D hit = Physics2D::Raycast(world_, {muzzle.x, muzzle.y + dy}, Vector2::right(), kShotRange, hazards_,
+                                              QueryTriggers::Hit);
+        const ObstacleDamage* hazard = HazardOf(hit);
+        // A rocket that would meet rock first is wasted.
+        if (hazard && hazard->canBeKill && RockAhead(muzzle.x, muzzle.y + dy, hit.distance) >= hit.distance) return true;
+    }
+    return false;
+}
+
+bool Bot::BoxToRam(const Player& player) const {
+    // A dash runs 5 units and drags the camera as far: only with open water ahead.
+    if (player.isDogging || player.doggePowerBar < 5) return false;
+    Vector2 at = player.transform().position();
+    float bow = at.x + player.boundSize.x / 2;
+    for (const Goal& g : goals_) {
+        float ahead = g.at.x - bow;
+        if (g.box && ahead > 0.5f && ahead < 2.5f && std::fabs(g.at.y - at.y) < 0.3f &&
+            Clearance(bow, at.y) >= lookAhead - 1e-3f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Bot::Press(const char* button, bool& held, bool want) {
+    // One frame down, one frame up: each press is seen as a new one.
+    if (held) {
+        input_.InjectButton(button, false);
+        held = false;
+    } else if (want) {
+        input_.InjectButton(button, true);
+        held = true;
+    }
 }
 
 float Bot::ChooseLane(const Player& player) {
     // One ray per lane from the back of the hull; a lane's water is the least
     // of the lanes its hull covers, and a lane can be reached only through
-    // lanes that are open alongside the hull right now.
+    // lanes that are open alongside the hull right now. A hazard must also
+    // leave room for the forward drift while it climbs or dives past it.
     Vector2 at = player.transform().position();
     Camera* camera = Camera::main(world_);
     float middle = camera ? camera->transform().position().y : 0;
@@ -43,12 +141,17 @@ float Bot::ChooseLane(const Player& player) {
     float back = at.x - player.boundSize.x / 2;
     int lanes = static_cast<int>(2 * edge / kLaneStep) + 1;
     open_.resize(static_cast<std::size_t>(lanes));
-    for (int i = 0; i < lanes; ++i) open_[static_cast<std::size_t>(i)] = Clearance(back, middle - edge + i * kLaneStep);
+    hazardOpen_.resize(static_cast<std::size_t>(lanes));
+    for (int i = 0; i < lanes; ++i) {
+        float y = middle - edge + i * kLaneStep;
+        open_[static_cast<std::size_t>(i)] = RockAhead(back, y, lookAhead);
+        hazardOpen_[static_cast<std::size_t>(i)] = HazardAhead(back, y, lookAhead);
+    }
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
-    auto water = [&](int lane) {
+    auto water = [&](const std::vector<float>& open, int lane) {
         float least = lookAhead;
         for (int j = std::max(0, lane - reach); j <= std::min(lanes - 1, lane + reach); ++j)
-            least = std::min(least, open_[static_cast<std::size_t>(j)]);
+            least = std::min(least, open[static_cast<std::size_t>(j)]);
         return least;
     };
     const float alongside = player.boundSize.x + 0.3f;
@@ -56,10 +159,17 @@ float Bot::ChooseLane(const Player& player) {
     float best = at.y, bestScore = -1e9f;
     for (int direction : {-1, 1}) {
         for (int lane = here; lane >= 0 && lane < lanes; lane += direction) {
-            float w = water(lane);
-            if (w < alongside && lane != here) break;
             float y = middle - edge + lane * kLaneStep;
+            float rock = water(open_, lane), hazard = water(hazardOpen_, lane);
+            if (lane != here && (rock < alongside || hazard < alongside + kForwardPerRise * std::fabs(y - at.y))) break;
+            float w = std::min(rock, hazard);
             float score = w - 0.35f * std::fabs(y - at.y);
+            float bonus = 0;
+            for (const Goal& g : goals_) {
+                float dy = std::fabs(y - g.at.y);
+                if (dy < kGoalBand && w >= g.at.x - back) bonus = std::max(bonus, g.value * (1 - dy / kGoalBand));
+            }
+            score += bonus;
             if (score > bestScore) {
                 bestScore = score;
                 best = y;
@@ -76,14 +186,24 @@ void Bot::BeginFrame() {
     if (!player || !camera || game->State() != GameState::Playing) {
         input_.InjectAxis("Horizontal", 0);
         input_.InjectAxis("Vertical", 0);
+        Press("Shoot", shootHeld_, false);
+        Press("Dash", dashHeld_, false);
         return;
     }
     Vector2 at = player->transform().position();
     if (world_.time.frameCount() - plannedAt_ >= planEvery) {
         plannedAt_ = world_.time.frameCount();
+        FindGoals(*player);
         lane_ = ChooseLane(*player);
         braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance;
+        wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots && ShootableAhead(*player);
+        wantDash_ = BoxToRam(*player);
     }
+    if (wantShot_ && !shootHeld_) shotAt_ = world_.time.frameCount();
+    Press("Shoot", shootHeld_, wantShot_);
+    wantShot_ = false;
+    Press("Dash", dashHeld_, wantDash_);
+    wantDash_ = false;
     float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
     float wanted = camera->transform().position().x + kCruiseOffset;
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);

@@ -15,7 +15,9 @@ class World;
 // Plays a level through the same named inputs a person uses: it looks
 // ahead along lanes of the screen for the one with the most open water it
 // can reach, steers into it, keeps inside the screen and rides the scroll
-// to the gate. It also plays in a window, for people to watch.
+// to the gate. Hazards count as rock; it shoots the ones a rocket can
+// clear from its path, steers for pickups it can reach through open water
+// and dashes into reward boxes. It also plays in a window, for people to watch.
 class Bot : public System {
 public:
     Bot(World& world, InputSystem& input);
@@ -27,9 +29,24 @@ public:
     int planEvery = 5;    // frames between two looks ahead (a person reacts about that fast)
 
 private:
-    // Open water ahead of x along the line at height y.
+    // Something worth steering for, and how much.
+    struct Goal {
+        Vector2 at;
+        float value = 0;
+        bool box = false;  // a reward box: opened by a dash
+    };
+
+    // Open water ahead of x along the line at height y (rock and hazards).
     float Clearance(float x, float y) const;
+    // Distance to rock alone, and to a hazard alone.
+    float RockAhead(float x, float y, float distance) const;
+    float HazardAhead(float x, float y, float distance) const;
     float ChooseLane(const Player& player);
+    void FindGoals(const Player& player);
+    // A hazard a rocket can clear, in the hull's band ahead.
+    bool ShootableAhead(const Player& player) const;
+    bool BoxToRam(const Player& player) const;
+    void Press(const char* button, bool& held, bool want);
 
     World& world_;
     InputSystem& input_;
@@ -37,7 +54,16 @@ private:
     float lane_ = 0;       // the height it steers for
     bool braking_ = false;  // a wall is close ahead in its lane
     std::int64_t plannedAt_ = -1000;
-    std::vector<float> open_;  // open water per lane, from the back of the submarine
+    std::vector<float> open_;        // water free of rock per lane, from the back of the submarine
+    std::vector<float> hazardOpen_;  // water free of hazards per lane
+    LayerMask hazards_ = 0;
+    LayerMask pickups_ = 0;
+    std::vector<Goal> goals_;
+    bool shootHeld_ = false;
+    bool dashHeld_ = false;
+    bool wantShot_ = false;
+    bool wantDash_ = false;
+    std::int64_t shotAt_ = -1000;
 };
 
 }  // namespace dw

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/World.hpp"
+#include "engine/platform/App.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
+#include "player/Player.hpp"
+#include "support/TempFolder.hpp"
+#include "tools/bot/Bot.hpp"
+
+namespace dw {
+namespace {
+
+// Watches the submarine to the end of a play: the least health it had, and
+// whether it ever dashed.
+class Witness : public System {
+public:
+    int order() const override { return 200; }
+    void EndFrame() override {
+        GameManager* game = GameManager::Instance;
+        if (!game || !game->Player()) return;
+        lowestHealth = std::min(lowestHealth, game->Player()->currentHealth);
+        dashed = dashed || game->Player()->isDogging;
+    }
+    float lowestHealth = 1e9f;
+    bool dashed = false;
+};
+
+class StarRun : public ::testing::TestWithParam<int> {};
+
+// The bot's whole play of a campaign level, in this process: it has to shoot
+// the mines in its way, steer around the urchins and reach every big star.
+TEST_P(StarRun, TheBotWinsWithAllThreeStars) {
+    test::TempFolder folder;
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.dataDir = folder.Path();
+    options.scene = "Playing Campaign";
+    GlobalValue::levelPlaying = GetParam();
+    App app(options);
+    app.world().AddSystem<Bot>(app.world(), app.input());
+    auto& witness = app.world().AddSystem<Witness>();
+    EXPECT_EQ(app.Run(), 0);
+    const RunReport& report = app.world().report;
+    EXPECT_EQ(report.outcome, "victory");
+    EXPECT_EQ(report.stars, 3);
+    EXPECT_GT(report.coins, 3 * 5) << "the stars' coins and more";
+    EXPECT_GT(witness.lowestHealth, 0);
+    EXPECT_TRUE(witness.dashed) << "into the reward box";
+    GlobalValue::levelPlaying = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace dw
