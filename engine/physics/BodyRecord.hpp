@@ -11,20 +11,7 @@ namespace dw {
 class GameObject;
 class Transform;
 
-// The Rigidbody2D fields the physics world has applied, to notice changes.
-struct BodySettings {
-    RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
-    float gravityScale = 1;
-    float mass = 1;
-    float linearDamping = 0;
-    bool freezeRotation = false;
-    bool canSleep = true;
-
-    static BodySettings Of(const Rigidbody2D& rb) {
-        return {rb.bodyType, rb.gravityScale, rb.mass, rb.linearDamping, rb.freezeRotation, rb.canSleep};
-    }
-    bool operator==(const BodySettings&) const = default;
-};
+using BodySettings = Rigidbody2D::Settings;
 
 // The physics world's record of one registered Rigidbody2D. Box2D holds the
 // body only while it must simulate it: a dynamic body, or one with solid

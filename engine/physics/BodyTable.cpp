@@ -17,7 +17,7 @@ int BodyTable::Add(Rigidbody2D& rb) {
     r.rb = &rb;
     r.object = &rb.gameObject();
     r.transform = &rb.transform();
-    r.applied = BodySettings::Of(rb);
+    r.applied = rb.settings();
     r.colliders.clear();
     r.solidCount = 0;
     return id;

@@ -74,4 +74,9 @@ void Collider2D::OnDisable() {
     if (physics_) physics_->Remove(*this);
 }
 
+void Collider2D::FixedUpdate() {
+    // Checked here, where this object is at hand anyway, rather than by the step's walk over every collider.
+    if (physics_ && !(spec() == synced_)) physics_->NoteFieldsChanged(*this);
+}
+
 }  // namespace dw

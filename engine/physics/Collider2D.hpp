@@ -64,11 +64,14 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the physics world when a field changed, before its step.
+    void FixedUpdate() override;
 
 private:
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     int slot_ = -1;
+    ColliderSpec synced_;              // what the physics world last took from the fields
 };
 
 }  // namespace dw

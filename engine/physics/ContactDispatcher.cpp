@@ -31,41 +31,10 @@ bool ContactDispatcher::Listens(const Behaviour& b) const {
     return b.isActiveAndEnabled() && type != silent_[0] && type != silent_[1] && type != silent_[2];
 }
 
-void ContactDispatcher::Prefetch(const std::vector<ContactEvent>& events, std::size_t i) const {
-    // Each side needs its slot, then its object, then the object's list of
-    // components, then the components: each a step nearer than the last.
-    constexpr std::size_t kSlot = 12, kObject = 8, kList = 4, kComponents = 2;
-    auto sides = [&](std::size_t ahead, auto&& fetch) {
-        if (i + ahead >= events.size()) return;
-        fetch(events[i + ahead].a);
-        fetch(events[i + ahead].b);
-    };
-    sides(kSlot, [&](int slot) {
-        const char* p = reinterpret_cast<const char*>(&colliders_[slot]);
-        __builtin_prefetch(p);
-        __builtin_prefetch(p + 64);
-    });
-    sides(kObject, [&](int slot) {
-        if (!colliders_[slot].alive()) return;
-        // The list and the removal mark sit side by side, perhaps across two cache lines.
-        const char* list = reinterpret_cast<const char*>(&colliders_[slot].object->components());
-        __builtin_prefetch(list);
-        __builtin_prefetch(list + sizeof(std::vector<int>));
-    });
-    sides(kList, [&](int slot) {
-        if (colliders_[slot].alive()) __builtin_prefetch(colliders_[slot].object->components().data());
-    });
-    sides(kComponents, [&](int slot) {
-        if (!colliders_[slot].alive()) return;
-        for (const auto& c : colliders_[slot].object->components()) __builtin_prefetch(c.get());
-    });
-}
-
 void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
     // Callbacks may append (a fixture destroyed by a deactivation ends its
     // contact): walk by index and copy each event before calling out.
     for (std::size_t i = 0; i < events.size(); ++i) {
-        Prefetch(events, i);
         ContactEvent e = events[i];
         DeliverSide(e.kind, e.a, e.b);
         DeliverSide(e.kind, e.b, e.a);

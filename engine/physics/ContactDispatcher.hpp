@@ -35,7 +35,6 @@ private:
     };
     void DeliverTo(GameObject& receiver, ContactKind kind, int self, int other, Silent known) const;
     bool Live(int slot) const;
-    void Prefetch(const std::vector<ContactEvent>& events, std::size_t i) const;
     bool Listens(const Behaviour& b) const;
 
     const ColliderTable& colliders_;

@@ -56,18 +56,13 @@ b2Transform PoseOf(const Transform& t) {
 constexpr int kPrefetchAhead = 8;  // slots or bodies
 constexpr std::uint64_t kUnsettled = ~0ull;
 
-void Prefetch(const ColliderProxy& p) {
+// What the walk over colliders will read of this one.
+void Prefetch(const ColliderProxy& p, bool versions, bool fields) {
     if (!p.alive()) return;
-    __builtin_prefetch(p.collider);
     __builtin_prefetch(&p.object->layer);
     // Transform::version() is its last member.
-    __builtin_prefetch(reinterpret_cast<const char*>(p.transform) + sizeof(Transform) - sizeof(std::uint32_t));
-}
-
-void Prefetch(const BodyRecord& rec) {
-    if (!rec.alive()) return;
-    __builtin_prefetch(rec.rb);
-    __builtin_prefetch(reinterpret_cast<const char*>(rec.transform) + sizeof(Transform) - sizeof(std::uint32_t));
+    if (versions) __builtin_prefetch(reinterpret_cast<const char*>(p.transform) + sizeof(Transform) - sizeof(std::uint32_t));
+    if (fields) __builtin_prefetch(p.collider);
 }
 
 // Moving a body touches its transform, its list of colliders, then its first collider's slot:
@@ -148,6 +143,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     int slot = colliders_->Add(collider);
     collider.physics_ = this;
     collider.slot_ = slot;
+    collider.synced_ = (*colliders_)[slot].spec;
     // Bound at the next sync: code that adds a collider sets its fields just after.
     (*colliders_)[slot].bound = false;
 }
@@ -198,6 +194,14 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
     bodies_->Remove(id);
 }
 
+void PhysicsWorld::NoteFieldsChanged(const Collider2D& collider) {
+    if (collider.physics_ == this) refields_.push_back(collider.slot_);
+}
+
+void PhysicsWorld::NoteFieldsChanged(const Rigidbody2D& body) {
+    if (body.physics_ == this) resettle_.push_back(body.id_);
+}
+
 Rigidbody2D* PhysicsWorld::AttachedBodyOf(const Collider2D& collider) {
     if (collider.physics_ != this) return nullptr;
     SyncCollider(collider.slot_);
@@ -213,7 +217,7 @@ Vector2 PhysicsWorld::VelocityOf(const Rigidbody2D& rb) const {
 
 void PhysicsWorld::SetVelocity(Rigidbody2D& rb, Vector2 velocity) {
     BodyRecord& rec = (*bodies_)[rb.id_];
-    if (!(BodySettings::Of(rb) == rec.applied)) ApplySettings(rb.id_);  // a body just made static takes no speed
+    if (!(rb.settings() == rec.applied)) ApplySettings(rb.id_);  // a body just made static takes no speed
     if (rec.applied.bodyType == RigidbodyType2D::Static) return;
     if (rec.b2) {
         rec.b2->SetLinearVelocity(ToB2(velocity));
@@ -382,8 +386,18 @@ void PhysicsWorld::FixedStep() {
     // When no transform has changed since the last step moved its bodies,
     // the walks need not read any transform's version.
     const bool anyMoved = world_.transformEpoch() != settledEpoch_;
+    // Bodies and colliders note their own field changes in their FixedUpdate;
+    // the walks look at new ones, transforms and layers.
+    for (int id : resettle_) {
+        if ((*bodies_)[id].alive()) ApplySettings(id);
+    }
+    resettle_.clear();
     SyncBodies(anyMoved);
-    SyncColliders(anyMoved);
+    for (int slot : refields_) {
+        if (colliders_->Live(slot)) SyncCollider(slot);
+    }
+    refields_.clear();
+    SyncColliders(anyMoved, false);
     solid_->Step(seconds, velocityIterations, positionIterations);
     settledEpoch_ = MoveBodies(seconds) ? world_.transformEpoch() : kUnsettled;
     colliders_->BeginPurge();
@@ -395,10 +409,9 @@ void PhysicsWorld::FixedStep() {
 void PhysicsWorld::SyncBodies(bool anyMoved) {
     const int count = bodies_->size();
     for (int id = 0; id < count; ++id) {
-        if (id + kPrefetchAhead < count) Prefetch((*bodies_)[id + kPrefetchAhead]);
         BodyRecord& rec = (*bodies_)[id];
         if (!rec.alive()) continue;
-        if (!rec.settled || !(BodySettings::Of(*rec.rb) == rec.applied)) ApplySettings(id);
+        if (!rec.settled) ApplySettings(id);
         Transform& t = *rec.transform;
         if (!rec.b2 || !anyMoved || t.version() == rec.version) continue;
         // Code moved the transform: the body follows it.
@@ -411,8 +424,9 @@ void PhysicsWorld::SyncBodies(bool anyMoved) {
 
 void PhysicsWorld::ApplySettings(int id) {
     BodyRecord& rec = (*bodies_)[id];
-    BodySettings want = BodySettings::Of(*rec.rb);
+    BodySettings want = rec.rb->settings();
     rec.applied = want;
+    rec.rb->synced_ = want;
     rec.settled = true;
     if (want.bodyType == RigidbodyType2D::Static) rec.velocity = {};
     if (rec.b2) {
@@ -427,9 +441,9 @@ void PhysicsWorld::ApplySettings(int id) {
     ApplyMass(id);
 }
 
-void PhysicsWorld::SyncTransforms() { SyncColliders(true); }
+void PhysicsWorld::SyncTransforms() { SyncColliders(true, true); }
 
-void PhysicsWorld::SyncColliders(bool anyMoved) {
+void PhysicsWorld::SyncColliders(bool anyMoved, bool fields) {
     // Mostly nothing changed: the walk is a string of cache misses, so ask
     // for each collider's memory a few slots ahead.
     // The slots are fetched first, then (once they are in) what they point at.
@@ -440,19 +454,20 @@ void PhysicsWorld::SyncColliders(bool anyMoved) {
             __builtin_prefetch(far);
             __builtin_prefetch(far + 64);
         }
-        if (slot + kPrefetchAhead < count) Prefetch((*colliders_)[slot + kPrefetchAhead]);
+        if (slot + kPrefetchAhead < count) Prefetch((*colliders_)[slot + kPrefetchAhead], anyMoved, fields);
         const ColliderProxy& p = (*colliders_)[slot];
-        if (p.alive() && Changed(p, anyMoved)) SyncCollider(slot);
+        if (p.alive() && Changed(p, anyMoved, fields)) SyncCollider(slot);
     }
 }
 
-bool PhysicsWorld::Changed(const ColliderProxy& p, bool anyMoved) {
-    return !p.bound || (anyMoved && p.transform->version() != p.version) || p.object->layer != p.layer || !(p.collider->spec() == p.spec);
+bool PhysicsWorld::Changed(const ColliderProxy& p, bool anyMoved, bool fields) {
+    return !p.bound || (anyMoved && p.transform->version() != p.version) || p.object->layer != p.layer ||
+           (fields && !(p.collider->spec() == p.spec));
 }
 
 void PhysicsWorld::SyncCollider(int slot) {
     ColliderProxy& p = (*colliders_)[slot];
-    if (!Changed(p, true)) return;
+    if (!Changed(p, true, true)) return;
     Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
     ColliderSpec spec = c.spec();
@@ -464,6 +479,7 @@ void PhysicsWorld::SyncCollider(int slot) {
     bool relayered = layer != p.layer;
     if (rebind && p.bound) Unbind(slot);  // with the old spec, to undo what it did
     p.spec = spec;
+    c.synced_ = spec;
     p.layer = layer;
     p.chainKey = chain;
     colliders_->Reshape(slot, g);

@@ -68,6 +68,10 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
+    // A collider's fields differ from what the world last took: sync it at the next step.
+    void NoteFieldsChanged(const Collider2D& collider);
+    void NoteFieldsChanged(const Rigidbody2D& body);
+
     Vector2 VelocityOf(const Rigidbody2D& body) const;
     void SetVelocity(Rigidbody2D& body, Vector2 velocity);
     Rigidbody2D* AttachedBodyOf(const Collider2D& collider);
@@ -99,9 +103,9 @@ private:
 
     void SyncBodies(bool anyMoved);
     void ApplySettings(int id);
-    void SyncColliders(bool anyMoved);
+    void SyncColliders(bool anyMoved, bool fields);
     void SyncCollider(int slot);
-    static bool Changed(const ColliderProxy& p, bool anyMoved);
+    static bool Changed(const ColliderProxy& p, bool anyMoved, bool fields);
     bool MoveBodies(float seconds);
     bool WriteBack(BodyRecord& rec);
     bool Integrate(BodyRecord& rec, float seconds);
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<ColliderTable> colliders_;
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
+    std::vector<int> refields_;  // slots whose collider noted changed fields
+    std::vector<int> resettle_;  // bodies that noted changed fields
     // The world's transform epoch right after the last step moved its bodies,
     // when every collider was then in step with its transform.
     std::uint64_t settledEpoch_ = ~0ull;

@@ -29,4 +29,9 @@ void Rigidbody2D::OnDisable() {
     if (physics_) physics_->Remove(*this);
 }
 
+void Rigidbody2D::FixedUpdate() {
+    // Checked here, where this object is at hand anyway, rather than by the step's walk over every body.
+    if (physics_ && !(settings() == synced_)) physics_->NoteFieldsChanged(*this);
+}
+
 }  // namespace dw

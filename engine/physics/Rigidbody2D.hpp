@@ -27,6 +27,18 @@ public:
 
     static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
+    // The fields above, as the physics world applies them.
+    struct Settings {
+        RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
+        float gravityScale = 1;
+        float mass = 1;
+        float linearDamping = 0;
+        bool freezeRotation = false;
+        bool canSleep = true;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings settings() const { return {bodyType, gravityScale, mass, linearDamping, freezeRotation, canSleep}; }
+
     // Units per second; a static body reports zero.
     Vector2 velocity() const;
     // Takes effect at once; ignored by a static body.
@@ -35,12 +47,15 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Tells the physics world when a field changed, before its step.
+    void FixedUpdate() override;
 
 private:
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     int id_ = -1;
     Vector2 velocity_;  // kept here while no physics world holds the body
+    Settings synced_;   // what the physics world last applied
 };
 
 }  // namespace dw

@@ -12,6 +12,11 @@ constexpr float kFarthest = 1e6f; // units; boxes are clamped here so cell numbe
 
 int CellOf(float v) { return static_cast<int>(std::floor(std::clamp(v, -kFarthest, kFarthest) / kCellSize)); }
 
+// Where a key's probe starts in a table of this size (a power of two).
+std::size_t Home(std::uint64_t key, std::size_t size) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+}
+
 }  // namespace
 
 TriggerGrid::Range TriggerGrid::RangeOf(const b2AABB& box) {
@@ -24,12 +29,41 @@ std::uint64_t TriggerGrid::Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
-void TriggerGrid::Add(int slot, int x, int y) { cells_[Key(x, y)].push_back(slot); }
+int TriggerGrid::Find(std::uint64_t key) const {
+    for (std::size_t i = Home(key, table_.size());; i = (i + 1) & (table_.size() - 1)) {
+        const Entry& e = table_[i];
+        if (e.cell < 0) return -1;
+        if (e.key == key) return e.cell;
+    }
+}
+
+std::vector<int>& TriggerGrid::Cell(std::uint64_t key) {
+    if (int cell = Find(key); cell >= 0) return cells_[static_cast<std::size_t>(cell)];
+    if ((cells_.size() + 1) * 2 > table_.size()) Grow();
+    std::size_t i = Home(key, table_.size());
+    while (table_[i].cell >= 0) i = (i + 1) & (table_.size() - 1);
+    table_[i] = {key, static_cast<int>(cells_.size())};
+    cells_.emplace_back();
+    return cells_.back();
+}
+
+void TriggerGrid::Grow() {
+    std::vector<Entry> old = std::move(table_);
+    table_.assign(old.size() * 2, Entry{});
+    for (const Entry& e : old) {
+        if (e.cell < 0) continue;
+        std::size_t i = Home(e.key, table_.size());
+        while (table_[i].cell >= 0) i = (i + 1) & (table_.size() - 1);
+        table_[i] = e;
+    }
+}
+
+void TriggerGrid::Add(int slot, int x, int y) { Cell(Key(x, y)).push_back(slot); }
 
 void TriggerGrid::Drop(int slot, int x, int y) {
-    auto it = cells_.find(Key(x, y));
-    if (it == cells_.end()) return;
-    std::vector<int>& members = it->second;
+    int cell = Find(Key(x, y));
+    if (cell < 0) return;
+    std::vector<int>& members = cells_[static_cast<std::size_t>(cell)];
     auto at = std::find(members.begin(), members.end(), slot);
     if (at == members.end()) return;
     *at = members.back();

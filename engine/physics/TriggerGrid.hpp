@@ -2,7 +2,6 @@
 #include <box2d/b2_collision.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dw {
@@ -33,11 +32,22 @@ public:
     void ForEachNear(const Range& range, Visit&& visit) const;
 
 private:
+    // An open-addressed table from a cell's key to its list; cells are never
+    // removed, so a lookup is a hash and a short probe.
+    struct Entry {
+        std::uint64_t key = 0;
+        int cell = -1;  // index into cells_, -1 while unused
+    };
+
     static std::uint64_t Key(int x, int y);
+    int Find(std::uint64_t key) const;
+    std::vector<int>& Cell(std::uint64_t key);
+    void Grow();
     void Add(int slot, int x, int y);
     void Drop(int slot, int x, int y);
 
-    std::unordered_map<std::uint64_t, std::vector<int>> cells_;
+    std::vector<Entry> table_ = std::vector<Entry>(1024);  // a power of two
+    std::vector<std::vector<int>> cells_;
     std::vector<int> oversized_;
 };
 
@@ -45,16 +55,16 @@ template <class Visit>
 void TriggerGrid::ForEachNear(const Range& range, Visit&& visit) const {
     for (int slot : oversized_) visit(slot);
     if (range.oversized) {
-        for (const auto& [key, members] : cells_) {
+        for (const std::vector<int>& members : cells_) {
             for (int slot : members) visit(slot);
         }
         return;
     }
     for (int x = range.x0; x <= range.x1; ++x) {
         for (int y = range.y0; y <= range.y1; ++y) {
-            auto it = cells_.find(Key(x, y));
-            if (it == cells_.end()) continue;
-            for (int slot : it->second) visit(slot);
+            int cell = Find(Key(x, y));
+            if (cell < 0) continue;
+            for (int slot : cells_[static_cast<std::size_t>(cell)]) visit(slot);
         }
     }
 }
