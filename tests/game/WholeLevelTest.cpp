@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdio>
-#include <regex>
 #include <string>
 
 #include "support/TempFolder.hpp"
@@ -24,9 +23,9 @@ RunOutput Deepwake(const std::string& args) {
     std::array<char, 512> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     int status = pclose(pipe);
-    std::smatch line;
-    std::regex_search(out, line, std::regex("RESULT [^\\n]*"));
-    std::string result = std::regex_replace(line.str(), std::regex(" wall_ms=\\S+"), "");
+    std::size_t start = out.find("RESULT ");
+    std::string result = start == std::string::npos ? std::string() : out.substr(start, out.find('\n', start) - start);
+    result = result.substr(0, result.find(" wall_ms="));
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, result};
 }
 
