@@ -76,7 +76,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::FixedUpdate() {
     // Checked here, where this object is at hand anyway, rather than by the step's walk over every collider.
-    if (physics_ && !(spec() == synced_)) physics_->NoteFieldsChanged(*this);
+    if (physics_ && (!(spec() == synced_) || gameObject().layer != syncedLayer_)) physics_->NoteFieldsChanged(*this);
 }
 
 }  // namespace dw

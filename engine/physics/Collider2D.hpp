@@ -72,6 +72,7 @@ private:
     PhysicsWorld* physics_ = nullptr;  // set while registered
     int slot_ = -1;
     ColliderSpec synced_;              // what the physics world last took from the fields
+    int syncedLayer_ = 0;              // and from its object's layer
 };
 
 }  // namespace dw

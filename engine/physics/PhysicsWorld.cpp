@@ -59,10 +59,12 @@ constexpr std::uint64_t kUnsettled = ~0ull;
 // What the walk over colliders will read of this one.
 void Prefetch(const ColliderProxy& p, bool versions, bool fields) {
     if (!p.alive()) return;
-    __builtin_prefetch(&p.object->layer);
     // Transform::version() is its last member.
     if (versions) __builtin_prefetch(reinterpret_cast<const char*>(p.transform) + sizeof(Transform) - sizeof(std::uint32_t));
-    if (fields) __builtin_prefetch(p.collider);
+    if (fields) {
+        __builtin_prefetch(&p.object->layer);
+        __builtin_prefetch(p.collider);
+    }
 }
 
 // Moving a body touches its transform, its list of colliders, then its first collider's slot:
@@ -144,6 +146,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
     collider.physics_ = this;
     collider.slot_ = slot;
     collider.synced_ = (*colliders_)[slot].spec;
+    collider.syncedLayer_ = (*colliders_)[slot].layer;
+    unbound_.push_back(slot);
     // Bound at the next sync: code that adds a collider sets its fields just after.
     (*colliders_)[slot].bound = false;
 }
@@ -386,18 +390,20 @@ void PhysicsWorld::FixedStep() {
     // When no transform has changed since the last step moved its bodies,
     // the walks need not read any transform's version.
     const bool anyMoved = world_.transformEpoch() != settledEpoch_;
-    // Bodies and colliders note their own field changes in their FixedUpdate;
-    // the walks look at new ones, transforms and layers.
+    // Bodies and colliders note their own field changes in their FixedUpdate
+    // (or are new): the walks only look for transforms moved by code.
     for (int id : resettle_) {
         if ((*bodies_)[id].alive()) ApplySettings(id);
     }
     resettle_.clear();
     SyncBodies(anyMoved);
-    for (int slot : refields_) {
-        if (colliders_->Live(slot)) SyncCollider(slot);
+    for (std::vector<int>* noted : {&unbound_, &refields_}) {
+        for (int slot : *noted) {
+            if (colliders_->Live(slot)) SyncCollider(slot);
+        }
+        noted->clear();
     }
-    refields_.clear();
-    SyncColliders(anyMoved, false);
+    if (anyMoved) SyncColliders(true, false);
     solid_->Step(seconds, velocityIterations, positionIterations);
     settledEpoch_ = MoveBodies(seconds) ? world_.transformEpoch() : kUnsettled;
     colliders_->BeginPurge();
@@ -461,8 +467,8 @@ void PhysicsWorld::SyncColliders(bool anyMoved, bool fields) {
 }
 
 bool PhysicsWorld::Changed(const ColliderProxy& p, bool anyMoved, bool fields) {
-    return !p.bound || (anyMoved && p.transform->version() != p.version) || p.object->layer != p.layer ||
-           (fields && !(p.collider->spec() == p.spec));
+    return !p.bound || (anyMoved && p.transform->version() != p.version) ||
+           (fields && (p.object->layer != p.layer || !(p.collider->spec() == p.spec)));
 }
 
 void PhysicsWorld::SyncCollider(int slot) {
@@ -481,6 +487,7 @@ void PhysicsWorld::SyncCollider(int slot) {
     p.spec = spec;
     c.synced_ = spec;
     p.layer = layer;
+    c.syncedLayer_ = layer;
     p.chainKey = chain;
     colliders_->Reshape(slot, g);
     if (rebind) {

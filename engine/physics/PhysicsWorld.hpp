@@ -133,6 +133,7 @@ private:
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
     std::vector<int> refields_;  // slots whose collider noted changed fields
+    std::vector<int> unbound_;   // slots added since the last step
     std::vector<int> resettle_;  // bodies that noted changed fields
     // The world's transform epoch right after the last step moved its bodies,
     // when every collider was then in step with its transform.
