@@ -51,7 +51,10 @@ public:
 
     static void Reflect(TypeBuilder<Collider2D>& t);
 
-    // The shape's inputs; the physics world re-reads them every fixed step.
+    // The shape's inputs. A change (of these fields or of the object's layer)
+    // takes effect at the next fixed step, or at the one after when made in a
+    // FixedUpdate that runs after this collider's own; queries see it from
+    // the next frame or step on.
     virtual ColliderSpec spec() const = 0;
     // The shape where the object's transform puts it now.
     ColliderGeometry geometry() const;

@@ -15,7 +15,9 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // Makes its object and the colliders on it and its children (down to the
 // next Rigidbody2D) one moving body. The physics step writes the body's
 // motion back to the transform; moving the transform by code moves the body.
-// Field changes take effect at the next fixed step.
+// Field changes take effect at the next fixed step (at the one after, when
+// made in a FixedUpdate that runs after the body's own), or at once when the
+// velocity is set.
 class Rigidbody2D : public Behaviour {
 public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;  // how the body moves
