@@ -27,11 +27,6 @@ struct Bounds {
         Vector2 lo = min(), hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
     }
-    // True when the two boxes overlap or touch.
-    bool Intersects(const Bounds& o) const {
-        Vector2 lo = min(), hi = max(), olo = o.min(), ohi = o.max();
-        return lo.x <= ohi.x && olo.x <= hi.x && lo.y <= ohi.y && olo.y <= hi.y;
-    }
 };
 
 }  // namespace dw

@@ -8,7 +8,9 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;  // local units, before scale
 
+    // The tuning fields, for scene data, copies and the inspector.
     static void Reflect(TypeBuilder<CircleCollider2D>& t);
+    // A circle of radius centred at offset.
     ColliderSpec spec() const override;
 };
 

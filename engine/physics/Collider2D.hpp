@@ -49,6 +49,7 @@ public:
     bool isTrigger = false;  // reports trigger contacts and blocks nothing
     Vector2 offset;          // centre of the shape in the object's local space, units before scale
 
+    // The tuning fields, for scene data, copies and the inspector.
     static void Reflect(TypeBuilder<Collider2D>& t);
 
     // The shape's inputs. A change (of these fields or of the object's layer)
@@ -65,6 +66,7 @@ public:
     // The body this collider moves with, or nullptr while it is static or not running.
     Rigidbody2D* attachedRigidbody() const;
 
+    // Joins and leaves the world's physics (made on first use).
     void OnEnable() override;
     void OnDisable() override;
     // Tells the physics world when a field changed, before its step.

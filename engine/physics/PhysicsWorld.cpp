@@ -669,6 +669,5 @@ std::size_t PhysicsWorld::colliderCount() const {
     return n;
 }
 
-std::size_t PhysicsWorld::triggerPairCount() const { return pairs_->count(); }
 
 }  // namespace dw

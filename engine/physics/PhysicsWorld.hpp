@@ -39,7 +39,7 @@ struct ContactEvent;
 //  5. finds trigger pairs with its own overlap pass (see TriggerPairs);
 //  6. delivers the gathered collision and trigger calls to both sides.
 // Queries sync code-moved colliders first, so they always see the
-// transforms as they are now.
+// transforms as they are now. See README.md here for the design.
 class PhysicsWorld : public System {
 public:
     PhysicsWorld(World& world, const LayerMatrix& layers);
@@ -57,8 +57,9 @@ public:
     int positionIterations = 3;  // Box2D position correction passes per step
     bool recordRays = false;     // keep every cast for the next DrawDebug
 
-    Vector2 gravity() const;  // units per second squared
+    Vector2 gravity() const;  // units per second squared; (0, -9.81) unless set
     void SetGravity(Vector2 unitsPerSecondSquared);
+    // Which layers meet; pairs and contacts follow the new matrix from the next step.
     void SetLayers(const LayerMatrix& layers);
     const LayerMatrix& layers() const { return layers_; }
 
@@ -68,10 +69,11 @@ public:
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
 
-    // A collider's fields differ from what the world last took: sync it at the next step.
+    // A component's fields differ from what the world last took: take them at the next step.
     void NoteFieldsChanged(const Collider2D& collider);
     void NoteFieldsChanged(const Rigidbody2D& body);
 
+    // What Rigidbody2D::velocity, SetVelocity and Collider2D::attachedRigidbody report and do.
     Vector2 VelocityOf(const Rigidbody2D& body) const;
     void SetVelocity(Rigidbody2D& body, Vector2 velocity);
     Rigidbody2D* AttachedBodyOf(const Collider2D& collider);
@@ -90,9 +92,10 @@ public:
     // Draws every collider, then the casts recorded since the last call.
     void DrawDebug(PhysicsDebugDraw& draw);
 
+    // How many colliders are registered (enabled, on active objects).
     std::size_t colliderCount() const;
-    std::size_t triggerPairCount() const;
 
+    // One step as the class comment lists.
     void FixedStep() override;
 
 private:

@@ -27,6 +27,7 @@ public:
     bool freezeRotation = false;  // true: contacts never turn the body
     bool canSleep = true;         // false: the solver never lets the body rest (it stays awake)
 
+    // The tuning fields, for scene data, copies and the inspector.
     static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
     // The fields above, as the physics world applies them.
@@ -39,14 +40,17 @@ public:
         bool canSleep = true;
         bool operator==(const Settings&) const = default;
     };
+    // The current fields as Settings.
     Settings settings() const { return {bodyType, gravityScale, mass, linearDamping, freezeRotation, canSleep}; }
 
     // Units per second; a static body reports zero.
     Vector2 velocity() const;
     // Takes effect at once; ignored by a static body.
     void SetVelocity(Vector2 unitsPerSecond);
+    // Whether bodyType is Kinematic.
     bool isKinematic() const { return bodyType == RigidbodyType2D::Kinematic; }
 
+    // Joins and leaves the world's physics (made on first use).
     void OnEnable() override;
     void OnDisable() override;
     // Tells the physics world when a field changed, before its step.

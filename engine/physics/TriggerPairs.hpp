@@ -27,7 +27,6 @@ public:
     // Finds the pairs of this step and appends their enter, stay and exit
     // events; pairs with a released slot are dropped without an event.
     void Update(ColliderTable& colliders, const LayerMatrix& layers, std::vector<ContactEvent>& events);
-    std::size_t count() const { return pairs_.size(); }
 
     // Whether the two colliders can form a trigger pair at all.
     static bool Relevant(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers);
