@@ -142,6 +142,7 @@ InputBindings InputBindings::Defaults() {
     d.buttons = {
         {"Shoot", {Key::Space, Key::J}, {PadButton::South, PadButton::West}},
         {"Dash", {Key::LeftShift, Key::K}, {PadButton::East, PadButton::RightShoulder}},
+        {"Pause", {Key::Escape, Key::P}, {PadButton::Start}},
     };
     return d;
 }

@@ -32,8 +32,9 @@ struct ButtonBinding {
 };
 
 // The engine's input names and what drives them. Defaults give arrows/WASD,
-// Space/J to shoot, Left Shift/K to dash and the usual pad controls; a
-// settings file can replace any entry by name or add new ones:
+// Space/J to shoot, Left Shift/K to dash, Escape/P to pause and the usual
+// pad controls (Start pauses); a settings file can replace any entry by name
+// or add new ones:
 //
 //   { "axes": [ { "name": "Horizontal", "negative": ["Left", "A"], "positive": ["Right", "D"],
 //                 "padNegative": ["dpleft"], "padPositive": ["dpright"], "stick": "leftx",
