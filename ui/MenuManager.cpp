@@ -1,23 +1,81 @@
 #include "ui/MenuManager.hpp"
 
+#include <algorithm>
+
+#include "audio/SoundManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
+#include "flow/LevelManager.hpp"
+#include "player/Player.hpp"
+#include "ui/PanelFocus.hpp"
+#include "ui/UI_UI.hpp"
 
 namespace dw {
 
 DW_COMPONENT(MenuManager);
 
+namespace {
+
+constexpr float kStartPanelSeconds = 1;  // game time the start panel stays up
+constexpr float kEndPanelDelay = 1.5f;   // game time from the end of a play to its panel
+constexpr const char* kMenuScene = "Menu";
+
+void Show(const Ref<GameObject>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+}  // namespace
+
 void MenuManager::Reflect(TypeBuilder<MenuManager>& t) {
-    t.Field("StartUI", &MenuManager::StartUI).Field("UI", &MenuManager::UI).Field("levelTxt", &MenuManager::levelTxt);
+    t.Field("StartUI", &MenuManager::StartUI)
+        .Field("UI", &MenuManager::UI)
+        .Field("VictotyUI", &MenuManager::VictotyUI)
+        .Field("FailUI", &MenuManager::FailUI)
+        .Field("FailEndless", &MenuManager::FailEndless)
+        .Field("PauseUI", &MenuManager::PauseUI)
+        .Field("LoadingUI", &MenuManager::LoadingUI)
+        .Field("soundImage", &MenuManager::soundImage)
+        .Field("soundImageOn", &MenuManager::soundImageOn)
+        .Field("soundImageOff", &MenuManager::soundImageOff)
+        .Field("shieldUiObj", &MenuManager::shieldUiObj)
+        .Field("shieldSlider", &MenuManager::shieldSlider)
+        .Field("godUiObj", &MenuManager::godUiObj)
+        .Field("godSlider", &MenuManager::godSlider)
+        .Field("butDash", &MenuManager::butDash)
+        .Field("butShoot", &MenuManager::butShoot)
+        .Field("coinTxts", &MenuManager::coinTxts)
+        .Field("tutShoot", &MenuManager::tutShoot)
+        .Field("tutDash", &MenuManager::tutDash)
+        .Field("tutMove", &MenuManager::tutMove)
+        .Field("levelTxt", &MenuManager::levelTxt)
+        .Field("slider", &MenuManager::slider)
+        .Field("progressText", &MenuManager::progressText)
+        .Method("Pause", &MenuManager::Pause)
+        .Method("TurnSound", &MenuManager::TurnSound)
+        .Method("RestarLevel", &MenuManager::RestarLevel)
+        .Method("LoadNextLevel", &MenuManager::LoadNextLevel)
+        .Method("LoadHomeMenuScene", &MenuManager::LoadHomeMenuScene)
+        .Method("HideTutorial", &MenuManager::HideTutorial);
 }
 
 void MenuManager::Awake() {
     Instance = this;
-    for (const Ref<GameObject>& panel : {StartUI, UI}) {
-        if (panel) panel->SetActive(false);
+    for (const Ref<GameObject>* panel :
+         {&StartUI, &UI, &VictotyUI, &FailUI, &FailEndless, &PauseUI, &LoadingUI, &tutShoot, &tutDash, &tutMove}) {
+        Show(*panel, false);
     }
+    // A new player gets these buttons only with their tutorial prompt.
+    Show(butDash, GlobalValue::TutorialDash());
+    Show(butShoot, GlobalValue::TutorialShoot());
 }
+
+void MenuManager::OnDisable() { Freeze(false); }
 
 void MenuManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
@@ -31,11 +89,162 @@ Routine MenuManager::StartCo() {
         if (game && game->gameType == GAMETYPE::ENDLESS) levelTxt->gameObject().SetActive(false);
         else levelTxt->text = "Level " + std::to_string(GlobalValue::levelPlaying);
     }
-    if (StartUI) StartUI->SetActive(true);
-    co_await WaitForSeconds{1};
-    if (StartUI) StartUI->SetActive(false);
-    if (UI) UI->SetActive(true);
+    ShowSoundState();
+    if (!GlobalValue::isSound) {
+        SoundManager::SoundVolume(0);
+        SoundManager::MusicVolume(0);
+    }
+    Show(StartUI, true);
+    co_await WaitForSeconds{kStartPanelSeconds};
+    Show(StartUI, false);
+    Show(UI, true);
     if (GameManager::Instance) GameManager::Instance->StartGame();
+}
+
+void MenuManager::ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total) {
+    if (!display) return;
+    if (display->activeSelf() != running) display->SetActive(running);
+    if (!running || !bar) return;
+    // A zero timer would divide by zero, and the counter overshoots below 0 on its last frame.
+    bar->SetLocalScale({UI_UI::Ratio(left, total), 1, 1});
+}
+
+void MenuManager::Update() {
+    GameManager* game = GameManager::Instance;
+    if (!game) return;
+    const std::string coins = std::to_string(game->coinCollect);
+    for (const Ref<Text>& label : coinTxts) {
+        if (label && label->text != coins) label->text = coins;
+    }
+    if (const Player* p = game->Player()) {
+        ShowTimer(shieldUiObj.get(), shieldSlider.get(), p->isUsingShield, p->shieldTimerCounter, p->shieldTimer);
+        ShowTimer(godUiObj.get(), godSlider.get(), p->isUsingGodmode, p->godTimerCounter, p->godTimer);
+    }
+    // The key pauses only a running play: not over the start panel, an end panel or a load.
+    if (Input::GetButtonDown("Pause") && game->State() == GameState::Playing && !loading_) Pause();
+}
+
+void MenuManager::Freeze(bool frozen) { world().time.timeScale = frozen ? 0.0f : 1.0f; }
+
+void MenuManager::Pause() {
+    if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundPause);
+    if (world().time.timeScale != 1) {
+        Freeze(false);
+        Show(UI, true);
+        Show(PauseUI, false);
+    } else {
+        Freeze(true);
+        Show(UI, false);
+        Show(PauseUI, true);
+        PanelFocus::FirstButton(PauseUI.get());
+    }
+}
+
+void MenuManager::ISuccess() { StartCoroutine(VictoryCo()); }
+
+Routine MenuManager::VictoryCo() {
+    Show(UI, false);
+    co_await WaitForSeconds{kEndPanelDelay};
+    Show(VictotyUI, true);
+}
+
+void MenuManager::IGameOver() { StartCoroutine(GameOverCo()); }
+
+Routine MenuManager::GameOverCo() {
+    Show(UI, false);
+    co_await WaitForSeconds{kEndPanelDelay};
+    GameManager* game = GameManager::Instance;
+    const Ref<GameObject>& panel = game && game->gameType == GAMETYPE::ENDLESS ? FailEndless : FailUI;
+    Show(panel, true);
+    PanelFocus::FirstButton(panel.get());
+}
+
+void MenuManager::ShowSoundState() {
+    if (soundImage) soundImage->sprite = GlobalValue::isSound ? soundImageOn : soundImageOff;
+}
+
+void MenuManager::TurnSound() {
+    GlobalValue::isSound = !GlobalValue::isSound;
+    GlobalValue::isMusic = GlobalValue::isSound;
+    ShowSoundState();
+    SoundManager::SoundVolume(GlobalValue::isSound ? 1.0f : 0.0f);
+    float music = SoundManager::Instance ? SoundManager::Instance->musicsGameVolume : 0.0f;
+    SoundManager::MusicVolume(GlobalValue::isSound ? music : 0.0f);
+}
+
+void MenuManager::LoadHomeMenuScene() {
+    SoundManager::Click();
+    Load(kMenuScene);
+}
+
+void MenuManager::RestarLevel() {
+    SoundManager::Click();
+    SceneManager* scenes = world().GetSystem<SceneManager>();
+    Load(scenes ? scenes->activeScene() : std::string());
+}
+
+void MenuManager::LoadNextLevel() {
+    GlobalValue::levelPlaying += 1;
+    GameManager* game = GameManager::Instance;
+    LevelManager* levels = game ? game->levelManager.get() : nullptr;
+    int count = levels ? static_cast<int>(levels->Levels.size()) : 0;
+    if (GlobalValue::levelPlaying > count) {
+        LoadHomeMenuScene();
+        return;
+    }
+    SoundManager::Click();
+    SceneManager* scenes = world().GetSystem<SceneManager>();
+    Load(scenes ? scenes->activeScene() : std::string());
+}
+
+void MenuManager::Load(const std::string& scene) {
+    // A second press while a load runs would start the same load again.
+    if (loading_) return;
+    StartCoroutine(LoadCo(scene));
+}
+
+void MenuManager::ShowLoadProgress(float reported) {
+    float progress = std::clamp(reported / 0.9f, 0.0f, 1.0f);
+    if (slider) slider->value = progress;
+    if (progressText) progressText->text = std::to_string(static_cast<int>(progress * 100)) + "%";
+}
+
+Routine MenuManager::LoadCo(std::string scene) {
+    SceneManager* scenes = world().GetSystem<SceneManager>();
+    if (!scenes) {
+        Log::Error("no scene manager: \"" + scene + "\" cannot be loaded");
+        co_return;
+    }
+    loading_ = true;
+    Show(LoadingUI, true);
+    AsyncSceneLoad& load = scenes->LoadSceneAsync(scene);
+    while (!load.isDone()) {
+        ShowLoadProgress(load.progress());
+        co_await NextFrame{};
+    }
+    // Done and still here: the load failed and this scene stays, so the player must not be left behind the panel.
+    if (!load.error().empty()) {
+        loading_ = false;
+        Show(LoadingUI, false);
+    }
+}
+
+void MenuManager::ShowPrompt(const Ref<GameObject>& prompt, const Ref<GameObject>& button) {
+    Freeze(true);
+    Show(prompt, true);
+    Show(button, true);
+    PanelFocus::FirstButton(prompt.get());
+}
+
+void MenuManager::ShowTutorialShoot() { ShowPrompt(tutShoot, butShoot); }
+void MenuManager::ShowTutorialDash() { ShowPrompt(tutDash, butDash); }
+void MenuManager::ShowTutorialMove() { ShowPrompt(tutMove, nullptr); }
+
+void MenuManager::HideTutorial() {
+    Freeze(false);
+    Show(tutShoot, false);
+    Show(tutDash, false);
+    Show(tutMove, false);
 }
 
 }  // namespace dw

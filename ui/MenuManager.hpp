@@ -1,38 +1,95 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/World.hpp"
+#include "engine/render/Sprite.hpp"
 #include "flow/IListener.hpp"
 
 namespace dw {
 
+class Image;
+class Slider;
 class Text;
 
-// The interface layer of a play scene: shows the start panel for a second
-// of game time, then the heads-up display, and starts the play.
+// The interface layer of a play scene: the start panel, the heads-up
+// display, pause, the end panels, the tutorial prompts and the loading
+// panel. It owns the time scale: 0 while the pause panel or a prompt is up,
+// 1 otherwise, and 1 again whenever it goes (so no scene starts frozen).
 class MenuManager : public Behaviour, public IListener {
 public:
     static inline MenuManager* Instance = nullptr;
 
-    Ref<GameObject> StartUI;  // start panel
-    Ref<GameObject> UI;       // heads-up display group
-    Ref<Text> levelTxt;       // the level title on the start panel
+    Ref<GameObject> StartUI;      // start panel
+    Ref<GameObject> UI;           // heads-up display group
+    Ref<GameObject> VictotyUI;    // victory panel; carries Menu_Victory
+    Ref<GameObject> FailUI;       // campaign failure panel
+    Ref<GameObject> FailEndless;  // endless result panel; carries FailEndlessUI
+    Ref<GameObject> PauseUI;      // pause panel
+    Ref<GameObject> LoadingUI;    // loading panel
+    Ref<Image> soundImage;        // picture of the sound button
+    Sprite soundImageOn;
+    Sprite soundImageOff;
+    Ref<GameObject> shieldUiObj;  // shield timer display
+    Ref<Transform> shieldSlider;  // its bar, scaled along x
+    Ref<GameObject> godUiObj;     // god-mode timer display
+    Ref<Transform> godSlider;     // its bar, scaled along x
+    Ref<GameObject> butDash;      // on-screen dash button
+    Ref<GameObject> butShoot;     // on-screen shoot button
+    std::vector<Ref<Text>> coinTxts;  // every label showing the play's coin count
+    Ref<GameObject> tutShoot;     // tutorial prompt panels
+    Ref<GameObject> tutDash;
+    Ref<GameObject> tutMove;
+    Ref<Text> levelTxt;           // the level title on the start panel
+    Ref<Slider> slider;           // loading progress, 0..1
+    Ref<Text> progressText;       // loading progress in percent
 
     static void Reflect(TypeBuilder<MenuManager>& t);
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void IPlay() override {}
-    void ISuccess() override {}
+    void ISuccess() override;
     void IPause() override {}
     void IUnPause() override {}
-    void IGameOver() override {}
+    void IGameOver() override;
     void IOnRespawn() override {}
     void IOnStopMovingOn() override {}
     void IOnStopMovingOff() override {}
 
+    // Toggles by the time scale: anything but 1 resumes, 1 pauses.
+    void Pause();
+    void TurnSound();
+    void RestarLevel();
+    // The next campaign level, or the main menu after the last one.
+    void LoadNextLevel();
+    void LoadHomeMenuScene();
+    void ShowTutorialShoot();
+    void ShowTutorialDash();
+    void ShowTutorialMove();
+    void HideTutorial();
+
+    // The loading display for a load progress as the scene manager reports it (at most 0.9 until the scene takes over).
+    void ShowLoadProgress(float reported);
+    bool loading() const { return loading_; }
+
 private:
     Routine StartCo();
+    Routine VictoryCo();
+    Routine GameOverCo();
+    Routine LoadCo(std::string scene);
+    void Load(const std::string& scene);
+    void ShowPrompt(const Ref<GameObject>& prompt, const Ref<GameObject>& button);
+    void Freeze(bool frozen);
+    void ShowSoundState();
+    // The timer display shows exactly while its protection runs; the bar is the time left.
+    static void ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total);
+
+    bool loading_ = false;
 };
 
 }  // namespace dw
