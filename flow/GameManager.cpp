@@ -15,6 +15,7 @@ DW_COMPONENT(GameManager);
 
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {
     t.Field("gameType", &GameManager::gameType, {"CAMPAIGN", "ENDLESS"})
+        .Field("countsAsLevel", &GameManager::countsAsLevel)
         .Method("StartGame", &GameManager::StartGame)
         .Method("Gamepause", &GameManager::Gamepause)
         .Method("UnPause", &GameManager::UnPause);
@@ -87,9 +88,11 @@ void GameManager::Victory() {
     state_ = GameState::Success;
     GlobalValue::SavedCoins(GlobalValue::SavedCoins() + coinCollect);
     Broadcast(&IListener::ISuccess);
-    GlobalValue::MissionStarCollected(MissionStarCollected);
-    GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), MissionStarCollected);
-    if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
+    if (countsAsLevel) {
+        GlobalValue::MissionStarCollected(MissionStarCollected);
+        GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), MissionStarCollected);
+        if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
+    }
     Report();
 }
 

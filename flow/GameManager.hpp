@@ -28,6 +28,7 @@ public:
     int coinCollect = 0;           // coins picked up in this play
     Ref<LevelManager> levelManager;
     float beginX = 0;              // the player's x on the first frame: the zero of the distance
+    bool countsAsLevel = true;     // false where the play is no campaign level (the tutorial): a win stores no level result
 
     static void Reflect(TypeBuilder<GameManager>& t);
 

@@ -1,0 +1,228 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/World.hpp"
+#include "engine/data/Project.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "engine/data/TemplateLibrary.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/platform/AssetFolder.hpp"
+#include "engine/platform/Platform.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
+#include "support/HeadlessPlatform.hpp"
+#include "support/TempFolder.hpp"
+#include "ui/MenuManager.hpp"
+
+namespace dw {
+namespace {
+
+// A shipped scene running headless on the platform layer, with a fresh
+// store, driven by the keyboard and gamepad events SDL would report.
+struct ShippedScene {
+    test::TempFolder folder;
+    KeyValueStore store{folder.Path()};
+    World world;
+    Project project = Project::Load(AssetFolder::root());
+    TemplateLibrary templates{world, project};
+    SceneManager* scenes = nullptr;
+
+    explicit ShippedScene(const char* scene) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        KeyValueStore::SetMain(&store);
+        world.project = &project;
+        PhysicsWorld::Install(world, project);
+        PlatformOptions options;
+        options.headless = true;
+        Platform::Install(world, options);
+        scenes = &world.AddSystem<SceneManager>(world, project, templates);
+        scenes->LoadNow(scene);
+    }
+    ~ShippedScene() {
+        KeyValueStore::SetMain(nullptr);
+        GlobalValue::levelPlaying = 1;
+    }
+    ShippedScene(const ShippedScene&) = delete;
+    ShippedScene& operator=(const ShippedScene&) = delete;
+
+    void Frame(int frames = 1) {
+        for (int i = 0; i < frames; ++i) world.Frame(1.0f / 60);
+    }
+    // Frames until done() or a limit of game-free frames; false when the limit came first.
+    template <class Done>
+    bool Until(Done done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+            SDL_Delay(0);
+        }
+        return done();
+    }
+    void Key(SDL_Scancode code) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.scancode = code;
+            test::HeadlessPlatform::Push(e);
+            Frame();
+        }
+    }
+    void Pad(SDL_GameControllerButton b) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            e.cbutton.which = 7;
+            e.cbutton.button = static_cast<Uint8>(b);
+            e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+            test::HeadlessPlatform::Push(e);
+            Frame();
+        }
+    }
+    bool Shows(const Ref<GameObject>& panel) const { return panel && panel->activeInHierarchy(); }
+    // The name of the object holding keyboard and gamepad focus, or "".
+    std::string Focused() const {
+        Selectable* s = world.GetSystem<UISystem>()->focused();
+        return s ? s->gameObject().name : "";
+    }
+    MenuManager& menu() const { return *MenuManager::Instance; }
+    float timeScale() const { return world.time.timeScale; }
+};
+
+enum class Device { Keyboard, Gamepad };
+
+struct PauseCase {
+    const char* name;
+    Device device;
+    SDL_Scancode key;  // the keyboard's pause key
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseControls : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(PauseControls, PauseOpensWithResumeFocusedAndConfirmResumes) {
+    const PauseCase& c = GetParam();
+    ShippedScene s("Playing Campaign");
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    auto pause = [&] { c.device == Device::Keyboard ? s.Key(c.key) : s.Pad(SDL_CONTROLLER_BUTTON_START); };
+    auto confirm = [&] { c.device == Device::Keyboard ? s.Key(SDL_SCANCODE_RETURN) : s.Pad(SDL_CONTROLLER_BUTTON_A); };
+    pause();
+    EXPECT_TRUE(s.Shows(s.menu().PauseUI));
+    EXPECT_EQ(s.timeScale(), 0);
+    EXPECT_EQ(s.Focused(), "Resume");
+    confirm();
+    EXPECT_FALSE(s.Shows(s.menu().PauseUI));
+    EXPECT_TRUE(s.Shows(s.menu().UI));
+    EXPECT_EQ(s.timeScale(), 1);
+    pause();
+    pause();
+    EXPECT_EQ(s.timeScale(), 1) << "the pause key also resumes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PauseControls,
+                         ::testing::Values(PauseCase{"KeyP", Device::Keyboard, SDL_SCANCODE_P},
+                                           PauseCase{"Escape", Device::Keyboard, SDL_SCANCODE_ESCAPE},
+                                           PauseCase{"PadStart", Device::Gamepad, SDL_SCANCODE_UNKNOWN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedScenesTest, FocusMovesDownThePausePanelAndRestartReloadsThePlay) {
+    ShippedScene s("Playing Campaign");
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    s.Key(SDL_SCANCODE_P);
+    s.Key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(s.Focused(), "Restart");
+    s.Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(s.Focused(), "Menu");
+    s.Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(s.Shows(s.menu().LoadingUI));
+    const MenuManager* before = &s.menu();
+    ASSERT_TRUE(s.Until([&] { return MenuManager::Instance && MenuManager::Instance != before; }));
+    EXPECT_EQ(s.scenes->activeScene(), "Playing Campaign");
+    EXPECT_EQ(s.timeScale(), 1) << "a scene never starts frozen";
+    s.Frame();
+    EXPECT_TRUE(s.Shows(s.menu().StartUI));
+}
+
+TEST(ShippedScenesTest, NextOnTheVictoryPanelTakesTheFocusAndPlaysLevelTwo) {
+    ShippedScene s("Playing Campaign");
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    GameManager::Instance->Victory();
+    ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; })) << "focus waits for the buttons";
+    const MenuManager* before = &s.menu();
+    s.Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(s.Until([&] { return MenuManager::Instance && MenuManager::Instance != before; }));
+    EXPECT_EQ(GlobalValue::levelPlaying, 2);
+    EXPECT_NE(s.world.Find("Level 2"), nullptr);
+}
+
+// The tutorial played as a new player does, closing each prompt with the
+// keyboard; the submarine rides the scroll from start to gate.
+TEST(ShippedScenesTest, TheTutorialPromptsMoveShootAndDashThenWinsWithoutALevelResult) {
+    ShippedScene s("Tutorial");
+    MenuManager& menu = s.menu();
+    EXPECT_FALSE(s.Shows(menu.butShoot));
+    EXPECT_FALSE(s.Shows(menu.butDash));
+    for (const Ref<GameObject>* prompt : {&menu.tutMove, &menu.tutShoot, &menu.tutDash}) {
+        ASSERT_TRUE(s.Until([&] { return s.Shows(*prompt); })) << (*prompt)->name;
+        EXPECT_EQ(s.timeScale(), 0);
+        EXPECT_EQ(s.Focused(), "OK");
+        s.Frame(30);
+        EXPECT_TRUE(s.Shows(*prompt)) << "it waits for the player";
+        s.Key(SDL_SCANCODE_RETURN);
+        EXPECT_FALSE(s.Shows(*prompt));
+        EXPECT_EQ(s.timeScale(), 1);
+    }
+    EXPECT_TRUE(s.Shows(menu.butShoot));
+    EXPECT_TRUE(s.Shows(menu.butDash));
+    EXPECT_TRUE(GlobalValue::TutoriaMove());
+    EXPECT_TRUE(GlobalValue::TutorialShoot());
+    EXPECT_TRUE(GlobalValue::TutorialDash());
+    ASSERT_TRUE(s.Until([&] { return s.Shows(menu.VictotyUI); }));
+    EXPECT_EQ(GlobalValue::LevelPass(), 0) << "the tutorial is no campaign level";
+}
+
+struct MenuCase {
+    const char* name;
+    int levelPass;  // stored before; two campaign levels ship
+    int level;      // the level Play starts
+};
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuPlay : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuPlay, ConfirmOnPlayGoesOnAfterTheHighestLevelCompleted) {
+    const MenuCase& c = GetParam();
+    ShippedScene s("Menu");
+    GlobalValue::LevelPass(c.levelPass);
+    s.Frame(2);
+    EXPECT_EQ(s.Focused(), "Play");
+    s.Pad(SDL_CONTROLLER_BUTTON_A);
+    s.Frame();
+    EXPECT_EQ(s.scenes->activeScene(), "Playing Campaign");
+    EXPECT_EQ(GlobalValue::levelPlaying, c.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, MenuPlay,
+                         ::testing::Values(MenuCase{"NewPlayer", 0, 1}, MenuCase{"AfterLevelOne", 1, 2},
+                                           MenuCase{"AfterTheLastLevel", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedScenesTest, TheMenusTutorialButtonOpensTheTutorial) {
+    ShippedScene s("Menu");
+    s.Frame(2);
+    s.Key(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(s.Focused(), "Tutorial");
+    s.Key(SDL_SCANCODE_RETURN);
+    s.Frame();
+    EXPECT_EQ(s.scenes->activeScene(), "Tutorial");
+}
+
+}  // namespace
+}  // namespace dw
