@@ -12,10 +12,7 @@ constexpr float kFarthest = 1e6f; // units; boxes are clamped here so cell numbe
 
 int CellOf(float v) { return static_cast<int>(std::floor(std::clamp(v, -kFarthest, kFarthest) / kCellSize)); }
 
-// Where a key's probe starts in a table of this size (a power of two).
-std::size_t Home(std::uint64_t key, std::size_t size) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
-}
+bool Inside(const TriggerGrid::Range& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
 
 }  // namespace
 
@@ -29,45 +26,79 @@ std::uint64_t TriggerGrid::Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
 }
 
+std::size_t TriggerGrid::Home(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (table_.size() - 1);
+}
+
 int TriggerGrid::Find(std::uint64_t key) const {
-    for (std::size_t i = Home(key, table_.size());; i = (i + 1) & (table_.size() - 1)) {
+    for (std::size_t i = Home(key);; i = Next(i)) {
         const Entry& e = table_[i];
-        if (e.cell < 0) return -1;
-        if (e.key == key) return e.cell;
+        if (e.head < 0) return -1;
+        if (e.key == key) return static_cast<int>(i);
     }
 }
 
-std::vector<int>& TriggerGrid::Cell(std::uint64_t key) {
-    if (int cell = Find(key); cell >= 0) return cells_[static_cast<std::size_t>(cell)];
-    if ((cells_.size() + 1) * 2 > table_.size()) Grow();
-    std::size_t i = Home(key, table_.size());
-    while (table_[i].cell >= 0) i = (i + 1) & (table_.size() - 1);
-    table_[i] = {key, static_cast<int>(cells_.size())};
-    cells_.emplace_back();
-    return cells_.back();
+void TriggerGrid::Add(int slot, int x, int y) {
+    const std::uint64_t key = Key(x, y);
+    int entry = Find(key);
+    if (entry < 0) {
+        if ((used_ + 1) * 2 > table_.size()) Grow();
+        std::size_t i = Home(key);
+        while (table_[i].head >= 0) i = Next(i);
+        table_[i].key = key;
+        entry = static_cast<int>(i);
+        ++used_;
+    }
+    int node;
+    if (freeNode_ >= 0) {
+        node = freeNode_;
+        freeNode_ = nodes_[static_cast<std::size_t>(node)].next;
+    } else {
+        node = static_cast<int>(nodes_.size());
+        nodes_.push_back({});
+    }
+    Entry& e = table_[static_cast<std::size_t>(entry)];
+    nodes_[static_cast<std::size_t>(node)] = {slot, e.head};
+    e.head = node;
+}
+
+void TriggerGrid::Drop(int slot, int x, int y) {
+    int entry = Find(Key(x, y));
+    if (entry < 0) return;
+    int* link = &table_[static_cast<std::size_t>(entry)].head;
+    while (*link >= 0 && nodes_[static_cast<std::size_t>(*link)].slot != slot) link = &nodes_[static_cast<std::size_t>(*link)].next;
+    if (*link < 0) return;
+    int node = *link;
+    *link = nodes_[static_cast<std::size_t>(node)].next;
+    nodes_[static_cast<std::size_t>(node)].next = freeNode_;
+    freeNode_ = node;
+    if (table_[static_cast<std::size_t>(entry)].head < 0) Erase(static_cast<std::size_t>(entry));
+}
+
+void TriggerGrid::Erase(std::size_t hole) {
+    // Backward-shift deletion: pull later entries of the same probe run into the hole.
+    --used_;
+    table_[hole].head = -1;
+    for (std::size_t i = Next(hole); table_[i].head >= 0; i = Next(i)) {
+        std::size_t home = Home(table_[i].key);
+        // The entry may fill the hole unless its home lies after the hole, up to it (cyclically).
+        bool movable = hole <= i ? (home <= hole || home > i) : (home <= hole && home > i);
+        if (!movable) continue;
+        table_[hole] = table_[i];
+        table_[i].head = -1;
+        hole = i;
+    }
 }
 
 void TriggerGrid::Grow() {
     std::vector<Entry> old = std::move(table_);
     table_.assign(old.size() * 2, Entry{});
     for (const Entry& e : old) {
-        if (e.cell < 0) continue;
-        std::size_t i = Home(e.key, table_.size());
-        while (table_[i].cell >= 0) i = (i + 1) & (table_.size() - 1);
+        if (e.head < 0) continue;
+        std::size_t i = Home(e.key);
+        while (table_[i].head >= 0) i = Next(i);
         table_[i] = e;
     }
-}
-
-void TriggerGrid::Add(int slot, int x, int y) { Cell(Key(x, y)).push_back(slot); }
-
-void TriggerGrid::Drop(int slot, int x, int y) {
-    int cell = Find(Key(x, y));
-    if (cell < 0) return;
-    std::vector<int>& members = cells_[static_cast<std::size_t>(cell)];
-    auto at = std::find(members.begin(), members.end(), slot);
-    if (at == members.end()) return;
-    *at = members.back();
-    members.pop_back();
 }
 
 void TriggerGrid::Insert(int slot, const Range& range) {
@@ -98,15 +129,14 @@ void TriggerGrid::Move(int slot, const Range& from, const Range& to) {
         return;
     }
     // Only the cells that differ change.
-    auto inside = [](const Range& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; };
     for (int x = from.x0; x <= from.x1; ++x) {
         for (int y = from.y0; y <= from.y1; ++y) {
-            if (!inside(to, x, y)) Drop(slot, x, y);
+            if (!Inside(to, x, y)) Drop(slot, x, y);
         }
     }
     for (int x = to.x0; x <= to.x1; ++x) {
         for (int y = to.y0; y <= to.y1; ++y) {
-            if (!inside(from, x, y)) Add(slot, x, y);
+            if (!Inside(from, x, y)) Add(slot, x, y);
         }
     }
 }

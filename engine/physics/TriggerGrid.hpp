@@ -9,8 +9,10 @@ namespace dw {
 // A uniform grid of square cells over the plane, listing the collider
 // slots whose pair box touches each cell: the trigger pass's broad phase.
 // Moving a slot within its cells costs nothing; entering new cells costs a
-// few list edits. A slot whose box spans very many cells is kept on a
-// separate list that every search visits.
+// few list edits. Only occupied cells are stored, and their lists share one
+// pool of nodes, so once the pool has grown a scrolling level allocates
+// nothing. A slot whose box spans very many cells is kept on a separate
+// list that every search visits.
 class TriggerGrid {
 public:
     struct Range {
@@ -32,39 +34,46 @@ public:
     void ForEachNear(const Range& range, Visit&& visit) const;
 
 private:
-    // An open-addressed table from a cell's key to its list; cells are never
-    // removed, so a lookup is a hash and a short probe.
+    // Open addressing with linear probing over occupied cells only; an
+    // emptied cell's entry is removed by shifting its followers back.
     struct Entry {
         std::uint64_t key = 0;
-        int cell = -1;  // index into cells_, -1 while unused
+        int head = -1;  // first node of the cell's list; -1 marks an unused entry
+    };
+    struct Node {
+        int slot;
+        int next;  // -1 ends the list
     };
 
     static std::uint64_t Key(int x, int y);
-    int Find(std::uint64_t key) const;
-    std::vector<int>& Cell(std::uint64_t key);
-    void Grow();
+    std::size_t Home(std::uint64_t key) const;
+    std::size_t Next(std::size_t i) const { return (i + 1) & (table_.size() - 1); }
+    int Find(std::uint64_t key) const;  // the entry's index, or -1
     void Add(int slot, int x, int y);
     void Drop(int slot, int x, int y);
+    void Erase(std::size_t entry);
+    void Grow();
 
-    std::vector<Entry> table_ = std::vector<Entry>(1024);  // a power of two
-    std::vector<std::vector<int>> cells_;
+    std::vector<Entry> table_ = std::vector<Entry>(1024);  // a power of two, at most half full
+    std::size_t used_ = 0;
+    std::vector<Node> nodes_;
+    int freeNode_ = -1;
     std::vector<int> oversized_;
 };
 
 template <class Visit>
 void TriggerGrid::ForEachNear(const Range& range, Visit&& visit) const {
     for (int slot : oversized_) visit(slot);
+    auto walk = [&](int node) {
+        for (; node >= 0; node = nodes_[static_cast<std::size_t>(node)].next) visit(nodes_[static_cast<std::size_t>(node)].slot);
+    };
     if (range.oversized) {
-        for (const std::vector<int>& members : cells_) {
-            for (int slot : members) visit(slot);
-        }
+        for (const Entry& e : table_) walk(e.head);
         return;
     }
     for (int x = range.x0; x <= range.x1; ++x) {
         for (int y = range.y0; y <= range.y1; ++y) {
-            int cell = Find(Key(x, y));
-            if (cell < 0) continue;
-            for (int slot : cells_[static_cast<std::size_t>(cell)]) visit(slot);
+            if (int entry = Find(Key(x, y)); entry >= 0) walk(table_[static_cast<std::size_t>(entry)].head);
         }
     }
 }
