@@ -25,7 +25,7 @@ namespace dw {
 namespace {
 
 constexpr double kGameSecondsAfterEnd = 3;      // lets the end panels run before a headless run stops
-constexpr double kMaxGameSeconds = 30 * 60;     // a headless run never goes on longer than this
+constexpr double kMaxGameSeconds = 30 * 60;     // seconds of frames: a headless run never goes on longer than this
 
 }  // namespace
 
@@ -87,7 +87,9 @@ bool App::ShouldStop() const {
     if (options_.frames) return w.time.frameCount() >= *options_.frames;
     if (options_.seconds) return w.time.unscaledTime() + 1e-9 >= *options_.seconds;
     if (endedAt_ >= 0 && w.time.time() >= endedAt_ + kGameSecondsAfterEnd) return true;
-    return w.time.time() >= kMaxGameSeconds;
+    // Real frame time, not game time: a play frozen by a prompt that nobody
+    // answers must still end.
+    return w.time.unscaledTime() >= kMaxGameSeconds;
 }
 
 InputSystem& App::input() { return *world_->GetSystem<InputSystem>(); }

@@ -142,10 +142,14 @@ float Bot::ChooseLane(const Player& player) {
     int lanes = static_cast<int>(2 * edge / kLaneStep) + 1;
     open_.resize(static_cast<std::size_t>(lanes));
     hazardOpen_.resize(static_cast<std::size_t>(lanes));
+    // Most of a level shows no hazard ahead: one box query then saves a ray per lane.
+    Vector2 scanned{back + lookAhead / 2, middle};
+    bool hazardsInView = hazards_ && Physics2D::OverlapBox(world_, scanned, {lookAhead, 2 * edge + 0.1f}, 0, hazards_,
+                                                           QueryTriggers::Hit) != nullptr;
     for (int i = 0; i < lanes; ++i) {
         float y = middle - edge + i * kLaneStep;
         open_[static_cast<std::size_t>(i)] = RockAhead(back, y, lookAhead);
-        hazardOpen_[static_cast<std::size_t>(i)] = HazardAhead(back, y, lookAhead);
+        hazardOpen_[static_cast<std::size_t>(i)] = hazardsInView ? HazardAhead(back, y, lookAhead) : lookAhead;
     }
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {
