@@ -24,7 +24,7 @@
 namespace dw {
 namespace {
 
-constexpr double kGameSecondsAfterEnd = 3;      // lets the end panels run before a headless run stops
+constexpr double kGameSecondsAfterEnd = 5;      // lets the end panels finish (the victory reveal takes about 4 s)
 constexpr double kMaxGameSeconds = 30 * 60;     // seconds of frames: a headless run never goes on longer than this
 
 }  // namespace
