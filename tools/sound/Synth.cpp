@@ -108,7 +108,7 @@ void Synth::AddSegment(const Layer& layer, const Segment& s, std::vector<float>&
     }
 }
 
-std::vector<float> Synth::Render(const ClipSpec& clip) const {
+std::vector<float> Synth::Render(const ClipRecipe& clip) const {
     std::vector<float> out(static_cast<std::size_t>(clip.seconds * rate_), 0.0f);
     for (const Layer& layer : clip.layers) {
         for (const Segment& s : SegmentsOf(layer, clip.seconds)) AddSegment(layer, s, out);

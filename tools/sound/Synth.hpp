@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "ClipSpec.hpp"
+#include "ClipRecipe.hpp"
 
 namespace soundgen {
 
@@ -12,7 +12,7 @@ class Synth {
 public:
     explicit Synth(int sampleRate) : rate_(sampleRate) {}
 
-    std::vector<float> Render(const ClipSpec& clip) const;
+    std::vector<float> Render(const ClipRecipe& clip) const;
     // The frequency of a note name such as "A4" or "C#3" (Hz); 0 when it is not one.
     static float NoteFrequency(const std::string& name);
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ClipSpec.hpp"
+#include "ClipRecipe.hpp"
 #include "Synth.hpp"
 #include "WavFile.hpp"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         soundgen::SoundBook book = soundgen::SoundBook::Load(argv[1]);
         std::set<std::string> only(argv + 3, argv + argc);
         soundgen::Synth synth(book.sampleRate);
-        for (const soundgen::ClipSpec& clip : book.clips) {
+        for (const soundgen::ClipRecipe& clip : book.clips) {
             if (!only.empty() && !only.count(clip.file)) continue;
             soundgen::WavFile::Write(std::filesystem::path(argv[2]) / clip.file, synth.Render(clip), book.sampleRate);
             std::printf("%s: %.2f s\n", clip.file.c_str(), clip.seconds);

@@ -1,4 +1,4 @@
-#include "ClipSpec.hpp"
+#include "ClipRecipe.hpp"
 
 #include <fstream>
 #include <map>
@@ -76,7 +76,7 @@ SoundBook SoundBook::Load(const std::filesystem::path& file) {
     if (!root.contains("clips") || !root["clips"].is_object()) Fail("/clips", "expected an object of clips by file name");
     for (auto it = root["clips"].begin(); it != root["clips"].end(); ++it) {
         std::string at = "/clips/" + it.key();
-        ClipSpec clip;
+        ClipRecipe clip;
         clip.file = it.key();
         clip.seconds = Number(it.value(), "seconds", clip.seconds, at);
         if (!it.value().contains("layers") || !it.value()["layers"].is_array()) Fail(at + "/layers", "expected a list");

@@ -35,7 +35,7 @@ struct Layer {
 };
 
 // One generated file.
-struct ClipSpec {
+struct ClipRecipe {
     std::string file;            // "click.wav"
     float seconds = 0.5f;
     std::vector<Layer> layers;
@@ -44,7 +44,7 @@ struct ClipSpec {
 // The parameter file: { "sampleRate": 22050, "clips": { "click.wav": { "seconds": 0.1, "layers": [...] } } }.
 struct SoundBook {
     int sampleRate = 22050;
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRecipe> clips;
 
     // Throws std::runtime_error naming the place that is wrong.
     static SoundBook Load(const std::filesystem::path& file);
