@@ -23,6 +23,7 @@ World::~World() {
     }
     objects_.clear();
     systemIndex_.clear();
+    joiningSystems_.clear();
     systems_.clear();
 }
 
@@ -282,13 +283,28 @@ void World::CallRunning() {
     }
 }
 
+void World::EachSystem(void (System::*call)()) {
+    walkingSystems_ = true;
+    for (auto& s : systems_) ((*s).*call)();
+    walkingSystems_ = false;
+    // Systems made during the walk (a physics world made on first use, say) join it now.
+    for (auto& added : joiningSystems_) InsertSystem(std::move(added));
+    joiningSystems_.clear();
+}
+
+void World::InsertSystem(std::unique_ptr<System> system) {
+    auto at = systems_.begin();
+    while (at != systems_.end() && (*at)->order() <= system->order()) ++at;
+    systems_.insert(at, std::move(system));
+}
+
 void World::Frame(float unscaledSeconds) {
     time.BeginFrame(unscaledSeconds);
-    for (auto& s : systems_) s->BeginFrame();
+    EachSystem(&System::BeginFrame);
     while (time.NextFixedStep()) {
         RunPendingStarts();
         CallRunning<&Behaviour::FixedUpdate>();
-        for (auto& s : systems_) s->FixedStep();
+        EachSystem(&System::FixedStep);
     }
     time.EndFixedSteps();
     RunPendingStarts();
@@ -297,9 +313,9 @@ void World::Frame(float unscaledSeconds) {
     invokes_.RunDue();
     CallRunning<&Behaviour::LateUpdate>();
     ProcessRemovals();
-    for (auto& s : systems_) s->EndFrame();
+    EachSystem(&System::EndFrame);
     time.EndFrame();
-    for (auto& s : systems_) s->AfterFrame();
+    EachSystem(&System::AfterFrame);
 }
 
 GameObject* World::Find(std::string_view name) const {

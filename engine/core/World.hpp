@@ -122,6 +122,8 @@ private:
     void CompactRunning();
     template <void (Behaviour::*Call)()>
     void CallRunning();
+    void EachSystem(void (System::*call)());
+    void InsertSystem(std::unique_ptr<System> system);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -140,6 +142,8 @@ private:
     InvokeScheduler invokes_;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::pair<std::type_index, System*>> systemIndex_;
+    std::vector<std::unique_ptr<System>> joiningSystems_;
+    bool walkingSystems_ = false;
     bool quitRequested_ = false;
     std::uint64_t transformEpoch_ = 0;
 };
@@ -176,9 +180,9 @@ T& World::AddSystem(Args&&... args) {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *made;
     systemIndex_.emplace_back(std::type_index(typeid(T)), made.get());
-    auto at = systems_.begin();
-    while (at != systems_.end() && (*at)->order() <= ref.order()) ++at;
-    systems_.insert(at, std::move(made));
+    // Found by GetSystem at once; the frame's walk over systems takes it in once that walk is done.
+    if (walkingSystems_) joiningSystems_.push_back(std::move(made));
+    else InsertSystem(std::move(made));
     return ref;
 }
 
