@@ -39,6 +39,21 @@ public:
     }
 };
 
+// The cast hit the named collider (nullptr: nothing) at this distance, normal and point.
+void ExpectHit(const RaycastHit2D& hit, const char* name, float distance, Vector2 normal, Vector2 point) {
+    if (!name) {
+        EXPECT_FALSE(hit) << "hit " << hit.collider->gameObject().name;
+        return;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name, name);
+    EXPECT_NEAR(hit.distance, distance, 1e-4f);
+    EXPECT_NEAR(hit.normal.x, normal.x, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, normal.y, 1e-4f);
+    EXPECT_NEAR(hit.point.x, point.x, 1e-4f);
+    EXPECT_NEAR(hit.point.y, point.y, 1e-4f);
+}
+
 struct RayCase {
     const char* name;
     Vector2 origin, direction;
@@ -56,18 +71,7 @@ TEST_P(RaycastTest, ReportsTheNearestColliderItEnters) {
     const RayCase& c = GetParam();
     QueryScene scene;
     RaycastHit2D hit = Physics2D::Raycast(scene.world, c.origin, c.direction, c.distance, c.mask, c.triggers);
-    if (!c.hit) {
-        EXPECT_FALSE(hit) << "hit " << hit.collider->gameObject().name;
-        return;
-    }
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->gameObject().name, c.hit);
-    EXPECT_NEAR(hit.distance, c.hitDistance, 1e-4f);
-    EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
-    EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);
-    Vector2 expected = c.origin + c.direction.normalized() * c.hitDistance;
-    EXPECT_NEAR(hit.point.x, expected.x, 1e-4f);
-    EXPECT_NEAR(hit.point.y, expected.y, 1e-4f);
+    ExpectHit(hit, c.hit, c.hitDistance, c.normal, c.origin + c.direction.normalized() * c.hitDistance);
 }
 
 const float kInf = Physics2D::kInfinity;
@@ -146,17 +150,7 @@ TEST_P(CircleCastTest, ReportsTheFirstColliderTheCircleTouches) {
     const CastCase& c = GetParam();
     QueryScene scene;
     RaycastHit2D hit = Physics2D::CircleCast(scene.world, c.origin, c.radius, c.direction, c.distance, c.mask);
-    if (!c.hit) {
-        EXPECT_FALSE(hit) << "hit " << hit.collider->gameObject().name;
-        return;
-    }
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit.collider->gameObject().name, c.hit);
-    EXPECT_NEAR(hit.distance, c.hitDistance, 1e-4f);
-    EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
-    EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);
-    EXPECT_NEAR(hit.point.x, c.point.x, 1e-4f);
-    EXPECT_NEAR(hit.point.y, c.point.y, 1e-4f);
+    ExpectHit(hit, c.hit, c.hitDistance, c.normal, c.point);
 }
 
 INSTANTIATE_TEST_SUITE_P(
