@@ -37,4 +37,4 @@ fi
 build=${DEEPWAKE_BUILD_DIR:-$root/build}
 build_type=${DEEPWAKE_BUILD_TYPE:-RelWithDebInfo}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" ${DEEPWAKE_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${DEEPWAKE_JOBS:-$(nproc)}"
