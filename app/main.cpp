@@ -4,11 +4,11 @@
 #include <exception>
 #include <optional>
 
+#include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
-#include "engine/platform/App.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/App.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
-#include "engine/platform/App.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
 #include "player/Player.hpp"

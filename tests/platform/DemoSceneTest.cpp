@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Platform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/AssetFolder.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/render/LightningBolt.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"

@@ -2,13 +2,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.hpp"
+#include "engine/app/Platform.hpp"
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/platform/Application.hpp"
 #include "engine/platform/Display.hpp"
-#include "engine/platform/Platform.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"

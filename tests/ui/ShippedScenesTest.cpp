@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "engine/app/Platform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/AssetFolder.hpp"
-#include "engine/platform/Platform.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UISystem.hpp"

@@ -1,10 +1,10 @@
-#include "engine/platform/Platform.hpp"
+#include "engine/app/Platform.hpp"
 
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/platform/Display.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UISystem.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/App.hpp"
+#include "engine/app/App.hpp"
 
 #include <SDL.h>
 
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/Platform.hpp"
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
@@ -16,8 +18,6 @@
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/AssetFolder.hpp"
-#include "engine/platform/Platform.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 

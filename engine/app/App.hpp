@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/platform/AppOptions.hpp"
+#include "engine/app/AppOptions.hpp"
 
 namespace dw {
 

@@ -1,7 +1,7 @@
-#include "engine/platform/Application.hpp"
+#include "engine/app/Application.hpp"
 
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/platform/ExternalLink.hpp"
-#include "engine/platform/PlatformSystem.hpp"
 
 namespace dw {
 

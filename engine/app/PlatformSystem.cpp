@@ -1,10 +1,11 @@
-#include "engine/platform/PlatformSystem.hpp"
+#include "engine/app/PlatformSystem.hpp"
 
 #include <SDL.h>
 
 #include <ctime>
 #include <thread>
 
+#include "engine/app/PhysicsDebugView.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -12,7 +13,6 @@
 #include "engine/platform/Display.hpp"
 #include "engine/platform/ExternalLink.hpp"
 #include "engine/platform/LiveInstances.hpp"
-#include "engine/platform/PhysicsDebugView.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 namespace dw {

@@ -1,4 +1,4 @@
-#include "engine/platform/PhysicsDebugView.hpp"
+#include "engine/app/PhysicsDebugView.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
