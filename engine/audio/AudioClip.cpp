@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <map>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/AssetFolder.hpp"
@@ -9,8 +13,40 @@
 namespace dw {
 namespace {
 
+std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint64_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | bytes[i];
+    return v;
+}
+
+// An Ogg Vorbis file's length: the last page's sample position over the rate
+// in its first packet. 0 when the file is not one.
+float OggLength(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(64);
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return 0;
+    // Page header: "OggS", version, type, position (8), serial, sequence, checksum, segment count, segment table.
+    std::size_t packet = 27 + head[26];
+    if (std::string(head.begin(), head.begin() + 4) != "OggS" || packet + 16 > head.size() || head[packet] != 1) return 0;
+    auto rate = LittleEndian(&head[packet + 12], 4);
+    // The last page starts within the last 64 KiB (a page holds at most 65,307 bytes).
+    in.seekg(0, std::ios::end);
+    auto size = static_cast<std::streamoff>(in.tellg());
+    std::streamoff from = std::max<std::streamoff>(0, size - 65536);
+    std::vector<unsigned char> tail(static_cast<std::size_t>(size - from));
+    in.seekg(from);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size())) || rate == 0) return 0;
+    for (std::size_t at = tail.size() >= 14 ? tail.size() - 13 : 0; at-- > 0;) {
+        if (tail[at] == 'O' && tail[at + 1] == 'g' && tail[at + 2] == 'g' && tail[at + 3] == 'S') {
+            return static_cast<float>(static_cast<double>(LittleEndian(&tail[at + 6], 8)) / static_cast<double>(rate));
+        }
+    }
+    return 0;
+}
+
 // The length from the file itself, so that sources keep time without a sound device.
 float LengthOf(const std::filesystem::path& path) {
+    if (path.extension() == ".ogg") return OggLength(path);
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;

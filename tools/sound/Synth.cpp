@@ -11,6 +11,8 @@ namespace soundgen {
 namespace {
 
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+constexpr float kLoopTailSeconds = 8;  // how long a loop's releases and echoes may ring past its end
+constexpr float kSoftHit = 0.6f;       // level of an unaccented drum hit
 
 float Oscillator(Wave w, float phase, unsigned& noise) {
     switch (w) {
@@ -44,6 +46,19 @@ float EnvelopeAt(const Envelope& e, float t, float remaining) {
     return level;
 }
 
+// Every note of a token: one name, or several joined by "+".
+std::vector<float> ChordOf(const std::string& token, int transpose) {
+    std::vector<float> out;
+    std::istringstream names(token);
+    std::string name;
+    while (std::getline(names, name, '+')) {
+        float f = Synth::NoteFrequency(name);
+        if (f <= 0) throw std::runtime_error("not a note: \"" + name + "\"");
+        out.push_back(f * std::exp2(transpose / 12.0f));
+    }
+    return out;
+}
+
 }  // namespace
 
 float Synth::NoteFrequency(const std::string& name) {
@@ -66,24 +81,33 @@ float Synth::NoteFrequency(const std::string& name) {
     return 440.0f * std::exp2(fromA4 / 12.0f);
 }
 
-std::vector<Synth::Segment> Synth::SegmentsOf(const Layer& layer, float clipSeconds) const {
+std::vector<Synth::Segment> Synth::SegmentsOf(const Layer& layer, float clipSeconds, float loopSeconds) const {
     float length = layer.duration > 0 ? layer.duration : clipSeconds - layer.start;
     if (layer.notes.empty()) {
         return {Segment{layer.start, length, layer.freq, layer.freqEnd > 0 ? layer.freqEnd : layer.freq}};
     }
     std::vector<Segment> out;
+    std::size_t chordStart = 0;  // the segments of the newest token, which "~" lengthens together
     std::istringstream tokens(layer.notes);
     std::string token;
     float at = layer.start;
     while (tokens >> token) {
         if (token == "~") {
-            if (!out.empty()) out.back().length += layer.step;
+            for (std::size_t i = chordStart; i < out.size(); ++i) out[i].length += layer.step;
+        } else if (token == "x" || token == "X") {
+            chordStart = out.size();
+            float end = layer.freqEnd > 0 ? layer.freqEnd : layer.freq;
+            out.push_back(Segment{at, layer.step, layer.freq, end, token == "X" ? 1.0f : kSoftHit});
         } else if (token != "-") {
-            float f = NoteFrequency(token);
-            if (f <= 0) throw std::runtime_error("not a note: \"" + token + "\"");
-            out.push_back(Segment{at, layer.step, f, f});
+            chordStart = out.size();
+            for (float f : ChordOf(token, layer.transpose)) out.push_back(Segment{at, layer.step, f, f});
         }
         at += layer.step;
+    }
+    // A loop's melody that ends early or late would leave a gap or be cut at the seam.
+    if (loopSeconds > 0 && layer.duration <= 0 && std::fabs(at - loopSeconds) > layer.step / 2) {
+        throw std::runtime_error("the notes last until " + std::to_string(at) + " s, the loop " +
+                                 std::to_string(loopSeconds) + " s");
     }
     return out;
 }
@@ -94,6 +118,7 @@ void Synth::AddSegment(const Layer& layer, const Segment& s, std::vector<float>&
     float smoothing = layer.cutoff > 0 ? 1 - std::exp(-kTwoPi * layer.cutoff / rate_) : 1;
     int first = static_cast<int>(s.start * rate_);
     int count = static_cast<int>(s.length * rate_);
+    float volume = layer.volume * s.gain;
     for (int i = 0; i < count && first + i < static_cast<int>(out.size()); ++i) {
         float t = static_cast<float>(i) / rate_;
         float u = count > 1 ? static_cast<float>(i) / (count - 1) : 0;
@@ -104,15 +129,52 @@ void Synth::AddSegment(const Layer& layer, const Segment& s, std::vector<float>&
         phase -= std::floor(phase);
         float x = Oscillator(layer.wave, phase, noise);
         filtered += smoothing * (x - filtered);
-        out[first + i] += layer.volume * EnvelopeAt(layer.envelope, t, s.length - t) * filtered;
+        out[first + i] += volume * EnvelopeAt(layer.envelope, t, s.length - t) * filtered;
     }
 }
 
-std::vector<float> Synth::Render(const ClipRecipe& clip) const {
-    std::vector<float> out(static_cast<std::size_t>(clip.seconds * rate_), 0.0f);
-    for (const Layer& layer : clip.layers) {
-        for (const Segment& s : SegmentsOf(layer, clip.seconds)) AddSegment(layer, s, out);
+void Synth::AddEcho(const Echo& echo, std::vector<float>& samples) const {
+    auto delay = static_cast<std::size_t>(echo.seconds * rate_);
+    if (delay == 0) return;
+    // wet[n] = dry[n - delay] + feedback * wet[n - delay]
+    std::vector<float> wet(samples.size(), 0.0f);
+    for (std::size_t n = delay; n < samples.size(); ++n) wet[n] = samples[n - delay] + echo.feedback * wet[n - delay];
+    for (std::size_t n = 0; n < samples.size(); ++n) samples[n] += echo.mix * wet[n];
+}
+
+void Synth::ApplyTremolo(const Layer& layer, const ClipRecipe& clip, std::vector<float>& samples) const {
+    float hz = layer.tremoloHz;
+    // Whole swells in a loop, so the swell at the end runs on into the one at the start.
+    if (clip.loop) hz = std::max(1.0f, std::round(hz * clip.seconds)) / clip.seconds;
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        float t = static_cast<float>(n) / rate_;
+        samples[n] *= 1 - layer.tremoloDepth * (0.5f - 0.5f * std::cos(kTwoPi * hz * t));
     }
+}
+
+void Synth::AddLayer(const Layer& layer, const ClipRecipe& clip, std::vector<float>& out) const {
+    // A layer that lasts the whole of a loop rings on through its release and fades in again at the start.
+    float seconds = clip.loop ? clip.seconds + layer.envelope.release : clip.seconds;
+    std::vector<Segment> segments = SegmentsOf(layer, seconds, clip.loop ? clip.seconds : 0);
+    bool effects = layer.echo.seconds > 0 || (layer.tremoloHz > 0 && layer.tremoloDepth > 0);
+    if (!effects) {
+        for (const Segment& s : segments) AddSegment(layer, s, out);
+        return;
+    }
+    std::vector<float> own(out.size(), 0.0f);
+    for (const Segment& s : segments) AddSegment(layer, s, own);
+    AddEcho(layer.echo, own);
+    if (layer.tremoloHz > 0 && layer.tremoloDepth > 0) ApplyTremolo(layer, clip, own);
+    for (std::size_t n = 0; n < out.size(); ++n) out[n] += own[n];
+}
+
+std::vector<float> Synth::Render(const ClipRecipe& clip) const {
+    auto length = static_cast<std::size_t>(clip.seconds * rate_);
+    std::size_t tail = clip.loop ? std::min(length, static_cast<std::size_t>(kLoopTailSeconds * rate_)) : 0;
+    std::vector<float> out(length + tail, 0.0f);
+    for (const Layer& layer : clip.layers) AddLayer(layer, clip, out);
+    for (std::size_t n = 0; n < tail; ++n) out[n] += out[length + n];
+    out.resize(length);
     for (float& v : out) v = std::tanh(v);
     return out;
 }

@@ -6,8 +6,10 @@
 namespace soundgen {
 
 // Renders clips to samples in -1..1: each layer is an oscillator or noise
-// through an optional low-pass and an envelope; layers add up and a soft
-// limiter keeps the sum from clipping harshly.
+// through an optional low-pass and an envelope, with an optional echo and
+// swell; layers add up and a soft limiter keeps the sum from clipping
+// harshly. A looping clip's sound that rings past its end is added back at
+// its start, so the last sample runs on into the first.
 class Synth {
 public:
     explicit Synth(int sampleRate) : rate_(sampleRate) {}
@@ -19,9 +21,14 @@ public:
 private:
     struct Segment {
         float start, length, freq, freqEnd;
+        float gain = 1;
     };
-    std::vector<Segment> SegmentsOf(const Layer& layer, float clipSeconds) const;
+    // A loop's melody must fill it to its end (loopSeconds; 0 for a clip that does not loop).
+    std::vector<Segment> SegmentsOf(const Layer& layer, float clipSeconds, float loopSeconds) const;
     void AddSegment(const Layer& layer, const Segment& s, std::vector<float>& out) const;
+    void AddLayer(const Layer& layer, const ClipRecipe& clip, std::vector<float>& out) const;
+    void AddEcho(const Echo& echo, std::vector<float>& samples) const;
+    void ApplyTremolo(const Layer& layer, const ClipRecipe& clip, std::vector<float>& samples) const;
 
     int rate_;
 };

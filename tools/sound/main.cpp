@@ -1,14 +1,35 @@
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <set>
 #include <string>
 
 #include "ClipRecipe.hpp"
+#include "OggFile.hpp"
 #include "Synth.hpp"
 #include "WavFile.hpp"
 
+namespace {
+
+// How a loop's last samples meet its first: the step across the seam and
+// the change of slope there, beside the clip's usual step between samples.
+void PrintSeam(const std::vector<float>& s) {
+    if (s.size() < 3) return;
+    double usual = 0;
+    for (std::size_t n = 1; n < s.size(); ++n) usual += std::fabs(s[n] - s[n - 1]);
+    usual /= static_cast<double>(s.size() - 1);
+    std::size_t last = s.size() - 1;
+    double jump = std::fabs(s[0] - s[last]);
+    double bend = std::fabs((s[1] - s[0]) - (s[last] - s[last - 1]));
+    std::printf("  loop seam: last %.4f first %.4f, step %.4f, slope change %.4f (usual step %.4f)\n", s[last], s[0],
+                jump, bend, usual);
+}
+
+}  // namespace
+
 // deepwake-soundgen PARAMETERS.json OUTPUT-FOLDER [CLIP...]: writes every clip
-// of the parameter file (or only the named ones) as a WAV file.
+// of the parameter file (or only the named ones) as a WAV or Ogg Vorbis file,
+// as its name ends.
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s PARAMETERS.json OUTPUT-FOLDER [CLIP...]\n", argv[0]);
@@ -20,8 +41,15 @@ int main(int argc, char** argv) {
         soundgen::Synth synth(book.sampleRate);
         for (const soundgen::ClipRecipe& clip : book.clips) {
             if (!only.empty() && !only.count(clip.file)) continue;
-            soundgen::WavFile::Write(std::filesystem::path(argv[2]) / clip.file, synth.Render(clip), book.sampleRate);
+            std::filesystem::path file = std::filesystem::path(argv[2]) / clip.file;
+            std::vector<float> samples = synth.Render(clip);
+            if (file.extension() == ".ogg") {
+                soundgen::OggFile::Write(file, samples, book.sampleRate, book.oggQuality);
+            } else {
+                soundgen::WavFile::Write(file, samples, book.sampleRate);
+            }
             std::printf("%s: %.2f s\n", clip.file.c_str(), clip.seconds);
+            if (clip.loop) PrintSeam(samples);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "soundgen: %s\n", e.what());
