@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         ->excludes(level);
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")->needs(frames);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+    cli.add_option("--trace", options.trace, "Write the drawn camera and submarine of every frame to FILE");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {

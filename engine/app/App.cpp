@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/AssetFolder.hpp"
+#include "engine/render/MotionTrace.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
@@ -55,6 +56,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);
+    if (!options_.trace.empty()) world_->AddSystem<MotionTrace>(*world_, options_.trace);
 }
 
 void App::InstallPlatform(const std::filesystem::path& dataDir) {

@@ -19,6 +19,7 @@ struct AppOptions {
     bool fixedFrames = false;               // every frame is frameSeconds of game time (always when headless)
     bool fullscreen = false;
     std::filesystem::path screenshot;       // a PNG of the last frame (with frames)
+    std::filesystem::path trace;            // JSON Lines of the drawn camera and player, one per frame
 };
 
 }  // namespace dw

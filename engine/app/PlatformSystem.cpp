@@ -80,17 +80,29 @@ float PlatformSystem::WaitForNextFrame() {
     if (paused_) {
         std::this_thread::sleep_for(kPausedNap);
         lastFrame_ = Clock::now();
+        screenTime_ = ScreenTime{};
         return 0;
     }
-    bool vsynced = display_ && display_->vsync();
-    if (targetFrameRate > 0 && !vsynced) {
-        auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+    // Without vsync a window still draws no faster than its screen shows.
+    int rate = targetFrameRate > 0 ? targetFrameRate : (display_ ? display_->refreshRate() : 0);
+    bool vsynced = display_ && display_->vsync() && !vsyncIgnored_;
+    if (rate > 0 && !vsynced) {
+        auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         std::this_thread::sleep_until(lastFrame_ + period);
     }
     Clock::time_point now = Clock::now();
     float seconds = std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
-    return seconds;
+    if (vsynced && rate > 0) CheckVsync(seconds, rate);
+    return screenTime_.Give(seconds);
+}
+
+void PlatformSystem::CheckVsync(float seconds, int rate) {
+    // Some drivers (software ones, virtual screens) promise vsync and never wait:
+    // after a run of frames far quicker than the screen, the loop paces itself for good.
+    constexpr int kQuickFramesToGiveUp = 30;
+    quickFrames_ = seconds < 0.5f / static_cast<float>(rate) ? quickFrames_ + 1 : 0;
+    if (quickFrames_ >= kQuickFramesToGiveUp) vsyncIgnored_ = true;
 }
 
 void PlatformSystem::ScreenshotAtFrame(std::filesystem::path file, std::int64_t frame) {

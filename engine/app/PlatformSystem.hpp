@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/System.hpp"
+#include "engine/app/ScreenTime.hpp"
 
 namespace dw {
 
@@ -32,7 +33,7 @@ public:
     void BeginFrame() override;
 
     bool pauseOnFocusLoss = true;     // time and sound stand still while another window has focus
-    int targetFrameRate = -1;         // frames per second the loop aims for; -1: as vsync (or the machine) allows
+    int targetFrameRate = -1;         // frames per second the loop aims for without vsync; -1: the screen's rate
     std::filesystem::path screenshotFolder = ".";  // where F12 saves
 
     // Waits until the next frame is due and gives the real seconds it took,
@@ -51,6 +52,7 @@ public:
 private:
     void SetPaused(bool paused);
     void Hotkeys();
+    void CheckVsync(float seconds, int rate);
 
     World& world_;
     std::shared_ptr<Display> display_;
@@ -60,6 +62,9 @@ private:
     std::int64_t scheduledFrame_ = -1;
     std::chrono::steady_clock::time_point lastFrame_;
     bool started_ = false;
+    int quickFrames_ = 0;
+    bool vsyncIgnored_ = false;
+    ScreenTime screenTime_;
 };
 
 }  // namespace dw

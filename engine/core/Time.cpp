@@ -13,6 +13,11 @@ void Time::BeginFrame(float unscaledSeconds) {
     stepsThisFrame_ = 0;
 }
 
+float Time::fixedStepFraction() const {
+    if (fixedDeltaTime <= 0) return 1;
+    return std::clamp(static_cast<float>(accumulator_ / fixedDeltaTime), 0.0f, 1.0f);
+}
+
 bool Time::NextFixedStep() {
     // A small tolerance so that 50 frames of exactly 0.02 s give 50 steps,
     // not 49 with a remainder lost to rounding.

@@ -20,6 +20,8 @@ public:
     double fixedTime() const { return fixedTime_; }
     std::int64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far scaled time has run from the last fixed step towards the next, 0..1.
+    float fixedStepFraction() const;
 
     // Starts a frame that took this many real seconds.
     void BeginFrame(float unscaledSeconds);

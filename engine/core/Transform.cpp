@@ -90,13 +90,36 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::NoteMove() {
+    StepMotion& motion = owner_.world().stepMotion();
+    if (motion.recording() && !owner_.staged()) motion.Note(*this);
+}
+
+void Transform::SetLocalPoseQuietly(Vector3 position, float rotation) {
+    localPosition_ = position;
+    localRotation_ = rotation;
+    DirtySubtreeQuietly();
+}
+
+void Transform::DirtySubtreeQuietly() {
+    dirty_ = true;
+    for (Transform* child : children_) child->DirtySubtreeQuietly();
+}
+
+void Transform::CleanSubtree() const {
+    World();
+    for (const Transform* child : children_) child->CleanSubtree();
+}
+
 void Transform::SetLocalPosition(Vector3 local) {
+    NoteMove();
     localPosition_ = local;
     dirty_ = false;  // force the walk: MarkDirty skips dirty nodes
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    NoteMove();
     localRotation_ = degrees;
     dirty_ = false;
     MarkDirty();
@@ -153,6 +176,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         dirty_ = false;
         MarkDirty();
     }
+    // Its local pose now means something else: blending from the old one would draw it astray.
+    if (motionSlot_ >= 0) owner_.world().stepMotion().Forget(*this);
     owner_.OnParentChanged();
 }
 

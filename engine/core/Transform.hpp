@@ -64,8 +64,16 @@ public:
 
 private:
     friend class World;
+    friend class StepMotion;
     // For removal: unlinks from the parent and children without any callback.
     void Unlink();
+    // A fixed step is about to change the local pose: the step motion keeps the pose before it.
+    void NoteMove();
+    // Sets the local pose for drawing only: no version, no change count.
+    void SetLocalPoseQuietly(Vector3 position, float rotation);
+    void DirtySubtreeQuietly();
+    // Computes the world pose of this transform and all below it.
+    void CleanSubtree() const;
 
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1;  // columns: (a, b) is the x axis, (c, d) the y axis
@@ -85,6 +93,7 @@ private:
     mutable Affine world_;
     mutable bool dirty_ = true;
     std::uint32_t version_ = 0;
+    int motionSlot_ = -1;  // this transform's record in the world's StepMotion, -1 for none
 };
 
 }  // namespace dw

@@ -16,6 +16,7 @@ World::~World() {
     // Behaviours hear OnDisable and OnDestroy (single instances clear
     // themselves, components leave their systems) before anything is freed;
     // a callback may still make objects, so the walk re-reads the size.
+    stepMotion_.Clear();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& o = *objects_[i];
         o.destroyed_ = true;
@@ -190,6 +191,7 @@ void World::RemoveNow(GameObject& object) {
     }
     if (!object.transform().parent()) std::erase(roots_, &object);
     for (GameObject* o : subtree) {
+        stepMotion_.Forget(o->transform());
         o->transform().Unlink();
         o->activeInHierarchy_ = false;  // no lookup finds it while the rest is torn down
         o->removed_ = true;
@@ -302,9 +304,11 @@ void World::Frame(float unscaledSeconds) {
     time.BeginFrame(unscaledSeconds);
     EachSystem(&System::BeginFrame);
     while (time.NextFixedStep()) {
+        stepMotion_.BeginStep();
         RunPendingStarts();
         CallRunning<&Behaviour::FixedUpdate>();
         EachSystem(&System::FixedStep);
+        stepMotion_.EndStep();
     }
     time.EndFixedSteps();
     RunPendingStarts();
@@ -316,6 +320,13 @@ void World::Frame(float unscaledSeconds) {
     EachSystem(&System::EndFrame);
     time.EndFrame();
     EachSystem(&System::AfterFrame);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->staged_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    }
+    return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {

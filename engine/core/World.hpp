@@ -10,6 +10,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/RoutineScheduler.hpp"
 #include "engine/core/RunReport.hpp"
+#include "engine/core/StepMotion.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Time.hpp"
 
@@ -81,10 +82,14 @@ public:
     std::vector<T*> FindObjectsOfType() const;
     // The first active object with this name.
     GameObject* Find(std::string_view name) const;
+    // The first active object with this tag.
+    GameObject* FindWithTag(std::string_view tag) const;
     const std::vector<GameObject*>& roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
 
     RoutineScheduler& routines() { return routines_; }
+    // What the latest fixed step moved, for drawing frames between steps.
+    StepMotion& stepMotion() { return stepMotion_; }
     InvokeScheduler& invokes() { return invokes_; }
 
     // Systems are owned by the world; GetSystem finds one by type.
@@ -140,6 +145,7 @@ private:
     bool removedAny_ = false;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
+    StepMotion stepMotion_;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::pair<std::type_index, System*>> systemIndex_;
     std::vector<std::unique_ptr<System>> joiningSystems_;

@@ -44,7 +44,10 @@ Display::Display(const DisplayDef& def) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!renderer_) throw SdlFailure("no renderer");
-    vsync_ = def.vsync && !def.software;
+    // What the renderer does, not what was asked: a software fallback has no vsync, and the loop must pace itself then.
+    SDL_RendererInfo info{};
+    bool reported = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = def.vsync && !def.software && reported;
     SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     LiveInstances<Display>::Add(this);
@@ -96,6 +99,13 @@ void Display::SetResolution(int width, int height, bool fullscreen) {
     SetFullscreen(false);
     SDL_SetWindowSize(window_.get(), width, height);
     if (fullscreen) SetFullscreen(true);
+}
+
+int Display::refreshRate() const {
+    SDL_DisplayMode mode{};
+    int index = SDL_GetWindowDisplayIndex(window_.get());
+    if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
 }
 
 void Display::SetVsync(bool on) {

@@ -57,7 +57,10 @@ public:
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     // A window of this size in screen points, full screen or not.
     void SetResolution(int width, int height, bool fullscreen);
+    // True when presenting waits for the screen.
     bool vsync() const { return vsync_; }
+    // The screen's frames per second (60 when it does not say).
+    int refreshRate() const;
     void SetVsync(bool on);
 
     // Clears the whole output (bars included) to black.

@@ -96,7 +96,10 @@ void RenderSystem::EndFrame() {
     long uploadsBefore = totalUploads();
     stats_ = RenderStats{};
     CheckPixelScale();
-    DrawFrame();
+    {
+        StepMotion::Shown between(world_.stepMotion(), world_.time.fixedStepFraction());
+        DrawFrame();
+    }
     stats_.textureUploads = totalUploads() - uploadsBefore;
     if (capture) {
         lastCapture_ = display_->Capture();

@@ -27,7 +27,8 @@ class SpriteRenderer;
 class TextCache;
 class World;
 
-// Draws every frame at the end of the frame: the main camera's background,
+// Draws every frame at the end of the frame, with every object a fixed step
+// moved shown between its last two steps (StepMotion): the main camera's background,
 // the sprites and lightning bolts by sorting layer and order, the overlays
 // (UI), the debug outlines when switched on; then shows the frame.
 // Overlays draw through FillRect, DrawSprite and DrawText in design pixels

@@ -48,5 +48,19 @@ TEST_P(WholeLevel, TheBotFinishesItAndItsReplayEndsTheSameWay) {
 INSTANTIATE_TEST_SUITE_P(Campaign, WholeLevel, ::testing::Values(1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+TEST(WindowRun, ARunRecordedInAWindowReplaysHeadlessToTheSameEnd) {
+    // A window draws every frame with its stepped objects between two steps;
+    // none of that may reach the play.
+    test::TempFolder folder;
+    const std::string replay = (folder.Path() / "run.jsonl").string();
+    RunOutput played = Deepwake("--level 1 --bot --seed 7 --frames 240 --record " + replay + " --data-dir " +
+                                (folder.Path() / "window").string());
+    ASSERT_EQ(played.exitCode, 0);
+    ASSERT_NE(played.result.find("frames=240"), std::string::npos) << played.result;
+    RunOutput again = Deepwake("--headless --replay " + replay + " --frames 240 --data-dir " +
+                               (folder.Path() / "headless").string());
+    EXPECT_EQ(again.result, played.result);
+}
+
 }  // namespace
 }  // namespace dw

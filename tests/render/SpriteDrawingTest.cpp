@@ -109,6 +109,35 @@ TEST_F(SpriteDrawingTest, TheViewFollowsTheCameraTransform) {
     EXPECT_TRUE(platform.Draw().At(640, 360).Near({0, 1, 0, 1}));
 }
 
+// Moves the camera right by a fixed distance in every fixed step.
+class CameraStepper : public Behaviour {
+public:
+    void FixedUpdate() override { transform().Translate({0.6f, 0}); }
+};
+
+int LeftEdgeOfWhite(const Screenshot& shot, int row) {
+    for (int x = 0; x < shot.width(); ++x) {
+        if (shot.At(x, row).Near(Color::white())) return x;
+    }
+    return -1;
+}
+
+TEST_F(SpriteDrawingTest, ACameraMovedInFixedStepsScrollsTheSameDistanceEveryFrame) {
+    // 0.6 units a 0.02 s step is 30 units a second: 50 pixels a frame at 60 frames a second,
+    // where the steps alone would give 60 pixels in five frames of six and 0 in the sixth.
+    AddSprite("white.svg", {0, 0});
+    camera->transform().SetPosition({-3, 0, -10});
+    camera->gameObject().AddComponent<CameraStepper>();
+    platform.Draw();
+    int last = LeftEdgeOfWhite(platform.Draw(), 360);
+    for (int frame = 0; frame < 8; ++frame) {
+        int edge = LeftEdgeOfWhite(platform.Draw(), 360);
+        ASSERT_GE(edge, 0);
+        EXPECT_NEAR(last - edge, 50, 1) << "frame " << frame;
+        last = edge;
+    }
+}
+
 TEST_F(SpriteDrawingTest, PngSpritesDrawAtTheirOwnPixelSize) {
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
