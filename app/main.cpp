@@ -4,11 +4,13 @@
 #include <exception>
 #include <optional>
 
+#include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
+#include "engine/platform/ContentLookup.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 
@@ -50,30 +52,62 @@ int Play(dw::AppOptions options, const GameOptions& game) {
 int main(int argc, char** argv) {
     dw::AppOptions options;
     GameOptions game;
-    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.contentDir = dw::ContentLookup::Find(dw::ContentLookup::ProgramFolder()).value_or(std::filesystem::path());
     CLI::App cli{"Deepwake: a submarine side-scroller"};
-    cli.set_version_flag("--version", std::string("deepwake ") + DEEPWAKE_VERSION);
-    cli.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
-    auto* frames = cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.get_formatter()->column_width(22);
+    cli.footer([&options] { return dw::HelpText::Footer(options.contentDir); });
+    const std::string play = "Play", runs = "Runs and recordings", files = "Files", other = "Other";
+    cli.set_help_flag();  // added again below, so that it lists last
+
+    auto* level = cli.add_option("--level", game.level, "Play this campaign level (1-50)")
+                      ->check(CLI::Range(1, 50))
+                      ->option_text("N")
+                      ->group(play);
+    auto* scene = cli.add_option("--scene", options.scene, "Start in this scene (see Scenes below)")
+                      ->option_text("NAME")
+                      ->group(play);
+    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
+    cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
+
+    cli.add_flag("--headless", options.headless, "No window or sound; frames as fast as they go")->group(runs);
+    auto* frames = cli.add_option("--frames", options.frames, "Stop after N frames")
+                       ->check(CLI::PositiveNumber)
+                       ->option_text("N")
+                       ->group(runs);
     cli.add_option("--seconds", options.seconds, "Stop after S seconds of frame time")
         ->check(CLI::PositiveNumber)
-        ->excludes(frames);
-    auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source");
-    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and the log");
-    cli.add_option("--content-dir", options.contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
-    auto* scene = cli.add_option("--scene", options.scene, "Start scene (default: the first of the build list)");
-    auto* level = cli.add_option("--level", game.level, "Play this campaign level")->check(CLI::Range(1, 50));
-    cli.add_flag("--bot", game.bot, "Let the bot play");
-    auto* record = cli.add_option("--record", game.record, "Save this run's inputs to FILE");
-    cli.add_option("--replay", game.replay, "Play the inputs of FILE back (its seed, scene and level)")
+        ->excludes(frames)
+        ->option_text("S")
+        ->group(runs);
+    auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source")->option_text("S")->group(runs);
+    auto* record = cli.add_option("--record", game.record, "Save this run's inputs to FILE")
+                       ->option_text("FILE")
+                       ->group(runs);
+    cli.add_option("--replay", game.replay, "Play FILE's inputs back (its seed, scene, level)")
         ->check(CLI::ExistingFile)
         ->excludes(record)
         ->excludes(seed)
         ->excludes(scene)
-        ->excludes(level);
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame (with --frames)")->needs(frames);
-    cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
-    cli.add_option("--trace", options.trace, "Write the drawn camera and submarine of every frame to FILE");
+        ->excludes(level)
+        ->option_text("FILE")
+        ->group(runs);
+    cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG (with --frames)")
+        ->needs(frames)
+        ->option_text("FILE")
+        ->group(runs);
+    cli.add_option("--trace", options.trace, "Write the drawn camera and submarine per frame")
+        ->option_text("FILE")
+        ->group(runs);
+
+    cli.add_option("--data-dir", options.dataDir, "Saves, settings and the log (see Files below)")
+        ->option_text("DIR")
+        ->group(files);
+    cli.add_option("--content-dir", options.contentDir, "The game's content (default: beside the program)")
+        ->check(CLI::ExistingDirectory)
+        ->option_text("DIR")
+        ->group(files);
+    cli.set_help_flag("-h,--help", "Print this help and exit")->group(other);
+    cli.set_version_flag("--version", std::string("deepwake ") + DEEPWAKE_VERSION, "Print the version and exit")->group(other);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -81,6 +115,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
         return kBadCommandLine;
+    }
+    if (options.contentDir.empty()) {
+        std::string looked;
+        for (const auto& at : dw::ContentLookup::Candidates(dw::ContentLookup::ProgramFolder())) looked += "\n  " + at.string();
+        dw::Log::Error("no game content beside the program; looked in:" + looked + "\ngive its folder with --content-dir");
+        return kBrokenContent;
     }
     try {
         return Play(options, game);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/ (or $DEEPWAKE_BUILD_DIR).
+# configures and builds into build/ (or $DEEPWAKE_BUILD_DIR). Arguments name
+# the targets to build (./play builds only the game); none builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -8,7 +9,7 @@ packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xauth)
+  xvfb xauth appstream desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -36,5 +37,10 @@ fi
 
 build=${DEEPWAKE_BUILD_DIR:-$root/build}
 build_type=${DEEPWAKE_BUILD_TYPE:-RelWithDebInfo}
+jobs=${DEEPWAKE_JOBS:-$(nproc)}
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+[ -f "$build/CMakeCache.txt" ] || echo "Configuring the build in $build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" ${DEEPWAKE_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "${DEEPWAKE_JOBS:-$(nproc)}"
+echo "Building ${*:-everything} with $jobs jobs (the first build takes a few minutes; later ones only what changed)"
+cmake --build "$build" -j "$jobs" "${targets[@]}"

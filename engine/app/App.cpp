@@ -63,6 +63,7 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
     PlatformOptions platform;
     platform.headless = options_.headless;
     platform.fullscreen = options_.fullscreen;
+    platform.icon = options_.contentDir / "art" / "icon.svg";
     std::error_code ignored;
     // The player's own key bindings and pad mappings, when they have made any.
     if (std::filesystem::exists(dataDir / "input.json", ignored)) platform.inputSettings = dataDir / "input.json";

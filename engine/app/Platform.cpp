@@ -13,6 +13,7 @@ namespace dw {
 PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) {
     DisplayDef def;
     def.title = options.title;
+    def.icon = options.headless ? std::filesystem::path() : options.icon;
     def.width = options.windowWidth;
     def.height = options.windowHeight;
     def.fullscreen = options.fullscreen && !options.headless;

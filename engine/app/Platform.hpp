@@ -17,6 +17,7 @@ struct PlatformOptions {
     int windowWidth = 1280;         // screen points
     int windowHeight = 720;         // screen points
     std::string title = "Deepwake";
+    std::filesystem::path icon;                // the window's icon
     std::filesystem::path inputSettings;       // key bindings file; missing or empty: the defaults
     std::filesystem::path controllerMappings;  // extra gamepad mappings (gamecontrollerdb format), when present
 };

@@ -1,10 +1,12 @@
 #include "engine/platform/AssetFolder.hpp"
 
+#include "engine/platform/ContentLookup.hpp"
+
 namespace dw {
 namespace {
 
 std::filesystem::path& Root() {
-    static std::filesystem::path root = DEEPWAKE_CONTENT_DIR;
+    static std::filesystem::path root = ContentLookup::Find(ContentLookup::ProgramFolder()).value_or("content");
     return root;
 }
 

@@ -4,8 +4,8 @@
 
 namespace dw {
 
-// Where art, sound and other content files are read from: the build's
-// content folder unless the program points it elsewhere (--content-dir).
+// Where art, sound and other content files are read from: the content found
+// beside the running program (ContentLookup) unless it is pointed elsewhere (--content-dir).
 class AssetFolder {
 public:
     static const std::filesystem::path& root();

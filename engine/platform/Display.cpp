@@ -1,5 +1,7 @@
 #include "engine/platform/Display.hpp"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -26,6 +28,10 @@ Display::Display(const DisplayDef& def) {
     // Without this SDL may show a software-drawn window through a GPU texture
     // (on the offscreen driver a software GL), which costs more than the drawing.
     if (def.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Read from the environment when the window is made; a class the user set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", def.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", def.appId.c_str(), 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, def.title.c_str());
     video_ = std::make_unique<sdl::Subsystem>(SDL_INIT_VIDEO);
     if (!video_->ok()) throw SdlFailure("no video");
 
@@ -35,6 +41,7 @@ Display::Display(const DisplayDef& def) {
     window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                    def.height, windowFlags));
     if (!window_) throw SdlFailure("no window");
+    if (!def.icon.empty()) SetIcon(def.icon);
 
     Uint32 rendererFlags = def.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (def.vsync && !def.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -51,6 +58,16 @@ Display::Display(const DisplayDef& def) {
     SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     LiveInstances<Display>::Add(this);
+}
+
+void Display::SetIcon(const std::filesystem::path& file) {
+    SDL_Surface* picture = IMG_Load(file.string().c_str());
+    if (!picture) {
+        Log::Warning("no window icon from " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), picture);
+    SDL_FreeSurface(picture);
 }
 
 Display::~Display() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@ class Subsystem;
 // How the game's window is opened.
 struct DisplayDef {
     std::string title = "Deepwake";
+    std::string appId = DEEPWAKE_APP_ID;  // the window's class: desktops match it to the .desktop file
+    std::filesystem::path icon;           // the window's icon (SVG or PNG); none when empty or unreadable
     int width = 1280;          // window size, screen points
     int height = 720;          // window size, screen points
     bool fullscreen = false;   // desktop-sized, borderless
@@ -62,6 +65,9 @@ public:
     // The screen's frames per second (60 when it does not say).
     int refreshRate() const;
     void SetVsync(bool on);
+
+    // Shows this picture as the window's icon; a picture that cannot be read is logged and skipped.
+    void SetIcon(const std::filesystem::path& file);
 
     // Clears the whole output (bars included) to black.
     void Clear();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/ContentFolder.hpp"
@@ -84,10 +85,21 @@ TEST_F(CommandLine, BrokenProjectFileIsAContentError) {
     EXPECT_NE(r.out.find("project.json: /layers: expected an array of names"), std::string::npos) << r.out;
 }
 
-TEST_F(CommandLine, HelpAndVersionExitCleanly) {
-    RunOutput help = Deepwake("--help");
+TEST_F(CommandLine, HelpGroupsTheFlagsAndNamesControlsScenesAndFilesWithin80Columns) {
+    content.Write("scenes/First.json", R"({"objects": []})");
+    content.Write("scenes/Workbench.json", R"({"objects": []})");
+    RunOutput help = Deepwake("--content-dir " + content.dir().string() + " --help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    for (const char* expected : {"Play:", "Runs and recordings:", "Files:", "--headless", "--trace FILE", "Controls",
+                                 "Pause", "F11", "\"First\", \"Second\"", "development", "\"Workbench\"",
+                                 "deepwake-studio/deepwake/", "progress.db", "deepwake.1.log"}) {
+        EXPECT_NE(help.out.find(expected), std::string::npos) << expected << " missing from\n" << help.out;
+    }
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+TEST_F(CommandLine, VersionExitsCleanly) {
     RunOutput version = Deepwake("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_NE(version.out.find("deepwake "), std::string::npos);
