@@ -77,7 +77,7 @@ void Player::Start() {
     mainCamera = Camera::main(world());
     auto* box = GetComponent<BoxCollider2D>();
     if (box) boundSize = box->bounds().size();
-    Log::Info("boundSize: (" + std::to_string(boundSize.x) + ", " + std::to_string(boundSize.y) + ")");
+    Log::Debug("boundSize: (" + std::to_string(boundSize.x) + ", " + std::to_string(boundSize.y) + ")");
     controller = GetComponent<Controller2D>();
     currentHealth = maxHealth;
     currentShootEnegry = maxShootEnegry;
