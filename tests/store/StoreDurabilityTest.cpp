@@ -22,7 +22,14 @@ namespace {
 
 using test::TempFolder;
 
-std::string Key(int round, int index) { return "r" + std::to_string(round) + "/" + std::to_string(index); }
+// Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string temporaries.
+std::string Key(int round, int index) {
+    std::string key = "r";
+    key += std::to_string(round);
+    key += '/';
+    key += std::to_string(index);
+    return key;
+}
 int ValueOf(int round, int index) { return round * 1000003 + index * 7 + 1; }
 
 // Reads every int the other end writes until it closes; returns false on a torn read.
