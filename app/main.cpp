@@ -1,8 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
@@ -11,6 +16,7 @@
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
 #include "engine/platform/ContentLookup.hpp"
+#include "flow/CampaignLevels.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 
@@ -19,6 +25,38 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr int kBrokenContent = 3;
 constexpr const char* kCampaignScene = "Playing Campaign";
+constexpr double kMaxRunSeconds = 24 * 60 * 60;  // the longest run --seconds or --frames may ask for, in game time
+constexpr std::int64_t kMaxRunFrames = static_cast<std::int64_t>(kMaxRunSeconds) * 60;
+
+// --seconds: a finite number above 0, at most a day (NaN fails every comparison, so it is tested as a range).
+std::string NotARunLength(std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || !(seconds > 0 && seconds <= kMaxRunSeconds))
+        return "expected seconds above 0 and at most " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + text;
+    return {};
+}
+
+// A file the run writes at its end must be writable before the run starts, not found unwritable after it.
+std::string NotWritable(std::string& text) {
+    const std::filesystem::path path(text);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) return text + " is a folder";
+    const bool existed = std::filesystem::exists(path, ignored);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return "cannot write " + text + ": " + std::strerror(errno);
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path, ignored);
+    return {};
+}
+
+// Levels are the templates the content has, so the range follows the content.
+std::string LevelOutsideTheCampaign(int level, int count) {
+    if (level >= 1 && level <= count) return {};
+    if (count == 0) return "there are no campaign levels in this content";
+    return "no campaign level " + std::to_string(level) + " (levels 1 to " + std::to_string(count) + ")";
+}
 
 // What the command line asks beyond the engine's own options.
 struct GameOptions {
@@ -32,6 +70,9 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     std::optional<dw::InputRecording> replay;
     if (!game.replay.empty()) {
         replay = dw::InputRecording::Load(game.replay);
+        const std::string problem =
+            LevelOutsideTheCampaign(replay->header.level, dw::CampaignLevels::Count(options.contentDir));
+        if (!problem.empty()) throw dw::ContentError(game.replay.string(), "line 1/level", problem);
         options.seed = replay->header.seed;
         options.scene = replay->header.scene;
         dw::GlobalValue::levelPlaying = replay->header.level;
@@ -59,8 +100,7 @@ int main(int argc, char** argv) {
     const std::string play = "Play", runs = "Runs and recordings", files = "Files", other = "Other";
     cli.set_help_flag();  // added again below, so that it lists last
 
-    auto* level = cli.add_option("--level", game.level, "Play this campaign level (1-50)")
-                      ->check(CLI::Range(1, 50))
+    auto* level = cli.add_option("--level", game.level, "Play this campaign level (from 1)")
                       ->option_text("N")
                       ->group(play);
     auto* scene = cli.add_option("--scene", options.scene, "Start in this scene (see Scenes below)")
@@ -71,16 +111,17 @@ int main(int argc, char** argv) {
 
     cli.add_flag("--headless", options.headless, "No window or sound; frames as fast as they go")->group(runs);
     auto* frames = cli.add_option("--frames", options.frames, "Stop after N frames")
-                       ->check(CLI::PositiveNumber)
+                       ->check(CLI::Range(std::int64_t{1}, kMaxRunFrames))
                        ->option_text("N")
                        ->group(runs);
     cli.add_option("--seconds", options.seconds, "Stop after S seconds of frame time")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Validator(NotARunLength, "S"))
         ->excludes(frames)
         ->option_text("S")
         ->group(runs);
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source")->option_text("S")->group(runs);
     auto* record = cli.add_option("--record", game.record, "Save this run's inputs to FILE")
+                       ->check(CLI::Validator(NotWritable, "FILE"))
                        ->option_text("FILE")
                        ->group(runs);
     cli.add_option("--replay", game.replay, "Play FILE's inputs back (its seed, scene, level)")
@@ -92,10 +133,12 @@ int main(int argc, char** argv) {
         ->option_text("FILE")
         ->group(runs);
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG (with --frames)")
+        ->check(CLI::Validator(NotWritable, "FILE"))
         ->needs(frames)
         ->option_text("FILE")
         ->group(runs);
     cli.add_option("--trace", options.trace, "Write the drawn camera and submarine per frame")
+        ->check(CLI::Validator(NotWritable, "FILE"))
         ->option_text("FILE")
         ->group(runs);
 
@@ -121,6 +164,13 @@ int main(int argc, char** argv) {
         for (const auto& at : dw::ContentLookup::Candidates(dw::ContentLookup::ProgramFolder())) looked += "\n  " + at.string();
         dw::Log::Error("no game content beside the program; looked in:" + looked + "\ngive its folder with --content-dir");
         return kBrokenContent;
+    }
+    if (game.level) {
+        const std::string problem = LevelOutsideTheCampaign(*game.level, dw::CampaignLevels::Count(options.contentDir));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "--level: %s\n", problem.c_str());
+            return kBadCommandLine;
+        }
     }
     try {
         return Play(options, game);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/data/ContentError.hpp"
+#include "engine/data/JsonText.hpp"
 
 namespace dw {
 namespace {
@@ -19,7 +21,7 @@ std::vector<std::string> ReadNames(const json& doc, const char* key) {
     if (!list.is_array()) throw ContentError(kFile, std::string("/") + key, "expected an array of names");
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].is_string())
-            throw ContentError(kFile, "/" + std::string(key) + "/" + std::to_string(i), "expected a name, got " + list[i].dump());
+            throw ContentError(kFile, "/" + std::string(key) + "/" + std::to_string(i), "expected a name, got " + JsonText::Excerpt(list[i]));
         names.push_back(list[i].get<std::string>());
     }
     return names;
@@ -32,8 +34,9 @@ Project Project::Load(const std::filesystem::path& contentDir) {
     p.contentDir = contentDir;
     std::ifstream in(contentDir / kFile);
     if (!in) throw ContentError(kFile, "", "cannot open " + (contentDir / kFile).string());
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw ContentError(kFile, "", "not valid JSON");
+    std::stringstream text;
+    text << in.rdbuf();
+    const json doc = JsonText::Parse(text.str(), kFile);
     if (!doc.is_object()) throw ContentError(kFile, "", "expected an object");
 
     if (auto layers = ReadNames(doc, "layers"); !layers.empty()) p.layers = layers;
@@ -52,7 +55,7 @@ Project Project::Load(const std::filesystem::path& contentDir) {
                 throw ContentError(kFile, at, "expected a pair of layer names");
             auto a = p.LayerOf(pair[0].get<std::string>());
             auto b = p.LayerOf(pair[1].get<std::string>());
-            if (!a || !b) throw ContentError(kFile, at, "unknown layer in " + pair.dump());
+            if (!a || !b) throw ContentError(kFile, at, "unknown layer in " + JsonText::Excerpt(pair));
             p.SetLayersCollide(*a, *b, false);
         }
     }

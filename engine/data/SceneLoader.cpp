@@ -1,11 +1,14 @@
 #include "engine/data/SceneLoader.hpp"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 
@@ -29,19 +32,23 @@ SceneData SceneData::Read(const std::filesystem::path& contentDir, const std::st
     if (!in) throw ContentError(relativePath, "", "cannot open the file " + (contentDir / relativePath).string());
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        data.json_->doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw ContentError(relativePath, "", std::string("not valid JSON: ") + e.what());
-    }
+    data.json_->doc = JsonText::Parse(text.str(), relativePath);
     return data;
 }
 
 namespace {
 
-std::string Describe(const json& v) {
-    std::string text = v.dump();
-    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+std::string Describe(const json& v) { return JsonText::Excerpt(v); }
+
+// The value as an int64 when it is an integer that fits one.
+std::optional<std::int64_t> Integer(const json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    return std::nullopt;
 }
 
 // The work of building one file: the objects made so far (removed again on
@@ -75,14 +82,34 @@ struct FileBuild {
 
     float Number(const json& v, const std::string& pointer) const {
         Expect(v.is_number(), pointer, "a number", v);
-        return v.get<float>();
+        const double d = v.get<double>();
+        Expect(std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max(), pointer,
+               "a number within the range of a float", v);
+        return static_cast<float>(d);
+    }
+
+    // An integer within [low, high], for int fields, layers, enums and masks.
+    std::int64_t IntegerIn(const json& v, const std::string& pointer, std::int64_t low, std::int64_t high,
+                           const char* expected) const {
+        const std::optional<std::int64_t> n = Integer(v);
+        Expect(n.has_value(), pointer, expected, v);
+        if (*n < low || *n > high)
+            Fail(pointer, std::string("expected ") + expected + " from " + std::to_string(low) + " to " +
+                              std::to_string(high) + ", got " + Describe(v));
+        return *n;
+    }
+
+    int Int(const json& v, const std::string& pointer) const {
+        return static_cast<int>(IntegerIn(v, pointer, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                          "an integer"));
     }
 
     Vector3 Vector(const json& v, const std::string& pointer, bool allowZ) const {
         bool ok = v.is_array() && (v.size() == 2 || (allowZ && v.size() == 3));
         for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
         Expect(ok, pointer, allowZ ? "[x, y] or [x, y, z]" : "[x, y]", v);
-        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+        return {Number(v[0], pointer + "/0"), Number(v[1], pointer + "/1"),
+                v.size() == 3 ? Number(v[2], pointer + "/2") : 0.0f};
     }
 
     Color ColorOf(const json& v, const std::string& pointer) const {
@@ -97,7 +124,8 @@ struct FileBuild {
         bool ok = v.is_array() && (v.size() == 3 || v.size() == 4);
         for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
         Expect(ok, pointer, "a colour [r, g, b, a] or \"#rrggbb\"", v);
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+        return {Number(v[0], pointer + "/0"), Number(v[1], pointer + "/1"), Number(v[2], pointer + "/2"),
+                v.size() == 4 ? Number(v[3], pointer + "/3") : 1.0f};
     }
 
     void Value(const FieldInfo& info, const FieldType& type, void* field, const json& v, const std::string& pointer) {
@@ -107,8 +135,7 @@ struct FileBuild {
                 *static_cast<bool*>(field) = v.get<bool>();
                 return;
             case FieldKind::Int:
-                Expect(v.is_number_integer(), pointer, "an integer", v);
-                *static_cast<int*>(field) = v.get<int>();
+                *static_cast<int*>(field) = Int(v, pointer);
                 return;
             case FieldKind::Float:
                 *static_cast<float*>(field) = Number(v, pointer);
@@ -137,12 +164,14 @@ struct FileBuild {
                 type.enumSet(field, EnumValue(info, v, pointer));
                 return;
             case FieldKind::Ref:
-                Expect(v.is_null() || v.is_string() || (v.is_object() && v.contains("template")), pointer,
-                       "null, an object path or {\"template\": name}", v);
+                Expect(v.is_null() || v.is_string() || (v.is_object() && v.size() == 1 && v.contains("template")),
+                       pointer, "null, an object path or {\"template\": name}", v);
                 refs.push_back(PendingRef{&type, field, v, pointer});
                 return;
             case FieldKind::List:
                 Expect(v.is_array(), pointer, "an array", v);
+                // A list in the data replaces the list: no element keeps what a template copy had.
+                type.listResize(field, 0);
                 type.listResize(field, v.size());
                 for (std::size_t i = 0; i < v.size(); ++i)
                     Value(info, *type.element, type.listAt(field, i), v[i], pointer + "/" + std::to_string(i));
@@ -159,7 +188,10 @@ struct FileBuild {
     }
 
     std::uint32_t Mask(const json& v, const std::string& pointer) const {
-        if (v.is_number_unsigned()) return v.get<std::uint32_t>();
+        if (v.is_number()) {
+            return static_cast<std::uint32_t>(
+                IntegerIn(v, pointer, 0, std::numeric_limits<std::uint32_t>::max(), "a list of layer names or a mask"));
+        }
         Expect(v.is_array(), pointer, "a list of layer names", v);
         std::uint32_t mask = 0;
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -172,7 +204,7 @@ struct FileBuild {
 
     int EnumValue(const FieldInfo& info, const json& v, const std::string& pointer) const {
         if (v.is_number_integer()) {
-            int value = v.get<int>();
+            int value = Int(v, pointer);
             if (!info.enumNames.empty() && (value < 0 || value >= static_cast<int>(info.enumNames.size())))
                 Fail(pointer, "no such value " + std::to_string(value));
             return value;
@@ -219,7 +251,12 @@ struct FileBuild {
         if (entry.contains("rotation")) t.SetLocalRotation(Number(entry["rotation"], pointer + "/rotation"));
         if (entry.contains("scale")) {
             const json& s = entry["scale"];
-            t.SetLocalScale(s.is_number() ? Vector3{s.get<float>(), s.get<float>(), 1} : Vector(s, pointer + "/scale", true));
+            if (s.is_number()) {
+                const float k = Number(s, pointer + "/scale");
+                t.SetLocalScale({k, k, 1});
+            } else {
+                t.SetLocalScale(Vector(s, pointer + "/scale", true));
+            }
             if (!s.is_array() || s.size() == 2) t.SetLocalScale({t.localScale().x, t.localScale().y, 1});
         }
         if (entry.contains("name")) {
@@ -236,7 +273,7 @@ struct FileBuild {
             const json& layer = entry["layer"];
             std::optional<int> number;
             if (layer.is_string()) number = project.LayerOf(layer.get<std::string>());
-            if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32) number = layer.get<int>();
+            if (std::optional<std::int64_t> n = Integer(layer); n && *n >= 0 && *n < 32) number = static_cast<int>(*n);
             if (!number) Fail(pointer + "/layer", "unknown layer " + Describe(layer) + " (not in project.json)");
             o.layer = *number;
         }
@@ -274,7 +311,7 @@ struct FileBuild {
     GameObject* FromTemplate(const json& entry, const std::string& pointer, GameObject* parent) {
         const json& name = entry["template"];
         Expect(name.is_string(), pointer + "/template", "a template name", name);
-        GameObject* o = world.CloneStaged(templates.Get(name.get<std::string>()), parent);
+        GameObject* o = world.CloneStaged(Template(name.get<std::string>(), pointer + "/template"), parent);
         if (!parent) roots.push_back(o);  // so that an error below removes it too
         if (entry.contains("override")) {
             const json& list = entry["override"];
@@ -297,6 +334,16 @@ struct FileBuild {
         Fail(pointer + "/type", "the template has no component \"" + typeName + "\"");
     }
 
+    // The template, or a ContentError naming this file and the place of the reference
+    // (with the template's own error: a missing file, a broken one, a cycle).
+    GameObject& Template(const std::string& name, const std::string& pointer) const {
+        try {
+            return templates.Get(name);
+        } catch (const ContentError& e) {
+            Fail(pointer, "template \"" + name + "\": " + e.what());
+        }
+    }
+
     GameObject* FindPath(const std::string& path) const {
         std::size_t slash = path.find('/');
         std::string first = path.substr(0, slash);
@@ -311,13 +358,18 @@ struct FileBuild {
     void ResolveRefs() {
         for (const PendingRef& r : refs) {
             GameObject* target = nullptr;
+            // null clears the field, also where a template copy had it set.
+            if (r.value.is_null()) {
+                r.type->refAssign(r.field, nullptr, nullptr);
+                continue;
+            }
             if (r.value.is_string()) {
                 target = FindPath(r.value.get<std::string>());
                 if (!target) Fail(r.pointer, "no object at the path " + Describe(r.value));
             } else if (r.value.is_object()) {
                 const json& name = r.value["template"];
                 Expect(name.is_string(), r.pointer + "/template", "a template name", name);
-                target = &templates.Get(name.get<std::string>());
+                target = &Template(name.get<std::string>(), r.pointer + "/template");
             }
             if (target && !r.type->refAssign(r.field, target, nullptr))
                 Fail(r.pointer, Describe(r.value) + " has no component of the type this field needs");
@@ -340,6 +392,8 @@ std::vector<GameObject*> SceneLoader::Build(const SceneData& data) {
     try {
         build.Expect(doc.is_object() && doc.contains("objects") && doc["objects"].is_array(), "",
                      "an object {\"objects\": [...]}", doc);
+        for (const auto& [key, v] : doc.items())
+            if (key != "objects") build.Fail("/" + key, "unknown key");
         const json& objects = doc["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) build.Object(objects[i], "/objects/" + std::to_string(i), nullptr);
         build.ResolveRefs();

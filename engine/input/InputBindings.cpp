@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/ContentError.hpp"
+#include "engine/data/JsonText.hpp"
 
 namespace dw {
 namespace {
@@ -48,8 +52,10 @@ struct Reader {
 
     float Number(const Json& entry, const char* key, float fallback, const std::string& at) const {
         if (!entry.contains(key)) return fallback;
-        if (!entry[key].is_number()) Fail(at + "/" + key, "expected a number");
-        return entry[key].get<float>();
+        const Json& v = entry[key];
+        if (!v.is_number() || !(std::abs(v.get<double>()) <= std::numeric_limits<float>::max()))
+            Fail(at + "/" + key, "expected a number");
+        return v.get<float>();
     }
 
     bool Flag(const Json& entry, const char* key, bool fallback, const std::string& at) const {
@@ -152,12 +158,9 @@ InputBindings InputBindings::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) return bindings;
     Reader r{file.filename().string()};
-    Json root;
-    try {
-        root = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        r.Fail("", std::string("not valid JSON: ") + e.what());
-    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const Json root = JsonText::Parse(text.str(), r.file);
     if (!root.is_object()) r.Fail("", "expected an object with \"axes\" and \"buttons\"");
     if (root.contains("axes")) {
         const Json& axes = root["axes"];

@@ -2,25 +2,66 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/JsonText.hpp"
 
 namespace dw {
 namespace {
 
 using nlohmann::json;
 
-template <class T>
-T Field(const json& line, const char* key, const std::string& file, const std::string& where) {
-    if (!line.contains(key)) throw ContentError(file, where, std::string("missing \"") + key + "\"");
-    try {
-        return line[key].get<T>();
-    } catch (const json::exception&) {
-        throw ContentError(file, where + "/" + key, "wrong type: " + line[key].dump());
+constexpr float kMaxAxis = 2;  // both input sources summed, each -1..1
+
+// One line of the file, read field by field; every field is checked before it is converted.
+struct Line {
+    const json& value;
+    const std::string& file;
+    const std::string& where;
+
+    const json& Get(const char* key) const {
+        if (!value.contains(key)) throw ContentError(file, where, std::string("missing \"") + key + "\"");
+        return value[key];
     }
-}
+    [[noreturn]] void Bad(const char* key, const std::string& expected) const {
+        throw ContentError(file, where + "/" + key, "wrong type: expected " + expected + ", got " + JsonText::Excerpt(value[key]));
+    }
+    void OnlyKeys(std::initializer_list<const char*> keys) const {
+        for (const auto& [key, v] : value.items())
+            if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
+                throw ContentError(file, where + "/" + key, "unknown key");
+    }
+    std::int64_t Integer(const char* key, std::int64_t low, std::int64_t high) const {
+        const json& v = Get(key);
+        const std::string range = "an integer from " + std::to_string(low) + " to " + std::to_string(high);
+        if (v.is_number_unsigned()) {
+            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) Bad(key, range);
+            return static_cast<std::int64_t>(v.get<std::uint64_t>());
+        }
+        if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) Bad(key, range);
+        return v.get<std::int64_t>();
+    }
+    std::uint64_t Unsigned(const char* key) const {
+        const json& v = Get(key);
+        if (!v.is_number_unsigned()) Bad(key, "an integer from 0");
+        return v.get<std::uint64_t>();
+    }
+    float Axis(const char* key) const {
+        const json& v = Get(key);
+        if (!v.is_number() || !(v.get<double>() >= -kMaxAxis && v.get<double>() <= kMaxAxis)) Bad(key, "a number from -2 to 2");
+        return v.get<float>();
+    }
+    bool Flag(const char* key) const { return Integer(key, 0, 1) == 1; }
+    std::string Text(const char* key) const {
+        const json& v = Get(key);
+        if (!v.is_string()) Bad(key, "a text");
+        return v.get<std::string>();
+    }
+};
 
 }  // namespace
 
@@ -29,32 +70,42 @@ InputRecording InputRecording::Load(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw ContentError(name, "", "cannot open the replay file");
     InputRecording r;
+    bool header = false;
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {
         ++number;
-        if (text.empty()) continue;
         const std::string where = "line " + std::to_string(number);
-        json line = json::parse(text, nullptr, false);
-        if (line.is_discarded() || !line.is_object()) throw ContentError(name, where, "not a JSON object");
-        if (number == 1) {
-            if (Field<int>(line, "version", name, where) != 1) throw ContentError(name, where, "unknown replay version");
-            r.header.seed = Field<std::uint64_t>(line, "seed", name, where);
-            r.header.scene = Field<std::string>(line, "scene", name, where);
-            r.header.level = Field<int>(line, "level", name, where);
+        if (text.empty()) {
+            if (!header) throw ContentError(name, where, "expected the header line");
             continue;
         }
+        const json parsed = JsonText::Parse(text, name, where);
+        if (!parsed.is_object()) throw ContentError(name, where, "not a JSON object");
+        const Line line{parsed, name, where};
+        if (!header) {
+            header = true;
+            line.OnlyKeys({"version", "seed", "scene", "level"});
+            if (line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()) != 1)
+                throw ContentError(name, where, "unknown replay version");
+            r.header.seed = line.Unsigned("seed");
+            r.header.scene = line.Text("scene");
+            r.header.level =
+                static_cast<int>(line.Integer("level", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            continue;
+        }
+        line.OnlyKeys({"f", "h", "v", "shoot", "dash"});
         Sample s;
-        s.frame = Field<std::int64_t>(line, "f", name, where);
-        s.h = Field<float>(line, "h", name, where);
-        s.v = Field<float>(line, "v", name, where);
-        s.shoot = Field<int>(line, "shoot", name, where) != 0;
-        s.dash = Field<int>(line, "dash", name, where) != 0;
+        s.frame = line.Integer("f", 0, std::numeric_limits<std::int64_t>::max());
+        s.h = line.Axis("h");
+        s.v = line.Axis("v");
+        s.shoot = line.Flag("shoot");
+        s.dash = line.Flag("dash");
         if (!r.samples.empty() && s.frame <= r.samples.back().frame)
             throw ContentError(name, where, "frames must grow from line to line");
         r.samples.push_back(s);
     }
-    if (number == 0) throw ContentError(name, "", "empty replay file");
+    if (!header) throw ContentError(name, "", "empty replay file");
     return r;
 }
 

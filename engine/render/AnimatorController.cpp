@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/platform/AssetFolder.hpp"
 
 namespace dw {
@@ -229,12 +230,7 @@ AnimatorController AnimatorController::Parse(std::string_view json, std::string_
 }
 
 AnimatorController AnimatorController::Make(std::string_view json, std::string_view file, std::string_view name) {
-    Json root;
-    try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(std::string(file), "", std::string("not valid JSON: ") + e.what());
-    }
+    const Json root = JsonText::Parse(json, std::string(file));
     Parser parser{std::string(file), std::string(name)};
     return AnimatorController(std::make_shared<AnimatorControllerData>(parser.Controller(root)));
 }

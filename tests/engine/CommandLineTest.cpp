@@ -60,7 +60,15 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     const BadInvocation& c = GetParam();
     content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
     content.Write("scenes/Broken.json", R"({"objects": [{"components": [{"type": "Nope"}]}]})");
-    RunOutput r = Deepwake(Base() + " " + c.args);
+    content.Write("templates/level_1.json", R"({"objects": [{"name": "one"}]})");
+    content.Write("templates/level_2.json", R"({"objects": [{"name": "two"}]})");
+    content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
+    content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
+    std::string args = c.args;
+    // "@" stands for the content folder, where the cases' files are.
+    for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@'))
+        args.replace(at, 1, content.dir().string());
+    RunOutput r = Deepwake(Base() + " " + args);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
 }
@@ -70,6 +78,17 @@ const BadInvocation kBad[] = {
     {"NotANumber", "--frames many", 2, "--frames"},
     {"NegativeFrames", "--frames -3", 2, "--frames"},
     {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
+    {"FramesBeyondADay", "--frames 2147483648", 2, "--frames"},
+    {"SecondsNotANumber", "--seconds nan", 2, "--seconds"},
+    {"SecondsInfinite", "--seconds inf", 2, "--seconds"},
+    {"SecondsBeyondADay", "--seconds 1e308", 2, "expected seconds above 0 and at most 86400"},
+    {"LevelWithoutATemplate", "--level 3", 2, "--level: no campaign level 3 (levels 1 to 2)"},
+    {"LevelZero", "--level 0", 2, "--level: no campaign level 0 (levels 1 to 2)"},
+    {"RecordIntoAMissingFolder", "--frames 1 --record @/missing/run.jsonl", 2, "cannot write"},
+    {"ScreenshotOntoAFolder", "--frames 1 --screenshot @", 2, "is a folder"},
+    {"ReplayOfALevelBeyondTheCampaign", "--replay @/level51.jsonl", 3,
+     "level51.jsonl: line 1/level: no campaign level 51 (levels 1 to 2)"},
+    {"ReplayOfLevelZero", "--replay @/level0.jsonl", 3, "level0.jsonl: line 1/level: no campaign level 0"},
     {"MissingScene", "--scene Atlantis", 3, "scenes/Atlantis.json: cannot open the file"},
     {"BrokenScene", "--scene Broken", 3, "scenes/Broken.json: /objects/0/components/0/type: unknown component type \"Nope\""},
     {"SceneNameLeavesTheFolder", "--scene ../project", 3, "not a valid scene name"},

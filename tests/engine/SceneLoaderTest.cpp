@@ -129,6 +129,23 @@ TEST(SceneLoaderTest, LoadsObjectsFieldsReferencesAndTemplates) {
     EXPECT_EQ(crew->awakes, 1);
 }
 
+// An override says what the copy holds: null empties a reference and a list
+// replaces the template's list whole, as they would in a full object.
+TEST(SceneLoaderTest, OverrideNullAndListsReplaceWhatTheTemplateHad) {
+    Loading l;
+    l.content.Write("templates/plain.json", R"({"objects": [{"name": "plain"}]})");
+    l.content.Write("templates/boat.json", R"({"objects": [{"name": "Boat", "components": [{"type": "Crew",
+        "prefab": {"template": "plain"}, "captain": "Boat", "steps": [{"at": [5, 5], "wait": 2}]}]}]})");
+    l.content.Write("scenes/a.json", R"({"objects": [{"template": "boat", "override": [{"type": "Crew",
+        "prefab": null, "captain": null, "steps": [{"wait": 1}]}]}]})");
+    auto* crew = l.Build("scenes/a.json")[0]->GetComponent<Crew>();
+    EXPECT_EQ(crew->prefab.get(), nullptr);
+    EXPECT_EQ(crew->captain.get(), nullptr);
+    ASSERT_EQ(crew->steps.size(), 1u);
+    EXPECT_EQ(crew->steps[0].at, (Vector2{0, 0}));
+    EXPECT_EQ(crew->steps[0].wait, 1.0f);
+}
+
 TEST(SceneDumperTest, DumpLoadsBackToTheSameObjects) {
     Loading l;
     l.content.Write("templates/boat.json", R"({"objects": [{"name": "Boat"}]})");
@@ -158,6 +175,17 @@ struct BrokenCase {
 };
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
+std::string Repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+// Deep enough to overflow the stack of any recursive reader (or printer) of the value.
+const std::string kDeep =
+    R"({"objects": [{"components": [{"type": "Crew", "count": )" + Repeated("[", 100000) + Repeated("]", 100000) + "}]}]}";
+const std::string kHugeValue =
+    R"({"objects": [{"components": [{"type": "Crew", "count": [)" + Repeated("1, ", 100000) + "1]}]}]}";
+
 class BrokenFile : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFile, NamesTheFileAndThePlaceAndLeavesNothingBehind) {
@@ -167,19 +195,41 @@ TEST_P(BrokenFile, NamesTheFileAndThePlaceAndLeavesNothingBehind) {
     l.content.Write("templates/bad.json", R"({"objects": [{"components": [{"type": "Crew", "count": "many"}]}]})");
     l.content.Write("templates/plain.json", R"({"objects": [{"name": "plain"}]})");
     l.content.Write("templates/two.json", R"({"objects": [{"name": "a"}, {"name": "b"}]})");
+    l.content.Write("templates/outer.json", R"({"objects": [{"name": "outer", "children": [{"template": "nothing"}]}]})");
     l.content.Write("templates/self.json", R"({"objects": [{"components": [{"type": "Crew", "prefab": {"template": "self"}}]}]})");
     try {
         l.Build("scenes/broken.json");
         FAIL() << "no error for " << c.file;
     } catch (const ContentError& e) {
         EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
+        EXPECT_LT(std::string(e.what()).size(), 400u) << "quotes bad values briefly";
     }
     for (GameObject* root : l.world.roots()) EXPECT_TRUE(root->persistent()) << root->name << " was left behind";
 }
 
 const BrokenCase kBroken[] = {
     {"NotJson", "{\"objects\": [", "scenes/broken.json: not valid JSON: "},
-    {"NoObjectList", R"({"things": []})", "scenes/broken.json: expected an object {\"objects\": [...]}, got {\"things\":[]}"},
+    {"NoObjectList", R"({"things": []})", "scenes/broken.json: expected an object {\"objects\": [...]}, got {\"things\": []}"},
+    {"UnknownRootKey", R"({"objects": [], "object": []})", "scenes/broken.json: /object: unknown key"},
+    {"NestedTooDeep", kDeep.c_str(), "scenes/broken.json: nested deeper than 100 levels"},
+    {"NumberBeyondADouble", R"({"objects": [{"rotation": 1e400}]})", "scenes/broken.json: a value cannot be read: "},
+    {"NumberBeyondAFloat", R"({"objects": [{"components": [{"type": "Crew", "speed": 1e300}]}]})",
+     "scenes/broken.json: /objects/0/components/0/speed: expected a number within the range of a float, got 1e+300"},
+    {"IntegerBeyondAnInt", R"({"objects": [{"components": [{"type": "Crew", "count": 2147483648}]}]})",
+     "scenes/broken.json: /objects/0/components/0/count: expected an integer from -2147483648 to 2147483647, got 2147483648"},
+    {"IntegerBeyondAnInt64", R"({"objects": [{"components": [{"type": "Crew", "count": 18446744073709551615}]}]})",
+     "scenes/broken.json: /objects/0/components/0/count: expected an integer, got 18446744073709551615"},
+    {"EnumBeyondAnInt", R"({"objects": [{"components": [{"type": "Crew", "mood": 4294967297}]}]})",
+     "scenes/broken.json: /objects/0/components/0/mood: expected an integer from"},
+    {"LayerThatWrapsToAGoodOne", R"({"objects": [{"layer": 4294967297}]})",
+     "scenes/broken.json: /objects/0/layer: unknown layer 4294967297"},
+    {"MaskBeyond32Bits", R"({"objects": [{"components": [{"type": "Crew", "mask": 4294967296}]}]})",
+     "scenes/broken.json: /objects/0/components/0/mask: expected a list of layer names or a mask from 0 to 4294967295"},
+    {"HugeValueQuotedShort", kHugeValue.c_str(),
+     "scenes/broken.json: /objects/0/components/0/count: expected an integer, got [1, 1, 1, 1"},
+    {"UnknownKeyBesideATemplateReference",
+     R"({"objects": [{"components": [{"type": "Crew", "prefab": {"template": "plain", "name": "x"}}]}]})",
+     "scenes/broken.json: /objects/0/components/0/prefab: expected null, an object path or {\"template\": name}"},
     {"WrongNumber", R"({"objects": [{}, {"components": [{"type": "Crew"}, {"type": "Crew", "speed": "fast"}]}]})",
      "scenes/broken.json: /objects/1/components/1/speed: expected a number, got \"fast\""},
     {"UnknownType", R"({"objects": [{"components": [{"type": "Kraken"}]}]})",
@@ -207,13 +257,26 @@ const BrokenCase kBroken[] = {
      "scenes/broken.json: /objects/0/tag: unknown tag \"Pirate\" (not in project.json)"},
     {"UnknownLayer", R"({"objects": [{"layer": "Sky"}]})",
      "scenes/broken.json: /objects/0/layer: unknown layer \"Sky\" (not in project.json)"},
-    {"MissingTemplate", R"({"objects": [{"template": "nothing"}]})", "templates/nothing.json: cannot open the file "},
+    {"MissingTemplate", R"({"objects": [{"template": "nothing"}]})",
+     "scenes/broken.json: /objects/0/template: template \"nothing\": templates/nothing.json: cannot open the file "},
+    {"MissingTemplateInAField",
+     R"({"objects": [{"components": [{"type": "Crew", "prefab": {"template": "nothing"}}]}]})",
+     "scenes/broken.json: /objects/0/components/0/prefab/template: template \"nothing\": templates/nothing.json: "
+     "cannot open the file "},
+    {"MissingTemplateInsideATemplate", R"({"objects": [{"template": "outer"}]})",
+     "scenes/broken.json: /objects/0/template: template \"outer\": templates/outer.json: /objects/0/children/0/template: "
+     "template \"nothing\": templates/nothing.json: cannot open the file "},
     {"BrokenTemplate", R"({"objects": [{"name": "ok"}, {"template": "bad"}]})",
+     "scenes/broken.json: /objects/1/template: template \"bad\": "
      "templates/bad.json: /objects/0/components/0/count: expected an integer, got \"many\""},
     {"TemplateWithTwoRoots", R"({"objects": [{"template": "two"}]})",
+     "scenes/broken.json: /objects/0/template: template \"two\": "
      "templates/two.json: /objects: a template file holds exactly one root object"},
-    {"TemplateInsideItself", R"({"objects": [{"template": "self"}]})", "templates/self.json: the template contains itself"},
+    {"TemplateInsideItself", R"({"objects": [{"template": "self"}]})",
+     "scenes/broken.json: /objects/0/template: template \"self\": templates/self.json: "
+     "/objects/0/components/0/prefab/template: template \"self\": templates/self.json: the template contains itself"},
     {"TemplatePathEscapes", R"({"objects": [{"template": "../scenes/broken"}]})",
+     "scenes/broken.json: /objects/0/template: template \"../scenes/broken\": "
      "templates/../scenes/broken.json: not a valid template name"},
     {"OverrideOfAMissingComponent", R"({"objects": [{"template": "plain", "override": [{"type": "Crew"}]}]})",
      "scenes/broken.json: /objects/0/override/0/type: the template has no component \"Crew\""},
