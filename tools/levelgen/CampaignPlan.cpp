@@ -1,0 +1,132 @@
+#include "CampaignPlan.hpp"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace levelgen {
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& at, const std::string& problem) { throw std::runtime_error(at + ": " + problem); }
+
+double Number(const Json& o, const char* key, double fallback, const std::string& at) {
+    if (!o.contains(key)) return fallback;
+    if (!o[key].is_number()) Fail(at + "/" + key, "expected a number");
+    return o[key].get<double>();
+}
+
+std::string Text(const Json& o, const char* key, const std::string& fallback, const std::string& at) {
+    if (!o.contains(key)) return fallback;
+    if (!o[key].is_string()) Fail(at + "/" + key, "expected a text");
+    return o[key].get<std::string>();
+}
+
+std::vector<std::string> Texts(const Json& o, const char* key, const std::string& at) {
+    std::vector<std::string> out;
+    if (!o.contains(key)) return out;
+    if (!o[key].is_array()) Fail(at + "/" + key, "expected a list of texts");
+    for (std::size_t i = 0; i < o[key].size(); ++i) {
+        if (!o[key][i].is_string()) Fail(at + "/" + key + "/" + std::to_string(i), "expected a text");
+        out.push_back(o[key][i].get<std::string>());
+    }
+    return out;
+}
+
+Sea ReadSea(const Json& j, const std::string& at) {
+    if (!j.is_object()) Fail(at, "expected an object");
+    Sea sea;
+    sea.name = Text(j, "name", "", at);
+    sea.music = Text(j, "music", "", at);
+    sea.columns = Texts(j, "columns", at);
+    if (sea.columns.empty()) Fail(at + "/columns", "a sea needs at least one rock column sprite");
+    sea.slab = Text(j, "slab", "rock_slab.svg", at);
+    sea.floor = Text(j, "floor", "seabed_strip.svg", at);
+    sea.ledge = Text(j, "ledge", "ledge_grate.svg", at);
+    sea.backdrop = Text(j, "backdrop", "", at);
+    if (j.contains("scenery")) {
+        if (!j["scenery"].is_array()) Fail(at + "/scenery", "expected a list");
+        for (std::size_t i = 0; i < j["scenery"].size(); ++i) {
+            const Json& s = j["scenery"][i];
+            std::string here = at + "/scenery/" + std::to_string(i);
+            SceneryKind kind;
+            kind.templateName = Text(s, "template", "", here);
+            kind.place = Text(s, "place", kind.place, here);
+            kind.every = Number(s, "every", kind.every, here);
+            if (kind.templateName.empty()) Fail(here + "/template", "expected a template name");
+            if (kind.place != "floor" && kind.place != "ceiling" && kind.place != "water") {
+                Fail(here + "/place", "expected floor, ceiling or water");
+            }
+            if (kind.every < 2) Fail(here + "/every", "expected at least 2 units between two");
+            sea.scenery.push_back(kind);
+        }
+    }
+    return sea;
+}
+
+PieceSpec ReadPiece(const Json& j, const std::string& at) {
+    PieceSpec p;
+    if (j.is_string()) {
+        p.kind = j.get<std::string>();
+        return p;
+    }
+    if (!j.is_object()) Fail(at, "expected a piece kind or an object with a \"kind\"");
+    p.kind = Text(j, "kind", "", at);
+    p.difficulty = Number(j, "difficulty", p.difficulty, at);
+    if (j.contains("intro")) {
+        if (!j["intro"].is_boolean()) Fail(at + "/intro", "expected true or false");
+        p.intro = j["intro"].get<bool>();
+    }
+    if (p.kind.empty()) Fail(at + "/kind", "expected a piece kind");
+    return p;
+}
+
+LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
+    if (!j.is_object()) Fail(at, "expected an object");
+    LevelPlan l;
+    l.number = static_cast<int>(Number(j, "level", 0, at));
+    if (l.number < 1) Fail(at + "/level", "expected a level number from 1");
+    l.handmade = Text(j, "handmade", "", at);
+    l.sea = static_cast<int>(Number(j, "sea", 1, at));
+    if (l.sea < 1 || l.sea > static_cast<int>(seas)) Fail(at + "/sea", "no such sea");
+    // From about 40 seconds of play at level 1 to about 120 at level 50 (the scroll is 3.5 units a second).
+    l.length = Number(j, "length", 140 + (l.number - 1) * 5.8, at);
+    l.difficulty = Number(j, "difficulty", 0, at);
+    if (l.difficulty < 0 || l.difficulty > 1) Fail(at + "/difficulty", "expected 0..1");
+    l.seed = static_cast<unsigned>(Number(j, "seed", l.number, at));
+    if (j.contains("opening")) {
+        if (!j["opening"].is_array()) Fail(at + "/opening", "expected a list of pieces");
+        for (std::size_t i = 0; i < j["opening"].size(); ++i) {
+            l.opening.push_back(ReadPiece(j["opening"][i], at + "/opening/" + std::to_string(i)));
+        }
+    }
+    l.pool = Texts(j, "pool", at);
+    if (l.handmade.empty() && l.pool.empty() && l.opening.empty()) Fail(at, "a generated level needs an opening or a pool");
+    return l;
+}
+
+}  // namespace
+
+CampaignPlan CampaignPlan::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    Json root;
+    try {
+        root = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        Fail(file.string(), e.what());
+    }
+    CampaignPlan plan;
+    if (!root.contains("seas") || !root["seas"].is_array()) Fail("/seas", "expected a list of seas");
+    for (std::size_t i = 0; i < root["seas"].size(); ++i) plan.seas.push_back(ReadSea(root["seas"][i], "/seas/" + std::to_string(i)));
+    if (!root.contains("levels") || !root["levels"].is_array()) Fail("/levels", "expected a list of levels");
+    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
+        LevelPlan l = ReadLevel(root["levels"][i], plan.seas.size(), "/levels/" + std::to_string(i));
+        if (l.number != static_cast<int>(i) + 1) Fail("/levels/" + std::to_string(i) + "/level", "levels must be listed 1, 2, 3, ... in order");
+        plan.levels.push_back(std::move(l));
+    }
+    return plan;
+}
+
+}  // namespace levelgen

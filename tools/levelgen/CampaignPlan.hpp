@@ -1,0 +1,56 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace levelgen {
+
+// One stretch of a level: a kind of obstacle course and how hard it is.
+struct PieceSpec {
+    std::string kind;         // "walls", "mines", ...: see Pieces.hpp
+    double difficulty = -1;   // 0..1; below 0 takes the level's
+    bool intro = false;       // the first meeting with this kind: alone, slow and with room around it
+};
+
+// A piece of scenery set along a sea's floor or ceiling.
+struct SceneryKind {
+    std::string templateName;  // "sea1_kelp"
+    std::string place = "floor";  // "floor", "ceiling" or "water"
+    double every = 14;         // units between two, on average
+};
+
+// How a sea looks and sounds.
+struct Sea {
+    std::string name;
+    std::string music;               // "music_sea1.ogg"
+    std::vector<std::string> columns;  // rock column sprites, 160 x 600 px
+    std::string slab;                // sloped rock, 600 x 80 px
+    std::string floor;               // the sea floor strip, 1800 x 100 px
+    std::string ledge;               // the pass-through ledge, 300 x 32 px
+    std::string backdrop;            // template copied once per level: the background and its layers; "" is none
+    std::vector<SceneryKind> scenery;
+};
+
+// One campaign level as the generator makes it.
+struct LevelPlan {
+    int number = 0;
+    int sea = 1;                     // 1-based
+    double length = 0;               // units from the start to the gate
+    double difficulty = 0;           // 0..1
+    unsigned seed = 0;
+    std::vector<PieceSpec> opening;  // laid first, in order
+    std::vector<std::string> pool;   // drawn from to fill the rest
+    std::string handmade;            // a template made by hand keeps this slot; the generator leaves it alone
+};
+
+// The generator's input file, tools/levelgen/campaign.json.
+struct CampaignPlan {
+    std::vector<Sea> seas;
+    std::vector<LevelPlan> levels;
+
+    // Throws std::runtime_error naming the place that is wrong.
+    static CampaignPlan Load(const std::filesystem::path& file);
+};
+
+}  // namespace levelgen

@@ -1,0 +1,87 @@
+#pragma once
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "CampaignPlan.hpp"
+
+namespace levelgen {
+
+// The play band: the camera shows y from -5 to 5, the floor's top is at -4.5.
+constexpr double kFloorTop = -4.5;
+constexpr double kScreenTop = 5;
+constexpr double kHullHeight = 0.55;  // the submarine's hull, units
+constexpr double kHullLength = 1.2;
+constexpr double kColumnWidth = 1.6;   // a rock column's collider
+
+// A spot where a big star would ask something of the player, and how much.
+struct StarSpot {
+    double x, y;
+    double skill;  // 0 (on the way) .. 1 (hard to reach)
+};
+
+// Writes one level template: rock, currents, pickups and hazards as scene
+// objects in the loader's format, the sea's art on them. It keeps the
+// solids and hazards it placed, so that pickups never end up inside rock.
+class LevelBuilder {
+public:
+    using Json = nlohmann::ordered_json;
+
+    LevelBuilder(const Sea& sea, int number);
+
+    // Rock rising from the floor up to `top`, or hanging from the top of the screen down to `bottom`.
+    void FloorColumn(double x, double top);
+    void CeilingColumn(double x, double bottom);
+    // A hill on the floor from x, `height` high, its sides at these angles (degrees); gives where it ends.
+    double Hill(double x, double height, double upDegrees, double downDegrees);
+    // A ledge the submarine rises through from below and rests on from above.
+    void Ledge(double x, double y);
+    // A stream pushing along `degrees` (0 is right, 90 up) at `push` units a second over a length x width area.
+    void Current(double x, double y, double degrees, double length, double width, double push);
+
+    // Pickups and hazards from their templates; coins and stars skip spots inside rock or hazards.
+    bool Coin(double x, double y);
+    void CoinLine(double x0, double x1, double y, double spacing = 1);
+    void CoinArc(double x0, double x1, double y0, double rise);
+    void Star(double x, double y);
+    void Place(const std::string& templateName, double x, double y, double radius = 0,
+               const Json& overrides = nullptr, double rotation = 0);
+    void Hazard(const std::string& templateName, double x, double y, double radius, const Json& overrides = nullptr);
+    void Scenery(const std::string& templateName, double x, double y, bool flipY);
+
+    void OfferStar(double x, double y, double skill) { spots_.push_back({x, y, skill}); }
+    const std::vector<StarSpot>& starSpots() const { return spots_; }
+    // Whether a circle of this radius touches no rock and no hazard.
+    bool Free(double x, double y, double radius) const;
+    // Whether rock or a hazard stands at this x anywhere near the floor (or the ceiling).
+    bool RockNear(double x, double halfWidth) const;
+
+    // The template: the level's root with everything placed, the floor past the gate and the gate at `gateX`.
+    Json Build(double gateX) const;
+
+private:
+    struct Solid {
+        double cx, cy, hw, hh, degrees;
+    };
+    std::string NameFor(const std::string& kind);
+    Json Sprite(const std::string& sprite, int sortingLayer, bool flipY = false) const;
+    void AddSolid(const std::string& kind, const std::string& sprite, double cx, double cy, double scaleX,
+                  double scaleY, double degrees, double w, double h, bool flipY);
+    Json FloorObject(double length) const;
+
+    const Sea& sea_;
+    int number_;
+    std::vector<Json> objects_;
+    std::vector<Solid> solids_;
+    struct Circle {
+        double x, y, r;
+    };
+    std::vector<Circle> hazards_;
+    std::vector<StarSpot> spots_;
+    std::map<std::string, int> counts_;
+    int columnTurn_ = 0;
+    int stars_ = 0;
+};
+
+}  // namespace levelgen

@@ -1,0 +1,192 @@
+#include "Pieces.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace levelgen {
+namespace {
+
+constexpr double kPass = kHullHeight / 2 + 0.4;  // centre of a passing hull from the rock it passes
+constexpr double kUrchinRadius = 0.36;
+constexpr double kMineRadius = 0.36;
+constexpr double kLow = -3.9, kHigh = 4.3;        // where pickups sit at the floor and the top
+
+double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+// Units of height the submarine can cover per unit forward: more as the game goes on.
+double Steepness(double d) { return Lerp(0.35, 0.7, d); }
+
+double Open(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double y = rng.Range(-2.5, 2.5);
+    double rise = rng.Range(-1.5, 1.5);
+    if (y + rise > 3.5 || y + rise < -3.2) rise = -rise;
+    level.CoinArc(x + 1, x + 8, y, rise);
+    level.OfferStar(x + 5, y > 0 ? kLow : kHigh, 0.3 + 0.2 * s.difficulty);
+    return x + 10;
+}
+
+double Walls(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 2 : 2 + rng.Int(0, 2 + static_cast<int>(std::round(2 * d)));
+    bool floor = rng.Chance(0.5);
+    double at = x + 3;
+    double lastPass = 0;  // the height it last had to pass at
+    bool first = true;
+    for (int i = 0; i < count; ++i) {
+        double spacing = Lerp(11, 7.5, d) + rng.Range(-0.5, 0.5);
+        double room = spacing - kColumnWidth - kHullLength;
+        double reach = Steepness(d) * room;
+        if (floor) {
+            double top = rng.Range(Lerp(-2.0, -0.5, d), Lerp(-0.5, 1.5, d));
+            if (!first) top = std::min(top, lastPass + reach - kPass);
+            level.FloorColumn(at, top);
+            lastPass = top + kPass;
+            level.CoinLine(at - 1, at + 1, std::min(top + 1.0, kHigh));
+            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::max(top - 0.6, kLow), 0.55 + 0.3 * d);
+        } else {
+            double bottom = rng.Range(Lerp(0.5, -1.5, d), Lerp(2.0, 0.5, d));
+            if (!first) bottom = std::max(bottom, lastPass - reach + kPass);
+            level.CeilingColumn(at, bottom);
+            lastPass = bottom - kPass;
+            level.CoinLine(at - 1, at + 1, std::max(bottom - 1.0, kLow));
+            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::min(bottom + 0.6, kHigh), 0.55 + 0.3 * d);
+        }
+        first = false;
+        floor = !floor;
+        at += spacing;
+    }
+    return at - 2;
+}
+
+double Narrows(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int pairs = s.intro ? 2 : 2 + rng.Int(0, 1 + static_cast<int>(std::round(2 * d)));
+    double gap = Lerp(3.4, 2.3, d);
+    double step = 4.5;
+    double centre = rng.Range(-1.5, 1.5);
+    double at = x + 3;
+    for (int i = 0; i < pairs; ++i) {
+        if (i > 0) {
+            double shift = rng.Range(-1, 1) * Steepness(d) * (step - kColumnWidth - kHullLength);
+            centre = std::clamp(centre + shift, kFloorTop + gap / 2 + 0.6, kScreenTop - gap / 2 - 0.6);
+        }
+        level.FloorColumn(at, centre - gap / 2);
+        level.CeilingColumn(at, centre + gap / 2);
+        level.CoinLine(at - 0.5, at + 0.5, centre);
+        at += step;
+    }
+    level.OfferStar(at - step / 2, centre + (centre > 0 ? -1.6 : 1.6), 0.5 + 0.3 * d);
+    return at;
+}
+
+double Slope(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    double height = rng.Range(Lerp(1.5, 2.5, d), Lerp(2.5, 4.0, d));
+    double up = rng.Range(25, 40), down = rng.Range(25, 45);
+    double start = x + 1;
+    double end = level.Hill(start, height, up, down);
+    level.CoinArc(start, end, kFloorTop + 1.0, height + 0.2);
+    level.OfferStar(end + 0.8, kLow, 0.5 + 0.3 * d);
+    return end + 3;
+}
+
+double Ledge(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double y = rng.Range(-2.2, 1.0);
+    level.Ledge(x + 4, y);
+    level.CoinLine(x + 3, x + 5, y + 0.8);
+    if (s.difficulty > 0.3 && !s.intro) level.Hazard("urchin", x + 4, kFloorTop + 0.4, kUrchinRadius);
+    level.OfferStar(x + 4.5, y - 1.1, 0.4 + 0.3 * s.difficulty);
+    return x + 8;
+}
+
+double Current(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double push = Lerp(1.5, 2.6, s.difficulty);
+    int kind = s.intro ? 0 : rng.Int(0, 3);
+    if (kind == 2) {
+        // A stream along the way: faster, and everything comes sooner.
+        double y = rng.Range(-2, 2);
+        level.Current(x + 5, y, 0, 8, 2.4, push);
+        level.CoinLine(x + 2, x + 8, y, 1.2);
+        level.OfferStar(x + 9, y > 0 ? y - 2.2 : y + 2.2, 0.5);
+        return x + 11;
+    }
+    bool rising = kind == 0;
+    double degrees = rising ? 90 : -90;
+    level.Current(x + 3, 0.25, degrees, 9.5, 3, push);
+    for (int i = 0; i < 5; ++i) level.Coin(x + 1.6 + 0.7 * i, (rising ? -3 + 1.2 * i : 3 - 1.2 * i));
+    level.OfferStar(x + 4.2, rising ? kHigh : kLow, 0.5 + 0.2 * s.difficulty);
+    return x + 8;
+}
+
+double Urchins(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 1 : 1 + rng.Int(1, 2 + static_cast<int>(std::round(2 * d)));
+    double at = x + 3;
+    for (int i = 0; i < count; ++i) {
+        int kind = s.intro ? 0 : rng.Int(0, 3);
+        if (kind == 0) {
+            // A floating pair with a way between.
+            double gap = Lerp(2.8, 2.0, d);
+            double centre = rng.Range(-2.2, 2.2);
+            level.Hazard("urchin", at, centre - gap / 2, kUrchinRadius);
+            level.Hazard("urchin", at, centre + gap / 2, kUrchinRadius);
+            level.CoinLine(at - 1, at + 1, centre);
+            level.OfferStar(at + 2.2, centre + (centre > 0 ? -1.8 : 1.8), 0.4 + 0.3 * d);
+        } else if (kind == 1) {
+            // A cluster on the floor and one hanging from the top.
+            level.Hazard("urchin", at, kFloorTop + 0.4, kUrchinRadius);
+            level.Hazard("urchin", at + 0.7, kFloorTop + 0.4, kUrchinRadius);
+            level.Hazard("urchin", at + 2.5, kScreenTop - 0.4, kUrchinRadius);
+            level.CoinLine(at - 1, at + 3, 0);
+            level.OfferStar(at + 1.5, kLow + 0.4, 0.7);
+        } else {
+            // A lone one in the middle of the water.
+            double y = rng.Range(-1.5, 1.5);
+            level.Hazard("urchin", at, y, kUrchinRadius);
+            level.CoinArc(at - 1.5, at + 1.5, y + (y > 0 ? -1.4 : 1.4), y > 0 ? -0.6 : 0.6);
+            level.OfferStar(at + 1.4, y, 0.55 + 0.3 * d);
+        }
+        at += Lerp(6, 4.5, d);
+    }
+    return at;
+}
+
+double Mines(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    double at = x + 4;
+    if (s.intro || rng.Chance(0.55)) {
+        // A wall with a gap; a full wall later on, shot open by a rocket.
+        bool full = !s.intro && d > 0.45 && rng.Chance(0.5);
+        double gapY = rng.Range(-2.5, 2.5);
+        for (double y = kFloorTop + 0.6; y < kScreenTop - 0.3; y += 1.2) {
+            if (!full && std::fabs(y - gapY) < 1.0) continue;
+            level.Hazard("mine", at, y, kMineRadius);
+        }
+        level.CoinLine(at + 1.5, at + 3.5, gapY);
+        level.OfferStar(at + 2.5, gapY > 0 ? gapY - 2.5 : gapY + 2.5, 0.5 + 0.3 * d);
+        return at + 6;
+    }
+    int count = 3 + static_cast<int>(std::round(3 * d));
+    for (int i = 0; i < count; ++i) level.Hazard("mine", at + 2.2 * i, rng.Range(-3.5, 3.8), kMineRadius);
+    level.CoinLine(at, at + 2.2 * (count - 1), rng.Range(-1, 1), 1.1);
+    level.OfferStar(at + 2.2 * count, rng.Chance(0.5) ? kHigh : kLow, 0.45 + 0.3 * d);
+    return at + 2.2 * count + 2;
+}
+
+double Box(LevelBuilder& level, double x, const PieceSettings&, Rng& rng) {
+    double y = rng.Range(-2, 2);
+    level.CoinLine(x + 1, x + 3, y);
+    level.Place("reward_box", x + 5.5, y);
+    return x + 15;  // open water after it: a dash carries the submarine and the camera 5 units on
+}
+
+}  // namespace
+
+const std::map<std::string, Piece>& Pieces() {
+    static const std::map<std::string, Piece> pieces{
+        {"open", Open},     {"walls", Walls},     {"narrows", Narrows}, {"slope", Slope}, {"ledge", Ledge},
+        {"current", Current}, {"urchins", Urchins}, {"mines", Mines},     {"box", Box}};
+    return pieces;
+}
+
+}  // namespace levelgen
