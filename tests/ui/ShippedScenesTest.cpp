@@ -211,7 +211,7 @@ TEST_P(MenuPlay, ConfirmOnPlayGoesOnAfterTheHighestLevelCompleted) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, MenuPlay,
                          ::testing::Values(MenuCase{"NewPlayer", 0, 1}, MenuCase{"AfterLevelOne", 1, 2},
-                                           MenuCase{"AfterTheLastLevel", 2, 2}),
+                                           MenuCase{"AfterTheLastLevel", 50, 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShippedScenesTest, TheMenusTutorialButtonOpensTheTutorial) {
