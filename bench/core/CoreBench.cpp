@@ -1,28 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-
-// GCC takes the replaced operators below for a mismatch of new and free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every heap allocation of the process, so a benchmark can report
-// how many a steady frame makes (the aim is none).
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace dw {
 namespace {
@@ -61,13 +41,13 @@ template <class T>
 void RunFrames(benchmark::State& state, int perFrameItems) {
     World world;
     Populate<T>(world);
-    long long before = allocations.load();
+    long long before = bench::AllocationCount();
     long long frames = 0;
     for (auto _ : state) {
         world.Frame(1.0f / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(frames) * perFrameItems,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -1,54 +1,236 @@
-// Level 1 played headless by the bot, from load to the finish gate, several
-// times: simulated seconds per wall second on one core.
+// Level 1 played by the bot, from load to the finish gate, several times.
+//
+//   bench_level [--draw] [runs]
+//
+// Headless (the default): simulated seconds per wall second of the play on
+// one core, heap allocations per steady frame of the play, and the time
+// from the request of a scene to the end of its first frame, for level 1
+// and for the menu:
+//
+//   RESULT impl=deepwake bench=level speedup=<x> allocs_per_frame=<n> load_ms=<level 1> menu_load_ms=<menu>
+//
+// --draw: the same play drawn every frame with the software renderer into
+// an offscreen window (the whole scene, interface included), and where a
+// drawn frame's time goes, in milliseconds per frame:
+//
+//   RESULT impl=deepwake bench=level mode=draw draw_fps=<n> allocs_per_frame=<n> frame_ms=<ms> game_ms=<ms>
+//          world_ms=<ms> ui_ms=<ms> present_ms=<ms> rest_ms=<ms> load_ms=<level 1>
+//
+// game_ms is input, the bot, fixed steps, physics, updates and routines;
+// world_ms clearing and drawing the sprites; ui_ms the canvases; present_ms
+// showing the frame; rest_ms audio, scene loading and the frame loop.
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/RenderOverlay.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmupFrames = 60;  // frames of play before allocations count: first shots and pickups load their templates
+
+double MsBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// The phases of one drawn frame, summed over the steady frames.
+struct Phases {
+    double game = 0, world = 0, ui = 0, present = 0, rest = 0;
+};
+
+// Notes the time at one point of the frame: a system's BeginFrame or
+// EndFrame at its order, or an overlay drawn at its overlay order.
+class Mark : public dw::System, public dw::RenderOverlay {
+public:
+    enum class At { BeginFrame, EndFrame, Overlay };
+    Mark(At when, int order, Clock::time_point& at) : when_(when), order_(order), at_(at) {}
+    int order() const override { return order_; }
+    int overlayOrder() const override { return order_; }
+    void BeginFrame() override { Note(At::BeginFrame); }
+    void EndFrame() override { Note(At::EndFrame); }
+    void DrawOverlay(dw::RenderSystem&) override { Note(At::Overlay); }
+
+private:
+    void Note(At when) {
+        if (when == when_) at_ = Clock::now();
+    }
+    At when_;
+    int order_;
+    Clock::time_point& at_;
+};
+
+// Last of every frame: counts what the frame allocated and how long its
+// phases took, over the frames of a play that runs steadily.
+class Probe : public dw::System {
+public:
+    Probe(dw::World& world, bool drawn) : drawn_(drawn) {
+        using At = Mark::At;
+        // Frame start, before the scene is drawn (the renderer's order is 100), after the present (audio is 110).
+        world.AddSystem<Mark>(At::BeginFrame, INT_MIN, begin_);
+        world.AddSystem<Mark>(At::EndFrame, 99, drawStart_);
+        world.AddSystem<Mark>(At::EndFrame, 105, presented_);
+        if (auto* render = world.GetSystem<dw::RenderSystem>(); render && drawn) {
+            // The first and the last overlay: the interface lies between them.
+            render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MIN, uiStart_));
+            render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MAX, uiEnd_));
+        }
+    }
+    int order() const override { return INT_MAX; }
+
+    void AfterFrame() override {
+        Clock::time_point now = Clock::now();
+        long long count = bench::AllocationCount();
+        if (!firstFrameEnd_) firstFrameEnd_ = now;
+        dw::GameManager* game = dw::GameManager::Instance;
+        bool playing = game && game->State() == dw::GameState::Playing;
+        playFrames_ = playing ? playFrames_ + 1 : 0;
+        if (playFrames_ > kWarmupFrames) {
+            ++steadyFrames;
+            allocations += count - lastCount_;
+            if (drawn_) {
+                phases.game += MsBetween(begin_, drawStart_);
+                phases.world += MsBetween(drawStart_, uiStart_);
+                phases.ui += MsBetween(uiStart_, uiEnd_);
+                phases.present += MsBetween(uiEnd_, presented_);
+                phases.rest += MsBetween(presented_, now);
+            }
+        }
+        lastCount_ = count;
+    }
+
+    Clock::time_point firstFrameEnd() const { return *firstFrameEnd_; }
+
+    long long steadyFrames = 0;
+    long long allocations = 0;
+    Phases phases;
+
+private:
+    bool drawn_;
+    Clock::time_point begin_, drawStart_, uiStart_, uiEnd_, presented_;
+    std::optional<Clock::time_point> firstFrameEnd_;
+    long long lastCount_ = 0;
+    long long playFrames_ = 0;
+};
+
 struct Run {
-    double gameSeconds;
-    double wallSeconds;
+    double gameSeconds = 0;
+    double playSeconds = 0;  // wall time after the first frame
+    double loadMs = 0;       // request to the end of the first frame
+    long long frames = 0;
+    long long steadyFrames = 0;
+    long long allocations = 0;
+    Phases phases;
     std::string outcome;
 };
 
-Run PlayOnce(int level) {
+std::filesystem::path DataDir() { return std::filesystem::temp_directory_path() / "deepwake-level-bench"; }
+
+dw::AppOptions OptionsFor(const std::string& scene) {
     dw::AppOptions options;
     options.headless = true;
     options.contentDir = DEEPWAKE_CONTENT_DIR;
-    options.dataDir = std::filesystem::temp_directory_path() / "deepwake-level-bench";
-    options.scene = "Playing Campaign";
+    options.dataDir = DataDir();
+    options.scene = scene;
+    return options;
+}
+
+Run PlayLevel(int level, bool drawn) {
     dw::GlobalValue::levelPlaying = level;
-    auto start = std::chrono::steady_clock::now();
-    dw::App app(options);
+    dw::App app(OptionsFor("Playing Campaign"));
+    if (drawn) app.world().GetSystem<dw::RenderSystem>()->drawEveryFrame = true;
     app.world().AddSystem<dw::Bot>(app.world(), app.input());
+    Probe& probe = app.world().AddSystem<Probe>(app.world(), drawn);
+    Clock::time_point start = Clock::now();
     app.Run();
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {app.world().time.time(), wall, app.world().report.outcome};
+    Clock::time_point end = Clock::now();
+    Run r;
+    r.loadMs = MsBetween(start, probe.firstFrameEnd());
+    r.playSeconds = MsBetween(probe.firstFrameEnd(), end) / 1000;
+    r.frames = app.world().time.frameCount();
+    // Game time after the first frame, as the wall time is.
+    r.gameSeconds = app.world().time.time() * static_cast<double>(r.frames - 1) / static_cast<double>(r.frames);
+    r.steadyFrames = probe.steadyFrames;
+    r.allocations = probe.allocations;
+    r.phases = probe.phases;
+    r.outcome = app.world().report.outcome;
+    return r;
+}
+
+double LoadMenuMs() {
+    dw::AppOptions options = OptionsFor("Menu");
+    options.frames = 1;
+    dw::App app(options);
+    Clock::time_point start = Clock::now();
+    app.Run();
+    return MsBetween(start, Clock::now());
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     dw::Log::SetQuiet(true);
-    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<double> speedups;
-    for (int i = 0; i < runs; ++i) {
-        Run r = PlayOnce(1);
-        speedups.push_back(r.gameSeconds / r.wallSeconds);
-        std::printf("run %d: outcome=%s game_seconds=%.2f wall_ms=%.1f speedup=%.0f\n", i + 1, r.outcome.c_str(),
-                    r.gameSeconds, r.wallSeconds * 1000, speedups.back());
+    bool drawn = false;
+    int runs = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--draw") == 0) drawn = true;
+        else runs = std::max(1, std::atoi(argv[i]));
     }
-    std::sort(speedups.begin(), speedups.end());
-    std::printf("RESULT impl=deepwake bench=level speedup=%.0f\n", speedups[speedups.size() / 2]);
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "deepwake-level-bench");
+    if (runs == 0) runs = drawn ? 1 : 5;
+    // A real framebuffer to draw into, without a screen.
+    if (drawn) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    std::vector<double> speedups, loads, menuLoads, fps;
+    long long steadyFrames = 0, allocations = 0;
+    Phases phases;
+    for (int i = 0; i < runs; ++i) {
+        Run r = PlayLevel(1, drawn);
+        if (!drawn) menuLoads.push_back(LoadMenuMs());
+        speedups.push_back(r.gameSeconds / r.playSeconds);
+        fps.push_back(static_cast<double>(r.frames - 1) / r.playSeconds);
+        loads.push_back(r.loadMs);
+        steadyFrames += r.steadyFrames;
+        allocations += r.allocations;
+        phases.game += r.phases.game;
+        phases.world += r.phases.world;
+        phases.ui += r.phases.ui;
+        phases.present += r.phases.present;
+        phases.rest += r.phases.rest;
+        std::printf("run %d: outcome=%s game_seconds=%.2f play_ms=%.1f speedup=%.0f fps=%.0f load_ms=%.1f steady_frames=%lld allocs=%lld\n",
+                    i + 1, r.outcome.c_str(), r.gameSeconds, r.playSeconds * 1000, speedups.back(), fps.back(),
+                    r.loadMs, r.steadyFrames, r.allocations);
+    }
+    double perFrame = steadyFrames > 0 ? 1.0 / static_cast<double>(steadyFrames) : 0;
+    double allocsPerFrame = static_cast<double>(allocations) * perFrame;
+    if (drawn) {
+        double frameMs = (phases.game + phases.world + phases.ui + phases.present + phases.rest) * perFrame;
+        std::printf("RESULT impl=deepwake bench=level mode=draw draw_fps=%.0f allocs_per_frame=%.3f frame_ms=%.3f "
+                    "game_ms=%.3f world_ms=%.3f ui_ms=%.3f present_ms=%.3f rest_ms=%.3f load_ms=%.1f\n",
+                    Median(fps), allocsPerFrame, frameMs, phases.game * perFrame, phases.world * perFrame,
+                    phases.ui * perFrame, phases.present * perFrame, phases.rest * perFrame, Median(loads));
+    } else {
+        std::printf("RESULT impl=deepwake bench=level speedup=%.0f allocs_per_frame=%.3f load_ms=%.1f menu_load_ms=%.1f\n",
+                    Median(speedups), allocsPerFrame, Median(loads), Median(menuLoads));
+    }
+    std::filesystem::remove_all(DataDir());
     return 0;
 }
