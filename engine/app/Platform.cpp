@@ -23,9 +23,10 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     auto display = std::make_shared<Display>(def);
 
     InputSystem& input = world.AddSystem<InputSystem>(
-        world, options.inputSettings.empty() ? InputBindings::Defaults() : InputBindings::Load(options.inputSettings));
+        world, options.inputSettings.empty() ? InputBindings::Defaults() : InputBindings::Load(options.inputSettings),
+        !options.headless);
     std::error_code ec;
-    if (!options.controllerMappings.empty() && std::filesystem::exists(options.controllerMappings, ec)) {
+    if (!options.headless && !options.controllerMappings.empty() && std::filesystem::exists(options.controllerMappings, ec)) {
         input.LoadControllerMappings(options.controllerMappings);
     }
     RenderSystem& render = world.AddSystem<RenderSystem>(world, display);

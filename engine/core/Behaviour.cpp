@@ -18,6 +18,8 @@ const MethodInfo* MethodOrLog(const Behaviour& b, std::string_view method) {
 
 bool Behaviour::CanRun() const { return enabled_ && owner_->activeInHierarchy() && !owner_->staged() && !owner_->destroyed(); }
 
+bool Behaviour::Defines(std::uint8_t calls) const { return (type_->calls & calls) != 0; }
+
 Transform& Behaviour::transform() const { return owner_->transform(); }
 World& Behaviour::world() const { return owner_->world(); }
 const Time& Behaviour::time() const { return owner_->world().time; }

@@ -39,6 +39,9 @@ Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> component, const TypeIn
     component->type_ = &type;
     Behaviour* added = component.get();
     components_.push_back(std::move(component));
+    definedCalls_ |= type.calls;
+    // A staged object has no collider in the physics yet: it is counted as it joins.
+    if (!staged_) ++world_.definedCallsEpoch_;
     world_.OnComponentAdded(*this, *added);
     return added;
 }

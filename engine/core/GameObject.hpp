@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    // The BehaviourCall bits that the class of any of its components defines.
+    std::uint8_t definedCalls() const { return definedCalls_; }
     int IndexOf(const Behaviour& component) const;
 
     // Calls the method of this name on every behaviour of this object that has
@@ -83,6 +86,7 @@ private:
     bool removed_ = false;  // torn down and unlinked, freed by the next sweep
     bool staged_ = false;
     bool persistent_ = false;
+    std::uint8_t definedCalls_ = 0;
 };
 
 }  // namespace dw

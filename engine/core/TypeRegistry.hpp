@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 #include "engine/core/TypeInfo.hpp"
 
 namespace dw {
+
+template <class T>
+constexpr std::uint8_t CallsOf();  // in Behaviour.hpp
 
 // Every behaviour class the engine can make by name: scene data names a
 // component by its registered name ("Player", "BoxCollider2D").
@@ -38,6 +42,7 @@ template <class T>
 TypeInfo& TypeRegistry::Of() {
     static TypeInfo& info = []() -> TypeInfo& {
         TypeInfo& made = Instance().Add(ShortName(typeid(T)));
+        made.calls = CallsOf<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             made.create = [] { return std::unique_ptr<Behaviour>(std::make_unique<T>()); };
         }

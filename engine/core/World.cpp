@@ -7,8 +7,14 @@
 
 namespace dw {
 
+namespace {
+
+constexpr std::uint8_t kListCalls[] = {kFixedUpdateCall, kUpdateCall, kLateUpdateCall};
+
+}  // namespace
+
 World::World() : routines_(time), invokes_(time) {
-    running_.reserve(1024);
+    for (auto& list : callLists_) list.reserve(1024);
     pendingStart_.reserve(256);
 }
 
@@ -23,7 +29,7 @@ World::~World() {
         for (std::size_t c = 0; c < o.components_.size(); ++c) TearDown(*o.components_[c]);
     }
     objects_.clear();
-    systemIndex_.clear();
+    systemsById_.clear();
     joiningSystems_.clear();
     systems_.clear();
 }
@@ -90,17 +96,24 @@ void World::BringToLife(Behaviour& b) {
 
 void World::Enter(Behaviour& b) {
     b.running_ = true;
-    b.runSlot_ = static_cast<int>(running_.size());
-    running_.push_back(&b);
+    for (int k = 0; k < kCallLists; ++k) {
+        if (!b.Defines(kListCalls[k])) continue;
+        b.callSlots_[k] = static_cast<int>(callLists_[k].size());
+        callLists_[k].push_back(&b);
+    }
     if (!b.started_) pendingStart_.push_back(&b);
     b.OnEnable();
 }
 
 void World::Leave(Behaviour& b) {
     b.running_ = false;
-    running_[static_cast<std::size_t>(b.runSlot_)] = nullptr;
-    b.runSlot_ = -1;
-    runningHoles_ = true;
+    for (int k = 0; k < kCallLists; ++k) {
+        int& slot = b.callSlots_[k];
+        if (slot < 0) continue;
+        callLists_[k][static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        callListHoles_ = true;
+    }
     if (!b.started_) std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
     b.OnDisable();
     routines_.StopAll(&b);
@@ -208,9 +221,13 @@ void World::Sweep() {
 
 void World::RemoveComponentNow(Behaviour& component) {
     TearDown(component);
-    auto& list = component.owner_->components_;
+    GameObject& owner = *component.owner_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) list.erase(it);
+    owner.definedCalls_ = 0;
+    for (const auto& c : list) owner.definedCalls_ |= c->type().calls;
+    ++definedCallsEpoch_;
 }
 
 void World::DiscardStaged(GameObject* object) {
@@ -249,19 +266,22 @@ void World::ProcessRemovals() {
         if (!doomed_.empty()) RemoveNow(*doomed_.front());
     }
     Sweep();
-    CompactRunning();
+    CompactCallLists();
 }
 
-void World::CompactRunning() {
-    if (!runningHoles_) return;
-    std::size_t kept = 0;
-    for (Behaviour* b : running_) {
-        if (!b) continue;
-        b->runSlot_ = static_cast<int>(kept);
-        running_[kept++] = b;
+void World::CompactCallLists() {
+    if (!callListHoles_) return;
+    for (int k = 0; k < kCallLists; ++k) {
+        std::vector<Behaviour*>& list = callLists_[k];
+        std::size_t kept = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->callSlots_[k] = static_cast<int>(kept);
+            list[kept++] = b;
+        }
+        list.resize(kept);
     }
-    running_.resize(kept);
-    runningHoles_ = false;
+    callListHoles_ = false;
 }
 
 void World::RunPendingStarts() {
@@ -275,12 +295,13 @@ void World::RunPendingStarts() {
     pendingStart_.clear();
 }
 
-template <void (Behaviour::*Call)()>
+template <int List, void (Behaviour::*Call)()>
 void World::CallRunning() {
     // Behaviours that join during the walk are appended and wait for their Start.
-    const std::size_t count = running_.size();
+    std::vector<Behaviour*>& list = callLists_[List];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = running_[i];
+        Behaviour* b = list[i];
         if (b && b->started_) (b->*Call)();
     }
 }
@@ -306,16 +327,16 @@ void World::Frame(float unscaledSeconds) {
     while (time.NextFixedStep()) {
         stepMotion_.BeginStep();
         RunPendingStarts();
-        CallRunning<&Behaviour::FixedUpdate>();
+        CallRunning<kFixedList, &Behaviour::FixedUpdate>();
         EachSystem(&System::FixedStep);
         stepMotion_.EndStep();
     }
     time.EndFixedSteps();
     RunPendingStarts();
-    CallRunning<&Behaviour::Update>();
+    CallRunning<kUpdateList, &Behaviour::Update>();
     routines_.ResumeDue();
     invokes_.RunDue();
-    CallRunning<&Behaviour::LateUpdate>();
+    CallRunning<kLateList, &Behaviour::LateUpdate>();
     ProcessRemovals();
     EachSystem(&System::EndFrame);
     time.EndFrame();

@@ -1,8 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -102,6 +102,9 @@ public:
     // skip re-reading transforms when nothing has moved since its last look.
     std::uint64_t transformEpoch() const { return transformEpoch_; }
     void NoteTransformChange() { ++transformEpoch_; }
+    // Grows whenever a live object gains or loses a component, so the physics
+    // can tell when who hears which contacts may have changed.
+    std::uint64_t definedCallsEpoch() const { return definedCallsEpoch_; }
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -124,16 +127,20 @@ private:
     void Sweep();
     void RemoveComponentNow(Behaviour& component);
     void TearDown(Behaviour& b);
-    void CompactRunning();
-    template <void (Behaviour::*Call)()>
+    void CompactCallLists();
+    template <int List, void (Behaviour::*Call)()>
     void CallRunning();
     void EachSystem(void (System::*call)());
     void InsertSystem(std::unique_ptr<System> system);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Behaviour*> running_;
-    bool runningHoles_ = false;
+    // Running behaviours whose class defines FixedUpdate, Update, LateUpdate
+    // (kFixedList...), in the order they were enabled; a behaviour that
+    // leaves leaves a hole until the end of the frame.
+    enum CallList { kFixedList, kUpdateList, kLateList, kCallLists };
+    std::vector<Behaviour*> callLists_[kCallLists];
+    bool callListHoles_ = false;
     std::vector<Behaviour*> pendingStart_;
     std::vector<GameObject*> doomed_;
     std::vector<Behaviour*> doomedComponents_;
@@ -146,12 +153,18 @@ private:
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     StepMotion stepMotion_;
+    // A small number for each system class, so GetSystem is an index, not a search.
+    template <class T>
+    static std::size_t SystemId();
+    static inline std::atomic<std::size_t> nextSystemId_{0};
+
     std::vector<std::unique_ptr<System>> systems_;
-    std::vector<std::pair<std::type_index, System*>> systemIndex_;
+    std::vector<System*> systemsById_;  // the first system of each class, by SystemId
     std::vector<std::unique_ptr<System>> joiningSystems_;
     bool walkingSystems_ = false;
     bool quitRequested_ = false;
     std::uint64_t transformEpoch_ = 0;
+    std::uint64_t definedCallsEpoch_ = 0;
 };
 
 template <class T>
@@ -174,18 +187,24 @@ std::vector<T*> World::FindObjectsOfType() const {
 }
 
 template <class T>
+std::size_t World::SystemId() {
+    static const std::size_t id = nextSystemId_++;
+    return id;
+}
+
+template <class T>
 T* World::GetSystem() const {
-    for (const auto& [type, system] : systemIndex_) {
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(system);
-    }
-    return nullptr;
+    const std::size_t id = SystemId<T>();
+    return id < systemsById_.size() ? static_cast<T*>(systemsById_[id]) : nullptr;
 }
 
 template <class T, class... Args>
 T& World::AddSystem(Args&&... args) {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *made;
-    systemIndex_.emplace_back(std::type_index(typeid(T)), made.get());
+    const std::size_t id = SystemId<T>();
+    if (systemsById_.size() <= id) systemsById_.resize(id + 1, nullptr);
+    if (!systemsById_[id]) systemsById_[id] = made.get();
     // Found by GetSystem at once; the frame's walk over systems takes it in once that walk is done.
     if (walkingSystems_) joiningSystems_.push_back(std::move(made));
     else InsertSystem(std::move(made));

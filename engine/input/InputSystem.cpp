@@ -27,9 +27,9 @@ float LargerMagnitude(float a, float b) { return std::abs(a) >= std::abs(b) ? a 
 
 }  // namespace
 
-InputSystem::InputSystem(World& world, InputBindings bindings) : world_(world) {
-    events_ = std::make_unique<sdl::Subsystem>(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-    if (!events_->ok()) events_ = std::make_unique<sdl::Subsystem>(SDL_INIT_EVENTS);
+InputSystem::InputSystem(World& world, InputBindings bindings, bool gamepads) : world_(world) {
+    if (gamepads) events_ = std::make_unique<sdl::Subsystem>(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    if (!events_ || !events_->ok()) events_ = std::make_unique<sdl::Subsystem>(SDL_INIT_EVENTS);
     downFrame_.fill(-1);
     upFrame_.fill(-1);
     SetBindings(std::move(bindings));

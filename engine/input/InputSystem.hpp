@@ -33,7 +33,9 @@ class Subsystem;
 // axes and buttons directly (Inject...).
 class InputSystem : public System {
 public:
-    explicit InputSystem(World& world, InputBindings bindings = InputBindings::Defaults());
+    // gamepads: open SDL's game controller support (a headless run, which can
+    // have no pad, goes without it and its device polling every frame).
+    explicit InputSystem(World& world, InputBindings bindings = InputBindings::Defaults(), bool gamepads = true);
     ~InputSystem() override;
 
     // The newest input system still alive, or nullptr: the documented single

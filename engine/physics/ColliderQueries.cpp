@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderQueries.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -75,6 +76,18 @@ struct OverlapQuery {
     }
 };
 
+struct CandidateQuery {
+    const ColliderTable& colliders;
+    QueryFilter filter;
+    std::vector<int>& out;
+
+    bool QueryCallback(int proxyId) {
+        int s = ColliderTable::SlotOf(colliders.tree(), proxyId);
+        if (filter.Accepts(colliders[s])) out.push_back(s);
+        return true;
+    }
+};
+
 struct FirstOverlapQuery {
     const ColliderTable& colliders;
     QueryFilter filter;
@@ -103,13 +116,53 @@ RaycastHit2D ColliderQueries::Raycast(Vector2 origin, Vector2 direction, float d
     RayQuery query{colliders_, filter};
     colliders_.tree().RayCast(&query, input);
     if (query.slot < 0) return {};
+    return HitAt(query.slot, origin, dir, length, distance, query.best.fraction, FromB2(query.best.normal));
+}
+
+RaycastHit2D ColliderQueries::HitAt(int slot, Vector2 origin, Vector2 dir, float length, float distance, float fraction,
+                                    Vector2 normal) const {
     RaycastHit2D hit;
-    hit.collider = colliders_[query.slot].collider;
-    hit.distance = query.best.fraction * length;
+    hit.collider = colliders_[slot].collider;
+    hit.distance = fraction * length;
     hit.point = origin + dir * hit.distance;
-    hit.normal = FromB2(query.best.normal);
+    hit.normal = normal;
     hit.fraction = FractionOf(hit.distance, distance);
     return hit;
+}
+
+void ColliderQueries::RaycastParallel(std::span<const Vector2> origins, Vector2 direction, float distance,
+                                      QueryFilter filter, std::span<RaycastHit2D> hits,
+                                      std::vector<int>& candidates) const {
+    std::fill(hits.begin(), hits.end(), RaycastHit2D{});
+    Vector2 dir = direction.normalized();
+    float length = CastLength(distance);
+    if (origins.empty() || dir == Vector2::zero() || !(length > 0)) return;
+    const b2Vec2 along = ToB2(dir * length);
+    b2AABB all{ToB2(origins[0]), ToB2(origins[0])};
+    for (Vector2 o : origins) {
+        all.lowerBound = b2Min(all.lowerBound, b2Min(ToB2(o), ToB2(o) + along));
+        all.upperBound = b2Max(all.upperBound, b2Max(ToB2(o), ToB2(o) + along));
+    }
+    candidates.clear();
+    CandidateQuery query{colliders_, filter, candidates};
+    colliders_.tree().Query(&query, all);
+    for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
+        b2Vec2 from = ToB2(origins[i]), to = from + along;
+        b2AABB ray{b2Min(from, to), b2Max(from, to)};
+        b2RayCastInput input{from, to, 1.0f};
+        int best = -1;
+        b2RayCastOutput bestOut{};
+        for (int slot : candidates) {
+            const ColliderProxy& p = colliders_[slot];
+            b2RayCastOutput out;
+            // The pair box holds the shape: a ray that misses it misses the shape.
+            if (!b2TestOverlap(ray, p.fat) || !p.shape.RayCast(input, &out)) continue;
+            best = slot;
+            bestOut = out;
+            input.maxFraction = out.fraction;
+        }
+        if (best >= 0) hits[i] = HitAt(best, origins[i], dir, length, distance, bestOut.fraction, FromB2(bestOut.normal));
+    }
 }
 
 RaycastHit2D ColliderQueries::StartOverlap(Vector2 origin, float radius, Vector2 direction, QueryFilter filter) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector2.hpp"
@@ -29,6 +30,10 @@ public:
 
     // The nearest hit along the ray; a collider the ray starts inside is not hit.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, QueryFilter filter) const;
+    // Raycast from each origin, all rays in one direction and as long, with
+    // one search of the tree; candidates is scratch space.
+    void RaycastParallel(std::span<const Vector2> origins, Vector2 direction, float distance, QueryFilter filter,
+                         std::span<RaycastHit2D> hits, std::vector<int>& candidates) const;
     // The first contact of the swept circle; a collider the circle overlaps
     // at its start is hit at distance 0, so a cast of length 0 is an overlap test.
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, QueryFilter filter) const;
@@ -37,6 +42,8 @@ public:
 
 private:
     RaycastHit2D StartOverlap(Vector2 origin, float radius, Vector2 direction, QueryFilter filter) const;
+    RaycastHit2D HitAt(int slot, Vector2 origin, Vector2 dir, float length, float distance, float fraction,
+                       Vector2 normal) const;
 
     const ColliderTable& colliders_;
 };

@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BodyTable.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/ColliderTable.hpp"
 
 namespace dw {
 namespace {
+
+std::uint8_t CallsOf(ContactKind kind) {
+    return kind == ContactKind::CollisionEnter || kind == ContactKind::CollisionExit ? kCollisionCalls : kTriggerCalls;
+}
+
+bool Listens(const Behaviour& b, std::uint8_t calls) { return b.isActiveAndEnabled() && b.Defines(calls); }
 
 void Call(Behaviour& b, ContactKind kind, Collider2D& other) {
     switch (kind) {
@@ -22,13 +26,12 @@ void Call(Behaviour& b, ContactKind kind, Collider2D& other) {
 }  // namespace
 
 ContactDispatcher::ContactDispatcher(const ColliderTable& colliders, const BodyTable& bodies)
-    : colliders_(colliders),
-      bodies_(bodies),
-      silent_{&TypeRegistry::Of<Rigidbody2D>(), &TypeRegistry::Of<BoxCollider2D>(), &TypeRegistry::Of<CircleCollider2D>()} {}
+    : colliders_(colliders), bodies_(bodies) {}
 
-bool ContactDispatcher::Listens(const Behaviour& b) const {
-    const TypeInfo* type = &b.type();
-    return b.isActiveAndEnabled() && type != silent_[0] && type != silent_[1] && type != silent_[2];
+std::uint8_t ContactDispatcher::HeardCalls(const ColliderProxy& p, const BodyTable& bodies) {
+    std::uint8_t calls = p.object->definedCalls();
+    if (p.body >= 0) calls |= bodies[p.body].object->definedCalls();
+    return calls;
 }
 
 void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
@@ -36,6 +39,9 @@ void ContactDispatcher::Deliver(std::vector<ContactEvent>& events) const {
     // contact): walk by index and copy each event before calling out.
     for (std::size_t i = 0; i < events.size(); ++i) {
         ContactEvent e = events[i];
+        if (!Live(e.a) || !Live(e.b)) continue;
+        std::uint8_t calls = CallsOf(e.kind);
+        if (!((colliders_[e.a].heard | colliders_[e.b].heard) & calls)) continue;
         DeliverSide(e.kind, e.a, e.b);
         DeliverSide(e.kind, e.b, e.a);
     }
@@ -60,10 +66,12 @@ void ContactDispatcher::DeliverSide(ContactKind kind, int self, int other) const
 }
 
 void ContactDispatcher::DeliverTo(GameObject& receiver, ContactKind kind, int self, int other, Silent known) const {
+    const std::uint8_t calls = CallsOf(kind);
+    if (!(receiver.definedCalls() & calls)) return;
     // A callback may add components (the list grows) or end either side.
     for (std::size_t i = 0; i < receiver.components().size(); ++i) {
         Behaviour* b = receiver.components()[i].get();
-        if (b == known.collider || b == known.body || !Listens(*b)) continue;
+        if (b == known.collider || b == known.body || !Listens(*b, calls)) continue;
         Call(*b, kind, *colliders_[other].collider);
         if (!Live(self) || !Live(other)) return;
     }

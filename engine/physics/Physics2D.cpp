@@ -9,11 +9,23 @@ namespace {
 
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
+// The single-result queries gather into one list kept for the thread, so they allocate nothing once it has grown.
+std::vector<Collider2D*>& Scratch() {
+    static thread_local std::vector<Collider2D*> found;
+    found.clear();
+    return found;
+}
+
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(World& world, Vector2 origin, Vector2 direction, float distance, LayerMask mask,
                                 QueryTriggers triggers) {
     return PhysicsWorld::Of(world).Raycast(origin, direction, distance, mask, triggers);
+}
+
+void Physics2D::RaycastParallel(World& world, std::span<const Vector2> origins, Vector2 direction, float distance,
+                                LayerMask mask, QueryTriggers triggers, std::span<RaycastHit2D> hits) {
+    PhysicsWorld::Of(world).RaycastParallel(origins, direction, distance, mask, triggers, hits);
 }
 
 RaycastHit2D Physics2D::CircleCast(World& world, Vector2 origin, float radius, Vector2 direction, float distance,
@@ -23,7 +35,7 @@ RaycastHit2D Physics2D::CircleCast(World& world, Vector2 origin, float radius, V
 
 Collider2D* Physics2D::OverlapCircle(World& world, Vector2 center, float radius, LayerMask mask,
                                      QueryTriggers triggers) {
-    std::vector<Collider2D*> found;
+    std::vector<Collider2D*>& found = Scratch();
     PhysicsWorld::Of(world).OverlapCircle(center, radius, mask, triggers, 1, found);
     return found.empty() ? nullptr : found.front();
 }
@@ -31,13 +43,19 @@ Collider2D* Physics2D::OverlapCircle(World& world, Vector2 center, float radius,
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(World& world, Vector2 center, float radius, LayerMask mask,
                                                      QueryTriggers triggers) {
     std::vector<Collider2D*> found;
-    PhysicsWorld::Of(world).OverlapCircle(center, radius, mask, triggers, kNoLimit, found);
+    OverlapCircleAll(world, center, radius, mask, triggers, found);
     return found;
+}
+
+void Physics2D::OverlapCircleAll(World& world, Vector2 center, float radius, LayerMask mask, QueryTriggers triggers,
+                                 std::vector<Collider2D*>& results) {
+    results.clear();
+    PhysicsWorld::Of(world).OverlapCircle(center, radius, mask, triggers, kNoLimit, results);
 }
 
 Collider2D* Physics2D::OverlapBox(World& world, Vector2 center, Vector2 size, float angleDegrees, LayerMask mask,
                                   QueryTriggers triggers) {
-    std::vector<Collider2D*> found;
+    std::vector<Collider2D*>& found = Scratch();
     PhysicsWorld::Of(world).OverlapBox(center, size, angleDegrees, mask, triggers, 1, found);
     return found.empty() ? nullptr : found.front();
 }
@@ -45,8 +63,14 @@ Collider2D* Physics2D::OverlapBox(World& world, Vector2 center, Vector2 size, fl
 std::vector<Collider2D*> Physics2D::OverlapBoxAll(World& world, Vector2 center, Vector2 size, float angleDegrees,
                                                   LayerMask mask, QueryTriggers triggers) {
     std::vector<Collider2D*> found;
-    PhysicsWorld::Of(world).OverlapBox(center, size, angleDegrees, mask, triggers, kNoLimit, found);
+    OverlapBoxAll(world, center, size, angleDegrees, mask, triggers, found);
     return found;
+}
+
+void Physics2D::OverlapBoxAll(World& world, Vector2 center, Vector2 size, float angleDegrees, LayerMask mask,
+                              QueryTriggers triggers, std::vector<Collider2D*>& results) {
+    results.clear();
+    PhysicsWorld::Of(world).OverlapBox(center, size, angleDegrees, mask, triggers, kNoLimit, results);
 }
 
 }  // namespace dw

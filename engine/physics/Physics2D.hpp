@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Vector2.hpp"
@@ -28,6 +29,11 @@ public:
     // The nearest collider the ray enters within distance, or an empty hit.
     static RaycastHit2D Raycast(World& world, Vector2 origin, Vector2 direction, float distance = kInfinity,
                                 LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Hit);
+    // Raycast from each origin, every ray in the same direction and as long:
+    // hits[i] is what Raycast from origins[i] reports, found with one search
+    // of the world instead of one per ray (a fan of lanes ahead, say).
+    static void RaycastParallel(World& world, std::span<const Vector2> origins, Vector2 direction, float distance,
+                                LayerMask mask, QueryTriggers triggers, std::span<RaycastHit2D> hits);
     // The first collider the circle touches while it moves by direction * distance.
     static RaycastHit2D CircleCast(World& world, Vector2 origin, float radius, Vector2 direction,
                                    float distance = kInfinity, LayerMask mask = kAllLayers,
@@ -39,12 +45,17 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(World& world, Vector2 center, float radius,
                                                      LayerMask mask = kAllLayers,
                                                      QueryTriggers triggers = QueryTriggers::Hit);
+    // The same into a list the caller keeps (cleared first), so a query made every frame allocates nothing.
+    static void OverlapCircleAll(World& world, Vector2 center, float radius, LayerMask mask, QueryTriggers triggers,
+                                 std::vector<Collider2D*>& results);
     // A collider overlapping the box (size in units, turned by angle degrees), or nullptr.
     static Collider2D* OverlapBox(World& world, Vector2 center, Vector2 size, float angleDegrees = 0,
                                   LayerMask mask = kAllLayers, QueryTriggers triggers = QueryTriggers::Hit);
     static std::vector<Collider2D*> OverlapBoxAll(World& world, Vector2 center, Vector2 size, float angleDegrees = 0,
                                                   LayerMask mask = kAllLayers,
                                                   QueryTriggers triggers = QueryTriggers::Hit);
+    static void OverlapBoxAll(World& world, Vector2 center, Vector2 size, float angleDegrees, LayerMask mask,
+                              QueryTriggers triggers, std::vector<Collider2D*>& results);
 };
 
 }  // namespace dw

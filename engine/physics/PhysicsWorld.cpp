@@ -258,7 +258,18 @@ void PhysicsWorld::Bind(int slot) {
     } else if (!p.trigger()) {
         MakeFixture(slot);
     }
+    p.heard = ContactDispatcher::HeardCalls(p, *bodies_);
     colliders_->MarkMoved(slot);
+}
+
+void PhysicsWorld::RefreshHeard() {
+    // Components came or went on live objects: who hears which contacts may have changed anywhere.
+    if (world_.definedCallsEpoch() == heardEpoch_) return;
+    heardEpoch_ = world_.definedCallsEpoch();
+    for (int slot = 0; slot < colliders_->size(); ++slot) {
+        ColliderProxy& p = (*colliders_)[slot];
+        if (p.alive() && p.bound) p.heard = ContactDispatcher::HeardCalls(p, *bodies_);
+    }
 }
 
 void PhysicsWorld::Unbind(int slot) {
@@ -404,6 +415,7 @@ void PhysicsWorld::FixedStep() {
         noted->clear();
     }
     if (anyMoved) SyncColliders(true, false);
+    RefreshHeard();
     solid_->Step(seconds, velocityIterations, positionIterations);
     settledEpoch_ = MoveBodies(seconds) ? world_.transformEpoch() : kUnsettled;
     colliders_->BeginPurge();
@@ -593,6 +605,13 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     RaycastHit2D hit = ColliderQueries(*colliders_).Raycast(origin, direction, distance, {mask, triggers});
     Record(origin, direction, distance, hit);
     return hit;
+}
+
+void PhysicsWorld::RaycastParallel(std::span<const Vector2> origins, Vector2 direction, float distance, LayerMask mask,
+                                   QueryTriggers triggers, std::span<RaycastHit2D> hits) {
+    PrepareQuery();
+    ColliderQueries(*colliders_).RaycastParallel(origins, direction, distance, {mask, triggers}, hits, candidates_);
+    for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) Record(origins[i], direction, distance, hits[i]);
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,

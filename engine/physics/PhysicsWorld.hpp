@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/System.hpp"
@@ -80,6 +81,8 @@ public:
 
     // Queries; see Physics2D for what each reports.
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask mask, QueryTriggers triggers);
+    void RaycastParallel(std::span<const Vector2> origins, Vector2 direction, float distance, LayerMask mask,
+                         QueryTriggers triggers, std::span<RaycastHit2D> hits);
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask,
                             QueryTriggers triggers);
     void OverlapCircle(Vector2 center, float radius, LayerMask mask, QueryTriggers triggers, std::size_t limit,
@@ -114,6 +117,7 @@ private:
     bool Integrate(BodyRecord& rec, float seconds);
     void SyncAttached(const BodyRecord& rec);
     void PrepareQuery();
+    void RefreshHeard();
     void Record(Vector2 origin, Vector2 direction, float distance, const RaycastHit2D& hit);
 
     int ResolveBody(const Collider2D& collider) const;
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<ColliderTable> colliders_;
     std::unique_ptr<TriggerPairs> pairs_;
     std::vector<DebugRay> rays_;
+    std::vector<int> candidates_;  // scratch of the parallel ray casts
     std::vector<int> refields_;  // slots whose collider noted changed fields
     std::vector<int> unbound_;   // slots added since the last step
     std::vector<int> resettle_;  // bodies that noted changed fields
@@ -151,6 +156,7 @@ private:
     };
     SyncMark synced_;
     std::uint64_t registrations_ = 0;  // grows with every collider or body added or removed
+    std::uint64_t heardEpoch_ = ~0ull;  // the world's defined-calls epoch when the proxies' heard bits were made
     SyncMark Now() const;
 };
 

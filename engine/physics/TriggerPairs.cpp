@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Behaviour.hpp"
 #include "engine/physics/ColliderTable.hpp"
 #include "engine/physics/LayerMatrix.hpp"
 
@@ -80,7 +81,7 @@ void TriggerPairs::Update(ColliderTable& colliders, const LayerMatrix& layers, s
     pairs_.swap(next_);
 }
 
-void TriggerPairs::Process(std::uint64_t key, bool touching, ColliderTable& colliders, const LayerMatrix& layers,
+void TriggerPairs::Process(std::uint64_t key, bool touching, const ColliderTable& colliders, const LayerMatrix& layers,
                            std::vector<ContactEvent>& events) {
     const int a = LowOf(key), b = HighOf(key);
     const ColliderProxy& pa = colliders[a];
@@ -88,9 +89,11 @@ void TriggerPairs::Process(std::uint64_t key, bool touching, ColliderTable& coll
     if (!pa.alive() || !pb.alive()) return;
     bool keep = Relevant(pa, pb, layers) && b2TestOverlap(pa.fat, pb.fat);
     bool now = keep && pa.shape.Overlaps(pb.shape);
-    if (now) events.push_back({touching ? ContactKind::TriggerStay : ContactKind::TriggerEnter, a, b});
-    else if (touching) events.push_back({ContactKind::TriggerExit, a, b});
     if (keep) next_.push_back({key, now});
+    if (!now && !touching) return;
+    if (!((pa.heard | pb.heard) & kTriggerCalls)) return;
+    if (now) events.push_back({touching ? ContactKind::TriggerStay : ContactKind::TriggerEnter, a, b});
+    else events.push_back({ContactKind::TriggerExit, a, b});
 }
 
 }  // namespace dw

@@ -25,7 +25,9 @@ public:
     TriggerPairs();
 
     // Finds the pairs of this step and appends their enter, stay and exit
-    // events; pairs with a released slot are dropped without an event.
+    // events; pairs with a released slot are dropped without an event, and
+    // so are the events of a pair that no behaviour on either side hears
+    // (the pair itself is kept, so a listener added later hears it stay).
     void Update(ColliderTable& colliders, const LayerMatrix& layers, std::vector<ContactEvent>& events);
 
     // Whether the two colliders can form a trigger pair at all.
@@ -38,7 +40,7 @@ private:
     };
 
     void FindCandidates(ColliderTable& colliders, const LayerMatrix& layers);
-    void Process(std::uint64_t key, bool touching, ColliderTable& colliders, const LayerMatrix& layers,
+    void Process(std::uint64_t key, bool touching, const ColliderTable& colliders, const LayerMatrix& layers,
                  std::vector<ContactEvent>& events);
 
     std::vector<Pair> pairs_;  // sorted by key

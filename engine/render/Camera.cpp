@@ -24,18 +24,24 @@ void Camera::OnDisable() {
     render_ = nullptr;
 }
 
+namespace {
+
+// The first camera tagged "MainCamera", else the first one.
+Camera* MainOf(const std::vector<Camera*>& cameras) {
+    auto tagged = std::find_if(cameras.begin(), cameras.end(),
+                               [](Camera* c) { return c->gameObject().CompareTag("MainCamera"); });
+    if (tagged != cameras.end()) return *tagged;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+}  // namespace
+
 Camera* Camera::main(const World& world) {
-    std::vector<Camera*> found;
-    if (const RenderSystem* r = world.GetSystem<RenderSystem>()) {
-        found = r->cameras();
-    } else {
-        found = world.FindObjectsOfType<Camera>();
-        std::erase_if(found, [](Camera* c) { return !c->isActiveAndEnabled(); });
-    }
-    auto isMain = [](Camera* c) { return c->gameObject().CompareTag("MainCamera"); };
-    auto tagged = std::find_if(found.begin(), found.end(), isMain);
-    if (tagged != found.end()) return *tagged;
-    return found.empty() ? nullptr : found.front();
+    // Called every frame by the renderer and the bot: the renderer's list costs no allocation.
+    if (const RenderSystem* r = world.GetSystem<RenderSystem>()) return MainOf(r->cameras());
+    std::vector<Camera*> found = world.FindObjectsOfType<Camera>();
+    std::erase_if(found, [](Camera* c) { return !c->isActiveAndEnabled(); });
+    return MainOf(found);
 }
 
 float Camera::pixelsPerUnit() const {

@@ -208,6 +208,63 @@ TEST(LifecycleTest, FindObjectsOfTypeSeesOnlyActiveObjects) {
     EXPECT_EQ(world.FindObjectOfType<Recorder>(), found[0]);
 }
 
+// Classes that define the per-frame calls in the ways a game does: directly,
+// through a base class between them and Behaviour, privately, or not at all.
+class CountsUpdates : public Behaviour {
+public:
+    int fixed = 0, updates = 0, late = 0;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++late; }
+};
+class InheritsUpdates : public CountsUpdates {};
+class HidesItsUpdate : public Behaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+class DefinesNothing : public Behaviour {};
+
+TEST(LifecycleTest, EveryDefinedPerFrameCallArrivesHoweverTheClassDefinesIt) {
+    World world;
+    auto* direct = world.CreateObject("direct")->AddComponent<CountsUpdates>();
+    auto* inherited = world.CreateObject("inherited")->AddComponent<InheritsUpdates>();
+    auto* hidden = world.CreateObject("hidden")->AddComponent<HidesItsUpdate>();
+    auto* none = world.CreateObject("none")->AddComponent<DefinesNothing>();
+    for (int i = 0; i < 3; ++i) world.Frame(world.time.fixedDeltaTime);
+    for (CountsUpdates* c : {direct, static_cast<CountsUpdates*>(inherited)}) {
+        EXPECT_EQ(c->fixed, 3) << c->gameObject().name;
+        EXPECT_EQ(c->updates, 3) << c->gameObject().name;
+        EXPECT_EQ(c->late, 3) << c->gameObject().name;
+    }
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_TRUE(inherited->Defines(kUpdateCall | kLateUpdateCall | kFixedUpdateCall));
+    EXPECT_TRUE(hidden->Defines(kUpdateCall));
+    EXPECT_FALSE(none->Defines(kAllCalls));
+    EXPECT_FALSE(direct->Defines(kTriggerCalls | kCollisionCalls));
+}
+
+TEST(LifecycleTest, ABehaviourDisabledAndEnabledAgainInOneFrameIsCalledOnce) {
+    // Leaving a call list leaves a hole; coming back takes a new place at its end.
+    World world;
+    auto* a = world.CreateObject("a")->AddComponent<CountsUpdates>();
+    auto* b = world.CreateObject("b")->AddComponent<CountsUpdates>();
+    world.Frame(1.0f / 60);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    b->SetEnabled(false);
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(a->updates, 3);
+    EXPECT_EQ(b->updates, 1);
+    b->SetEnabled(true);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(a->updates, 4);
+    EXPECT_EQ(b->updates, 2);
+}
+
 TEST(LifecycleTest, ComponentLookupsWalkTheHierarchy) {
     World world;
     GameObject* root = world.CreateObject("root");

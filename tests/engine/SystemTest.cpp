@@ -51,5 +51,22 @@ TEST(SystemTest, RunInOrderAndASystemMadeMidWalkJoinsAfterIt) {
                                              "second:end"}));
 }
 
+TEST(SystemTest, GetSystemFindsTheFirstOfItsClassInItsOwnWorldOnly) {
+    std::vector<std::string> log;
+    World world, other;
+    struct Second : Logger {
+        using Logger::Logger;
+    };
+    EXPECT_EQ(world.GetSystem<Logger>(), nullptr);
+    Logger& first = world.AddSystem<Logger>(world, log, "first", 0);
+    world.AddSystem<Logger>(world, log, "again", 1);
+    EXPECT_EQ(world.GetSystem<Logger>(), &first);
+    EXPECT_EQ(world.GetSystem<Second>(), nullptr) << "a derived class is a class of its own";
+    EXPECT_EQ(other.GetSystem<Logger>(), nullptr);
+    Second& second = other.AddSystem<Second>(other, log, "second", 0);
+    EXPECT_EQ(other.GetSystem<Second>(), &second);
+    EXPECT_EQ(world.GetSystem<Second>(), nullptr);
+}
+
 }  // namespace
 }  // namespace dw

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "PhysicsScene.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -72,6 +74,25 @@ TEST_P(RaycastTest, ReportsTheNearestColliderItEnters) {
     QueryScene scene;
     RaycastHit2D hit = Physics2D::Raycast(scene.world, c.origin, c.direction, c.distance, c.mask, c.triggers);
     ExpectHit(hit, c.hit, c.hitDistance, c.normal, c.origin + c.direction.normalized() * c.hitDistance);
+}
+
+TEST_P(RaycastTest, ParallelRaysHitWhatEachRayHitsAlone) {
+    // The case's ray in the middle of a fan of rays beside it, some of which
+    // meet other colliders or start inside them.
+    const RayCase& c = GetParam();
+    QueryScene scene;
+    Vector2 side = c.direction == Vector2::zero() ? Vector2{0, 1} : Vector2{-c.direction.y, c.direction.x}.normalized();
+    std::vector<Vector2> origins;
+    for (int i = -6; i <= 6; ++i) origins.push_back(c.origin + side * (0.7f * static_cast<float>(i)));
+    std::vector<RaycastHit2D> hits(origins.size());
+    Physics2D::RaycastParallel(scene.world, origins, c.direction, c.distance, c.mask, c.triggers, hits);
+    ExpectHit(hits[6], c.hit, c.hitDistance, c.normal, c.origin + c.direction.normalized() * c.hitDistance);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        RaycastHit2D alone = Physics2D::Raycast(scene.world, origins[i], c.direction, c.distance, c.mask, c.triggers);
+        SCOPED_TRACE("ray " + std::to_string(i));
+        ExpectHit(hits[i], alone ? alone.collider->gameObject().name.c_str() : nullptr, alone.distance, alone.normal,
+                  alone.point);
+    }
 }
 
 const float kInf = Physics2D::kInfinity;

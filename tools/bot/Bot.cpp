@@ -56,6 +56,13 @@ Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input) {
         pickups_ = p->MaskOf({"Pickup"});
     }
     if (solid_ == 0) solid_ = kAllLayers;
+    // Planning allocates nothing during play: the lists hold every lane of the screen from the start.
+    constexpr std::size_t kMostLanes = static_cast<std::size_t>(2 * kScreenHalfHeight / kLaneStep) + 2;
+    for (auto* list : {&open_, &hazardOpen_}) list->reserve(kMostLanes);
+    laneStarts_.reserve(kMostLanes);
+    laneHits_.reserve(kMostLanes);
+    goals_.reserve(64);
+    found_.reserve(64);
 }
 
 float Bot::RockAhead(float x, float y, float distance) const {
@@ -79,8 +86,9 @@ void Bot::FindGoals(const Player& player) {
     if (!pickups_) return;
     Vector2 at = player.transform().position();
     Vector2 centre{at.x + lookAhead / 2, at.y};
-    for (Collider2D* c : Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_,
-                                                  QueryTriggers::Hit)) {
+    Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_, QueryTriggers::Hit,
+                             found_);
+    for (Collider2D* c : found_) {
         GameObject& o = c->gameObject();
         if (float value = ValueOf(o); value > 0) {
             goals_.push_back({o.transform().position(), value, o.GetComponent<RewardedBox>() != nullptr});
@@ -146,10 +154,17 @@ float Bot::ChooseLane(const Player& player) {
     Vector2 scanned{back + lookAhead / 2, middle};
     bool hazardsInView = hazards_ && Physics2D::OverlapBox(world_, scanned, {lookAhead, 2 * edge + 0.1f}, 0, hazards_,
                                                            QueryTriggers::Hit) != nullptr;
-    for (int i = 0; i < lanes; ++i) {
-        float y = middle - edge + i * kLaneStep;
-        open_[static_cast<std::size_t>(i)] = RockAhead(back, y, lookAhead);
-        hazardOpen_[static_cast<std::size_t>(i)] = hazardsInView ? HazardAhead(back, y, lookAhead) : lookAhead;
+    laneStarts_.resize(static_cast<std::size_t>(lanes));
+    laneHits_.resize(static_cast<std::size_t>(lanes));
+    for (int i = 0; i < lanes; ++i) laneStarts_[static_cast<std::size_t>(i)] = {back, middle - edge + i * kLaneStep};
+    Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, solid_, QueryTriggers::Ignore, laneHits_);
+    for (std::size_t i = 0; i < laneHits_.size(); ++i) open_[i] = laneHits_[i] ? laneHits_[i].distance : lookAhead;
+    std::fill(hazardOpen_.begin(), hazardOpen_.end(), lookAhead);
+    if (hazardsInView) {
+        Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, hazards_, QueryTriggers::Hit, laneHits_);
+        for (std::size_t i = 0; i < laneHits_.size(); ++i) {
+            if (HazardOf(laneHits_[i])) hazardOpen_[i] = laneHits_[i].distance;
+        }
     }
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {

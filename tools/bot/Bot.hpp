@@ -5,9 +5,11 @@
 #include "engine/core/System.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/RaycastHit2D.hpp"
 
 namespace dw {
 
+class Collider2D;
 class InputSystem;
 class Player;
 class World;
@@ -59,6 +61,9 @@ private:
     LayerMask hazards_ = 0;
     LayerMask pickups_ = 0;
     std::vector<Goal> goals_;
+    std::vector<Vector2> laneStarts_;      // where each lane's ray starts
+    std::vector<RaycastHit2D> laneHits_;
+    std::vector<Collider2D*> found_;       // pickups in view
     bool shootHeld_ = false;
     bool dashHeld_ = false;
     bool wantShot_ = false;
