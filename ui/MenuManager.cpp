@@ -1,11 +1,13 @@
 #include "ui/MenuManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/VirtualInput.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -25,6 +27,11 @@ namespace {
 constexpr float kStartPanelSeconds = 1;  // game time the start panel stays up
 constexpr float kEndPanelDelay = 1.5f;   // game time from the end of a play to its panel
 constexpr const char* kMenuScene = "Menu";
+constexpr float kStickAtRest = 0.2f;  // movement input below this on both axes counts as let go
+constexpr float kStickPushed = 0.5f;  // and from this on either axis as a push
+
+float Movement(const char* axis) { return Input::GetAxis(axis) + VirtualInput::GetAxis(axis); }
+bool Pressed(const char* button) { return Input::GetButtonDown(button) || VirtualInput::GetButtonDown(button); }
 
 void Show(const Ref<GameObject>& o, bool shown) {
     if (o) o->SetActive(shown);
@@ -120,6 +127,7 @@ void MenuManager::Update() {
         ShowTimer(shieldUiObj.get(), shieldSlider.get(), p->isUsingShield, p->shieldTimerCounter, p->shieldTimer);
         ShowTimer(godUiObj.get(), godSlider.get(), p->isUsingGodmode, p->godTimerCounter, p->godTimer);
     }
+    ClosePromptByItsControl();
     // The key pauses only a running play: not over the start panel, an end panel or a load.
     if (Input::GetButtonDown("Pause") && game->State() == GameState::Playing && !loading_) Pause();
 }
@@ -230,6 +238,8 @@ Routine MenuManager::LoadCo(std::string scene) {
 }
 
 void MenuManager::ShowPrompt(const Ref<GameObject>& prompt, const Ref<GameObject>& button) {
+    promptShownAt_ = world().time.frameCount();
+    moveLetGo_ = false;
     Freeze(true);
     Show(prompt, true);
     Show(button, true);
@@ -239,6 +249,30 @@ void MenuManager::ShowPrompt(const Ref<GameObject>& prompt, const Ref<GameObject
 void MenuManager::ShowTutorialShoot() { ShowPrompt(tutShoot, butShoot); }
 void MenuManager::ShowTutorialDash() { ShowPrompt(tutDash, butDash); }
 void MenuManager::ShowTutorialMove() { ShowPrompt(tutMove, nullptr); }
+
+GameObject* MenuManager::shownPrompt() const {
+    for (const Ref<GameObject>* prompt : {&tutMove, &tutShoot, &tutDash}) {
+        if (*prompt && (*prompt)->activeSelf()) return prompt->get();
+    }
+    return nullptr;
+}
+
+void MenuManager::ClosePromptByItsControl() {
+    GameObject* prompt = shownPrompt();
+    // A press in the very frame the prompt came up was meant for the play, not for the prompt.
+    if (!prompt || world().time.frameCount() == promptShownAt_) return;
+    bool used = false;
+    if (prompt == tutShoot.get())
+        used = Pressed("Shoot");
+    else if (prompt == tutDash.get())
+        used = Pressed("Dash");
+    else {
+        const float h = std::fabs(Movement("Horizontal")), v = std::fabs(Movement("Vertical"));
+        if (h < kStickAtRest && v < kStickAtRest) moveLetGo_ = true;
+        used = moveLetGo_ && (h >= kStickPushed || v >= kStickPushed);
+    }
+    if (used) HideTutorial();
+}
 
 void MenuManager::HideTutorial() {
     Freeze(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ public:
     void ShowTutorialDash();
     void ShowTutorialMove();
     void HideTutorial();
+    // The prompt on screen, or nullptr.
+    GameObject* shownPrompt() const;
 
     // The loading display for a load progress as the scene manager reports it (at most 0.9 until the scene takes over).
     void ShowLoadProgress(float reported);
@@ -84,12 +87,17 @@ private:
     Routine LoadCo(std::string scene);
     void Load(const std::string& scene);
     void ShowPrompt(const Ref<GameObject>& prompt, const Ref<GameObject>& button);
+    // Using the control a prompt teaches also closes it: a press of the
+    // button, or a push of the stick or keys after they were let go.
+    void ClosePromptByItsControl();
     void Freeze(bool frozen);
     void ShowSoundState();
     // The timer display shows exactly while its protection runs; the bar is the time left.
     static void ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total);
 
     bool loading_ = false;
+    std::int64_t promptShownAt_ = -1;  // frame count when the prompt came up
+    bool moveLetGo_ = false;           // movement was at rest once since the move prompt came up
 };
 
 }  // namespace dw

@@ -11,8 +11,26 @@ namespace {
 
 constexpr int kPageSize = 2048;    // pixels; every renderer we target takes this
 constexpr int kMaxRaster = 4096;   // pixels; larger draws are scaled up from this
-constexpr int kPadding = 1;        // transparent pixels around each raster against filtering bleed
+constexpr int kPadding = 1;        // pixels around each raster against filtering bleed
 constexpr float kStepsPerOctave = 4;
+
+// Copies a raster's outermost pixels into its padding, so that filtering at
+// its edge blends with the edge itself and not with transparent black: a
+// sprite that is opaque to its edge (a tile of the seabed) shows no dark seam.
+void Extrude(SDL_Surface& s) {
+    if (SDL_MUSTLOCK(&s)) SDL_LockSurface(&s);
+    auto row = [&](int y) { return static_cast<Uint32*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * (s.pitch / 4); };
+    for (int y = kPadding; y < s.h - kPadding; ++y) {
+        Uint32* line = row(y);
+        std::fill_n(line, kPadding, line[kPadding]);
+        std::fill_n(line + s.w - kPadding, kPadding, line[s.w - 1 - kPadding]);
+    }
+    for (int i = 0; i < kPadding; ++i) {
+        std::copy_n(row(kPadding), s.w, row(i));
+        std::copy_n(row(s.h - 1 - kPadding), s.w, row(s.h - 1 - i));
+    }
+    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+}
 
 sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
     sdl::RWops rw(SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size())));
@@ -26,6 +44,7 @@ sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
     SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
     SDL_Rect at{kPadding, kPadding, argb->w, argb->h};
     SDL_BlitSurface(argb.get(), nullptr, padded.get(), &at);
+    Extrude(*padded);
     return padded;
 }
 
@@ -97,7 +116,7 @@ SpriteAtlas::Page* SpriteAtlas::NewPage(int w, int h) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // A fresh page holds whatever the driver left there; the padding must read transparent.
+    // A fresh page holds whatever the driver left there; the space between rasters must read transparent.
     std::vector<Uint32> clear(static_cast<std::size_t>(w) * h, 0);
     SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
     pages_.push_back(Page{std::unique_ptr<SDL_Texture, TextureDeleter>(t), ShelfPacker(w, h)});

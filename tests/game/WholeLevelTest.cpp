@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 
+#include "engine/store/KeyValueStore.hpp"
+#include "flow/GlobalValue.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw {
@@ -14,6 +15,11 @@ namespace {
 struct RunOutput {
     int exitCode;
     std::string result;  // the RESULT line without its wall time
+
+    int Value(const std::string& key) const {
+        std::size_t at = result.find(" " + key + "=");
+        return at == std::string::npos ? -1 : std::stoi(result.substr(at + key.size() + 2));
+    }
 };
 
 RunOutput Deepwake(const std::string& args) {
@@ -29,24 +35,65 @@ RunOutput Deepwake(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, result};
 }
 
-class WholeLevel : public ::testing::TestWithParam<int> {};
+// A bot run on a fresh store, recorded, and its replay on another fresh store.
+struct BotRun {
+    test::TempFolder folder;
+    RunOutput played;
+    RunOutput again;
+
+    explicit BotRun(const std::string& what) {
+        const std::string replay = (folder.Path() / "run.jsonl").string();
+        played =
+            Deepwake("--headless " + what + " --bot --seed 7 --record " + replay + " --data-dir " + data().string());
+        again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "again").string());
+    }
+    std::filesystem::path data() const { return folder.Path() / "data"; }
+};
+
+struct PlayCase {
+    const char* name;
+    const char* args;
+    const char* result;  // how the RESULT line starts
+};
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeLevel : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(WholeLevel, TheBotFinishesItAndItsReplayEndsTheSameWay) {
-    test::TempFolder folder;
-    const std::string data = " --data-dir " + (folder.Path() / "data").string();
-    const std::string replay = (folder.Path() / "run.jsonl").string();
-    const std::string level = std::to_string(GetParam());
-    RunOutput played = Deepwake("--headless --level " + level + " --bot --seed 7 --record " + replay + data);
-    ASSERT_EQ(played.exitCode, 0);
-    EXPECT_NE(played.result.find("RESULT outcome=victory scene=Playing Campaign level=" + level), std::string::npos)
-        << played.result;
-    RunOutput again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "again").string());
-    EXPECT_EQ(again.exitCode, 0);
-    EXPECT_EQ(again.result, played.result);
+    BotRun run(GetParam().args);
+    ASSERT_EQ(run.played.exitCode, 0);
+    EXPECT_EQ(run.played.result.rfind(GetParam().result, 0), 0u) << run.played.result;
+    EXPECT_EQ(run.again.exitCode, 0);
+    EXPECT_EQ(run.again.result, run.played.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, WholeLevel, ::testing::Values(1, 2),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Plays, WholeLevel,
+    ::testing::Values(PlayCase{"Level1", "--level 1", "RESULT outcome=victory scene=Playing Campaign level=1"},
+                      PlayCase{"Level2", "--level 2", "RESULT outcome=victory scene=Playing Campaign level=2"},
+                      PlayCase{"TutorialAnsweringItsPrompts", "--scene Tutorial",
+                               "RESULT outcome=victory scene=Tutorial"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A new player's endless run: the tutorial segments, then the groups, until
+// the trench ends it. Its best distance, its coins and the finished tutorial
+// are on disk once the program has exited.
+TEST(WholeEndlessRun, TheBotGoesPast300MetresAndItsReplayEndsTheSameWay) {
+    BotRun run("--scene \"Playing Endless\"");
+    ASSERT_EQ(run.played.exitCode, 0);
+    EXPECT_EQ(run.played.result.rfind("RESULT outcome=gameover scene=Playing Endless", 0), 0u) << run.played.result;
+    const int metres = run.played.Value("distance");
+    EXPECT_GE(metres, 300) << run.played.result;
+    EXPECT_EQ(run.again.exitCode, 0);
+    EXPECT_EQ(run.again.result, run.played.result);
+
+    KeyValueStore store(run.data());
+    KeyValueStore::SetMain(&store);
+    EXPECT_EQ(GlobalValue::BestDistance(), metres);
+    EXPECT_EQ(GlobalValue::CompleteTutorial(), 1);
+    EXPECT_EQ(GlobalValue::SavedCoins(), 200 + run.played.Value("coins")) << "past 100 m the run's coins are credited";
+    KeyValueStore::SetMain(nullptr);
+}
 
 TEST(WindowRun, ARunRecordedInAWindowReplaysHeadlessToTheSameEnd) {
     // A window draws every frame with its stepped objects between two steps;

@@ -12,21 +12,26 @@ using test::MenuScene;
 using test::MenuSceneDef;
 
 enum class Step {
-    Begin,        // past the start panel
-    Wait,         // 1.4 s: not yet the end panel
-    WaitPanel,    // 1.6 s: past the end panel's delay
-    Pause,        // the pause button
-    PauseKey,     // the "Pause" input pressed and let go
+    Begin,      // past the start panel
+    Wait,       // 1.4 s: not yet the end panel
+    WaitPanel,  // 1.6 s: past the end panel's delay
+    Pause,      // the pause button
+    PauseKey,   // the "Pause" input pressed and let go
     Win,
     Lose,
-    PromptMove,
+    PromptMove,  // a prompt comes up, and a frame goes by
     PromptShoot,
     PromptDash,
     ClosePrompt,  // the prompt's close button
+    PressShoot,   // the "Shoot" input pressed and let go
+    PressDash,
+    ShootAsPromptShows,  // a press that goes down in the frame the shoot prompt comes up
+    Steer,               // movement held for a few frames
+    LetGo,               // movement at rest
     Restart,
     Next,
     Home,
-    Loaded,       // frames until the scene has been replaced
+    Loaded,  // frames until the scene has been replaced
 };
 
 struct FlowCase {
@@ -70,15 +75,37 @@ void Apply(MenuScene& s, Step step) {
             break;
         case Step::PromptMove:
             s.menu->ShowTutorialMove();
+            s.Frame();
             break;
         case Step::PromptShoot:
             s.menu->ShowTutorialShoot();
+            s.Frame();
             break;
         case Step::PromptDash:
             s.menu->ShowTutorialDash();
+            s.Frame();
             break;
         case Step::ClosePrompt:
             s.menu->HideTutorial();
+            break;
+        case Step::PressShoot:
+        case Step::PressDash:
+        case Step::ShootAsPromptShows: {
+            const char* button = step == Step::PressDash ? "Dash" : "Shoot";
+            s.scene.input.InjectButton(button, true);
+            if (step == Step::ShootAsPromptShows) s.menu->ShowTutorialShoot();
+            s.Frame();
+            s.scene.input.InjectButton(button, false);
+            s.Frame();
+            break;
+        }
+        case Step::Steer:
+            s.scene.Steer(0.3f, -0.8f);
+            s.Frame(3);
+            break;
+        case Step::LetGo:
+            s.scene.Steer(0, 0);
+            s.Frame();
             break;
         case Step::Restart:
             s.menu->RestarLevel();
@@ -136,6 +163,17 @@ const FlowCase kFlows[] = {
     {"PromptFreezes", kCampaign, 1, {Begin, PromptShoot}, "HUD+Tutorial Shoot", 0},
     {"ClosingThePromptResumes", kCampaign, 1, {Begin, PromptMove, ClosePrompt}, "HUD", 1},
     {"PauseOverAPromptResumesAndKeepsIt", kCampaign, 1, {Begin, PromptDash, Pause}, "HUD+Tutorial Dash", 1},
+    {"ShootClosesTheShootPrompt", kCampaign, 1, {Begin, PromptShoot, PressShoot}, "HUD", 1},
+    {"DashClosesTheDashPrompt", kCampaign, 1, {Begin, PromptDash, PressDash}, "HUD", 1},
+    {"DashLeavesTheShootPrompt", kCampaign, 1, {Begin, PromptShoot, PressDash}, "HUD+Tutorial Shoot", 0},
+    {"APressAsThePromptComesUpLeavesIt", kCampaign, 1, {Begin, ShootAsPromptShows}, "HUD+Tutorial Shoot", 0},
+    {"SteeringHeldFromBeforeLeavesTheMovePrompt",
+     kCampaign,
+     1,
+     {Begin, Steer, PromptMove, Steer},
+     "HUD+Tutorial Move",
+     0},
+    {"SteeringAfterLettingGoClosesIt", kCampaign, 1, {Begin, Steer, PromptMove, LetGo, Steer}, "HUD", 1},
     {"LoadingPanelOverThePause", kCampaign, 1, {Begin, Pause, Restart}, "Pause+Loading", 0},
     {"RestartFromThePauseUnfreezes", kCampaign, 1, {Begin, Pause, Restart, Loaded}, "", 1, "Playing Campaign", 1},
     {"RestartAfterAFailure", kCampaign, 2, {Begin, Lose, WaitPanel, Restart, Loaded}, "", 1, "Playing Campaign", 2},

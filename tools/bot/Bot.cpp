@@ -30,9 +30,13 @@ constexpr float kShotRange = 8;          // units ahead of the bow it shoots at
 constexpr int kFramesBetweenShots = 20;    // a rocket's flight to a close mine, so one is not wasted on it
 constexpr float kRocketHalfWidth = 0.08f;  // units either side of the muzzle line a rocket sweeps
 constexpr float kGoalBand = 0.6f;        // units off a pickup's height at which a lane still leads to it
+constexpr float kShootFirst = 2.5f;      // units: farther than this, a hazard a rocket can clear leaves its lane open
 
-// What a pickup is worth to the bot: stars first, then items and boxes, then coins.
+// What a pickup is worth to the bot: stars first, then items and boxes, then
+// a hazard it can shoot out of its way, then coins.
 float ValueOf(const GameObject& o) {
+    if (const auto* hazard = o.GetComponent<ObstacleDamage>())
+        return hazard->isActiveAndEnabled() && hazard->canBeKill ? 2 : 0;
     if (o.GetComponent<BigStar>()) return 8;
     if (o.GetComponent<StatusItem>()) return 4;
     if (o.GetComponent<RewardedBox>()) return 3;
@@ -73,7 +77,9 @@ float Bot::RockAhead(float x, float y, float distance) const {
 float Bot::HazardAhead(float x, float y, float distance) const {
     if (!hazards_) return distance;
     RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, hazards_, QueryTriggers::Hit);
-    return HazardOf(hit) ? hit.distance : distance;
+    const ObstacleDamage* hazard = HazardOf(hit);
+    if (!hazard || (hazard->canBeKill && hit.distance > kShootFirst)) return distance;
+    return hit.distance;
 }
 
 float Bot::Clearance(float x, float y) const {
@@ -83,15 +89,19 @@ float Bot::Clearance(float x, float y) const {
 
 void Bot::FindGoals(const Player& player) {
     goals_.clear();
-    if (!pickups_) return;
+    if (!pickups_ && !hazards_) return;
     Vector2 at = player.transform().position();
     Vector2 centre{at.x + lookAhead / 2, at.y};
-    Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_, QueryTriggers::Hit,
-                             found_);
+    // A hazard to shoot is a goal where the muzzle lines up with it.
+    const float muzzleBelow = player.shootPoint ? at.y - player.shootPoint->transform().position().y : 0;
+    Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_ | hazards_,
+                             QueryTriggers::Hit, found_);
     for (Collider2D* c : found_) {
         GameObject& o = c->gameObject();
         if (float value = ValueOf(o); value > 0) {
-            goals_.push_back({o.transform().position(), value, o.GetComponent<RewardedBox>() != nullptr});
+            Vector2 goal = o.transform().position();
+            if (o.GetComponent<ObstacleDamage>()) goal.y += muzzleBelow;
+            goals_.push_back({goal, value, o.GetComponent<RewardedBox>() != nullptr});
         }
     }
 }
@@ -199,6 +209,7 @@ float Bot::ChooseLane(const Player& player) {
 }
 
 void Bot::BeginFrame() {
+    if (prompts_.Answer(world_.time.frameCount())) return;
     GameManager* game = GameManager::Instance;
     Player* player = game ? game->Player() : nullptr;
     Camera* camera = Camera::main(world_);

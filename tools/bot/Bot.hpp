@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
+#include "tools/bot/PromptAnswerer.hpp"
 
 namespace dw {
 
@@ -19,7 +20,8 @@ class World;
 // can reach, steers into it, keeps inside the screen and rides the scroll
 // to the gate. Hazards count as rock; it shoots the ones a rocket can
 // clear from its path, steers for pickups it can reach through open water
-// and dashes into reward boxes. It also plays in a window, for people to watch.
+// and dashes into reward boxes; it answers tutorial prompts with the control
+// they teach. It also plays in a window, for people to watch.
 class Bot : public System {
 public:
     Bot(World& world, InputSystem& input);
@@ -52,6 +54,7 @@ private:
 
     World& world_;
     InputSystem& input_;
+    PromptAnswerer prompts_{input_};
     LayerMask solid_ = 0;
     float lane_ = 0;       // the height it steers for
     bool braking_ = false;  // a wall is close ahead in its lane

@@ -1,0 +1,140 @@
+#include "flow/PlatformManager.hpp"
+
+#include <algorithm>
+
+#include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
+#include "player/Player.hpp"
+
+namespace dw {
+
+DW_COMPONENT(PlatformManager);
+
+namespace {
+
+// The first empty entry of a template list, as "field/index", or "".
+std::string EmptyEntry(const std::vector<Ref<GameObject>>& list, const std::string& field) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) return field + "/" + std::to_string(i);
+    }
+    return {};
+}
+
+}  // namespace
+
+void PlatformManager::PlatformContainer::Reflect(RecordBuilder<PlatformContainer>& r) {
+    r.Field("numberOfLevelSpawn", &PlatformContainer::numberOfLevelSpawn)
+        .Field("Platforms", &PlatformContainer::Platforms);
+}
+
+void PlatformManager::Reflect(TypeBuilder<PlatformManager>& t) {
+    t.Field("showPlatformType", &PlatformManager::showPlatformType, {"Random", "Order", "OrderToRandom"})
+        .Field("SpawnPoint", &PlatformManager::SpawnPoint)
+        .Field("MaxPlatform", &PlatformManager::MaxPlatform)
+        .Field("step", &PlatformManager::step)
+        .Field("Tutorials", &PlatformManager::Tutorials)
+        .Field("Levels", &PlatformManager::Levels)
+        .Field("listOrderPlatforms", &PlatformManager::listOrderPlatforms)
+        .Field("currentGroup", &PlatformManager::currentGroup)
+        .Field("numberOfLevelSpawned", &PlatformManager::numberOfLevelSpawned);
+}
+
+std::string PlatformManager::CheckLoaded() const {
+    if (!SpawnPoint) return "SpawnPoint: no spawn point is set";
+    if (step <= 0) return "step: a segment must be longer than 0 units, not " + std::to_string(step);
+    std::string empty = EmptyEntry(Tutorials, "Tutorials");
+    if (empty.empty()) empty = EmptyEntry(listOrderPlatforms, "listOrderPlatforms");
+    for (std::size_t i = 0; i < Levels.size() && empty.empty(); ++i) {
+        empty = EmptyEntry(Levels[i].Platforms, "Levels/" + std::to_string(i) + "/Platforms");
+    }
+    return empty.empty() ? std::string() : empty + ": no segment template";
+}
+
+void PlatformManager::Start() {
+    GameObject* container = world().CreateObject("Container");
+    container->transform().SetPosition(transform().position());
+    container->transform().SetRotation(transform().rotation());
+    Container = container;
+    if (SpawnPoint) SpawnPoint->SetPosition({0, 0, 0});
+    isCompleteTutorial = GlobalValue::CompleteTutorial() == 1;
+}
+
+void PlatformManager::Update() {
+    if (!Container) return;
+    if (Container->transform().childCount() < MaxPlatform) Spawn();
+    RemoveLeftBehind();
+}
+
+const GameObject* PlatformManager::NextTutorial() {
+    const int count = static_cast<int>(Tutorials.size());
+    if (isCompleteTutorial || currentTutorial >= count) return nullptr;
+    const GameObject* chosen = Tutorials[static_cast<std::size_t>(currentTutorial)].get();
+    currentTutorial += 1;
+    // Done once its last segment is placed, even if the run ends before the player gets there.
+    if (currentTutorial == count) GlobalValue::CompleteTutorial(1);
+    return chosen;
+}
+
+const GameObject* PlatformManager::NextInOrder() {
+    const int count = static_cast<int>(listOrderPlatforms.size());
+    // An ordered mode with nothing to order falls back on the random choice.
+    if (showPlatformType == ShowPlatformType::Random || count == 0) return nullptr;
+    if (currentOrder >= count) currentOrder = 0;
+    const GameObject* chosen = listOrderPlatforms[static_cast<std::size_t>(currentOrder)].get();
+    currentOrder += 1;
+    if (currentOrder == count) {
+        if (showPlatformType == ShowPlatformType::Order)
+            currentOrder = 0;
+        else
+            showPlatformType = ShowPlatformType::Random;
+    }
+    return chosen;
+}
+
+const GameObject* PlatformManager::NextAtRandom() {
+    const int groups = static_cast<int>(Levels.size());
+    if (groups == 0) return nullptr;
+    currentGroup = std::clamp(currentGroup, 0, groups - 1);
+    // A group without segments lasts no segments.
+    while (Levels[static_cast<std::size_t>(currentGroup)].Platforms.empty() && currentGroup + 1 < groups) {
+        currentGroup += 1;
+        numberOfLevelSpawned = 0;
+    }
+    PlatformContainer& group = Levels[static_cast<std::size_t>(currentGroup)];
+    if (group.Platforms.empty()) return nullptr;
+    const int pick = world().random.Range(0, static_cast<int>(group.Platforms.size()));
+    const GameObject* chosen = group.Platforms[static_cast<std::size_t>(pick)].get();
+    numberOfLevelSpawned += 1;
+    // The last group is drawn from for the rest of the run.
+    if (numberOfLevelSpawned >= group.numberOfLevelSpawn && currentGroup + 1 < groups) {
+        currentGroup += 1;
+        numberOfLevelSpawned = 0;
+    }
+    return chosen;
+}
+
+void PlatformManager::Spawn() {
+    if (!Container || !SpawnPoint) return;
+    const GameObject* chosen = NextTutorial();
+    if (!chosen) chosen = NextInOrder();
+    if (!chosen) chosen = NextAtRandom();
+    if (!chosen) return;
+    const Vector3 at = SpawnPoint->position();
+    world().Instantiate(*chosen, at, SpawnPoint->rotation(), Container.get());
+    SpawnPoint->SetPosition({at.x + static_cast<float>(step), 0, 0});
+}
+
+void PlatformManager::RemoveLeftBehind() {
+    // Without a submarine there is nothing to measure "behind" by.
+    const GameManager* game = GameManager::Instance;
+    const Player* player = game ? game->Player() : nullptr;
+    if (!player) return;
+    const float playerX = player->transform().position().x;
+    const float behind = 2.0f * static_cast<float>(step);
+    for (Transform* segment : Container->transform().children()) {
+        GameObject& o = segment->gameObject();
+        if (!o.destroyed() && segment->position().x + behind < playerX) world().Destroy(&o);
+    }
+}
+
+}  // namespace dw
