@@ -51,6 +51,14 @@ const ObstacleDamage* HazardOf(const RaycastHit2D& hit) {
     return hazard && hazard->isActiveAndEnabled() && hazard->dealDamage > 0 ? hazard : nullptr;
 }
 
+// How far a hazard ray runs through open water: to a hazard that hurts, or
+// all the way when a hazard a rocket can clear is not yet close.
+float BlockedAt(const RaycastHit2D& hit, float distance) {
+    const ObstacleDamage* hazard = HazardOf(hit);
+    if (!hazard || (hazard->canBeKill && hit.distance > kShootFirst)) return distance;
+    return hit.distance;
+}
+
 }  // namespace
 
 Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input) {
@@ -76,10 +84,8 @@ float Bot::RockAhead(float x, float y, float distance) const {
 
 float Bot::HazardAhead(float x, float y, float distance) const {
     if (!hazards_) return distance;
-    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, hazards_, QueryTriggers::Hit);
-    const ObstacleDamage* hazard = HazardOf(hit);
-    if (!hazard || (hazard->canBeKill && hit.distance > kShootFirst)) return distance;
-    return hit.distance;
+    return BlockedAt(Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, hazards_, QueryTriggers::Hit),
+                     distance);
 }
 
 float Bot::Clearance(float x, float y) const {
@@ -172,9 +178,7 @@ float Bot::ChooseLane(const Player& player) {
     std::fill(hazardOpen_.begin(), hazardOpen_.end(), lookAhead);
     if (hazardsInView) {
         Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, hazards_, QueryTriggers::Hit, laneHits_);
-        for (std::size_t i = 0; i < laneHits_.size(); ++i) {
-            if (HazardOf(laneHits_[i])) hazardOpen_[i] = laneHits_[i].distance;
-        }
+        for (std::size_t i = 0; i < laneHits_.size(); ++i) hazardOpen_[i] = BlockedAt(laneHits_[i], lookAhead);
     }
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {
