@@ -47,6 +47,8 @@ bool GlobalValue::TutorialShoot() { return Flag("TutorialShoot"); }
 void GlobalValue::TutorialShoot(bool value) { Flag("TutorialShoot", value); }
 bool GlobalValue::TutorialDash() { return Flag("TutorialDash"); }
 void GlobalValue::TutorialDash(bool value) { Flag("TutorialDash", value); }
+bool GlobalValue::ReducedFlashing() { return Flag("ReducedFlashing"); }
+void GlobalValue::ReducedFlashing(bool value) { Flag("ReducedFlashing", value); }
 bool GlobalValue::TutoriaMove() { return Flag("TutoriaMove"); }
 void GlobalValue::TutoriaMove(bool value) { Flag("TutoriaMove", value); }
 int GlobalValue::CompleteTutorial() { return Read("_isCompleteTutorial", 0); }

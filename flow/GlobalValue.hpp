@@ -53,6 +53,9 @@ public:
     static void TutoriaMove(bool value);
     static int CompleteTutorial();  // "_isCompleteTutorial"
     static void CompleteTutorial(int value);
+    // "ReducedFlashing": lightning, laser warnings, mine lights and the damage blink stay steady.
+    static bool ReducedFlashing();
+    static void ReducedFlashing(bool value);
 
     static int SavedLives();  // "Lives", 3
     static void SavedLives(int value);

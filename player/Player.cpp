@@ -15,6 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
 #include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
 #include "player/GiveDamage.hpp"
@@ -256,7 +257,13 @@ void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
 Routine Player::BlinkEffecrCo() {
     if (!playerImage) co_return;
     isBlinking = true;
-    const int cycles = static_cast<int>(blinkingTime * 0.5f / kBlinkPhase);
+    int cycles = static_cast<int>(blinkingTime * 0.5f / kBlinkPhase);
+    if (GlobalValue::ReducedFlashing()) {
+        // The same spell of invulnerability, shown by a steady tint instead of a blink.
+        if (playerImage) playerImage->color = blinkColor;
+        co_await WaitForSeconds{2 * kBlinkPhase * static_cast<float>(cycles)};
+        cycles = 0;
+    }
     for (int i = 0; i < cycles; ++i) {
         if (playerImage) playerImage->color = blinkColor;
         co_await WaitForSeconds{kBlinkPhase};

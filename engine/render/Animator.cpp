@@ -152,6 +152,7 @@ void Animator::Enter(int state) {
     finished_ = false;
     shownFrame_ = -1;
     Apply();
+    for (const std::string& method : data_->states[state].onEnter) gameObject().SendMessage(method);
 }
 
 void Animator::Apply() {

@@ -101,6 +101,7 @@ private:
         state.frameRate = Number(s, "fps", state.frameRate, at);
         if (state.frameRate <= 0) Fail(at + "/fps", "expected frames per second above 0");
         state.loop = Flag(s, "loop", state.loop, at);
+        state.onEnter = Names(s, "onEnter", at);
         state.onEnd = Names(s, "onEnd", at);
         if (s.contains("tweens")) {
             const Json& list = s["tweens"];

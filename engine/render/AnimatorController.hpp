@@ -15,7 +15,7 @@ namespace dw {
 //     "parameters": { "health": 1 },
 //     "states": [
 //       { "name": "idle", "frames": ["sub_0.svg", "sub_1.svg"], "fps": 8, "loop": true },
-//       { "name": "attack", "loop": false, "onEnd": ["AttackDone"],
+//       { "name": "attack", "loop": false, "onEnter": ["Play"], "onEnd": ["AttackDone"],
 //         "tweens": [ { "property": "scale", "from": [1, 1], "to": [1.2, 0.9],
 //                       "duration": 0.15, "wrap": "pingpong", "smooth": true } ] } ],
 //     "transitions": [

@@ -31,6 +31,7 @@ struct AnimationState {
     float frameRate = 12;                // frames per second at speed 1
     bool loop = true;
     std::vector<AnimationTween> tweens;
+    std::vector<std::string> onEnter;    // methods called on the object as the state is entered
     std::vector<std::string> onEnd;      // methods called on the object at the state's end
     // Seconds from start to end at speed 1.
     float length() const;

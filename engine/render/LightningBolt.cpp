@@ -25,6 +25,7 @@ void LightningBolt::Reflect(TypeBuilder<LightningBolt>& t) {
         .Field("sortingLayer", &LightningBolt::sortingLayer)
         .Field("sortingOrder", &LightningBolt::sortingOrder)
         .Field("repeatEvery", &LightningBolt::repeatEvery)
+        .Field("steady", &LightningBolt::steady)
         .Method("Trigger", &LightningBolt::Trigger);
 }
 
@@ -46,6 +47,10 @@ void LightningBolt::Update() {
 }
 
 void LightningBolt::Trigger() {
+    if (steady && !offsets_.empty()) {
+        until_ = time().time() + duration;
+        return;
+    }
     if (seed_ == 0) {
         // Seeded from where the bolt is, so that bolts of copied objects differ
         // while a run still draws the same pictures every time.

@@ -14,7 +14,9 @@ class RenderSystem;
 
 // A lightning line between two end points. Trigger draws one short jagged
 // bolt that stays for `duration`; triggering again while it shows draws a
-// fresh bolt. The bolt follows its end points while it shows.
+// fresh bolt. The bolt follows its end points while it shows. A steady bolt
+// (for players who ask for less flashing) keeps its first shape and is drawn
+// dimmer, so retriggering it every step shows one calm line.
 class LightningBolt : public Behaviour {
 public:
     Ref<Transform> startPoint;          // one end; this object when unset
@@ -28,6 +30,7 @@ public:
     int sortingLayer = 0;               // as for sprites
     int sortingOrder = 100;             // as for sprites
     float repeatEvery = 0;              // seconds of game time between bolts it fires by itself; 0: only on Trigger
+    bool steady = false;                // keeps its shape when triggered again and draws dimmer
 
     static void Reflect(TypeBuilder<LightningBolt>& t);
 

@@ -40,6 +40,49 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+void CopyRegion(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float rotation,
+                int flip) {
+    if (rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(r, texture, &src, &dst);
+    } else {
+        // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(r, texture, &src, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// A sprite whose picture is scrolled by offset (0..1 of its width and height), wrapping around.
+void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Vector2 size, Vector2 offset,
+                  float rotation, int flip) {
+    // The picture wraps: up to two pieces across and two up, each cut at a whole
+    // raster pixel so the pieces meet without a gap or an overlap.
+    int kx = static_cast<int>(std::lround(offset.x * region.w)) % region.w;
+    int ky = static_cast<int>(std::lround(offset.y * region.h)) % region.h;
+    struct Span {
+        int from, count;  // raster pixels
+        float start;      // where the piece starts on the sprite, 0..1 from its left (bottom)
+    };
+    Span xs[2] = {{kx, region.w - kx, 0}, {0, kx, static_cast<float>(region.w - kx) / region.w}};
+    // Counted from the bottom of the picture here; raster rows run from the top.
+    Span ys[2] = {{ky, region.h - ky, 0}, {0, ky, static_cast<float>(region.h - ky) / region.h}};
+    float radians = rotation * 3.14159265f / 180;
+    float cosR = std::cos(radians), sinR = std::sin(radians);
+    for (const Span& sx : xs) {
+        for (const Span& sy : ys) {
+            if (sx.count == 0 || sy.count == 0) continue;
+            float fw = static_cast<float>(sx.count) / region.w, fh = static_cast<float>(sy.count) / region.h;
+            float mx = sx.start + fw / 2, my = sy.start + fh / 2;  // the piece's middle on the sprite
+            if (flip & SDL_FLIP_HORIZONTAL) mx = 1 - mx;
+            if (flip & SDL_FLIP_VERTICAL) my = 1 - my;
+            float cx = (mx - 0.5f) * size.x, cy = (my - 0.5f) * size.y;  // y up
+            float ox = cx * cosR - cy * sinR, oy = cx * sinR + cy * cosR;
+            float pw = fw * size.x, ph = fh * size.y;
+            SDL_FRect dst{center.x + ox - pw / 2, center.y - oy - ph / 2, pw, ph};
+            SDL_Rect src{region.x + sx.from, region.y + (region.h - sy.from - sy.count), sx.count, sy.count};
+            CopyRegion(r, region.texture, src, dst, rotation, flip);
+        }
+    }
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
@@ -185,18 +228,18 @@ void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
     if (!region) return;
 
     Vector2 center = ToOutput(position);
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
-    SDL_Rect src{region->x, region->y, region->w, region->h};
     Tint(region->texture, s.color);
     int flip = SDL_FLIP_NONE;
     if (s.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (s.flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;
-    SDL_Renderer* r = display_->renderer();
-    if (rotation == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(r, region->texture, &src, &dst);
+    Vector2 scroll{s.textureOffset.x - std::floor(s.textureOffset.x),
+                   s.textureOffset.y - std::floor(s.textureOffset.y)};
+    if (scroll == Vector2{}) {
+        SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+        SDL_Rect src{region->x, region->y, region->w, region->h};
+        CopyRegion(display_->renderer(), region->texture, src, dst, rotation, flip);
     } else {
-        // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyExF(r, region->texture, &src, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        DrawScrolled(display_->renderer(), *region, center, {w, h}, scroll, rotation, flip);
     }
     ++stats_.sprites;
 }
@@ -206,8 +249,9 @@ void RenderSystem::DrawBolt(const LightningBolt& b) {
     std::vector<Vector2> points = b.Points();
     if (points.size() < 2) return;
     Color glow = b.color;
-    glow.a *= 0.35f;
-    Color core = Color::Lerp(b.color, Color::white(), 0.6f);
+    glow.a *= b.steady ? 0.25f : 0.35f;
+    Color core = b.steady ? Color::Lerp(b.color, Color::white(), 0.2f) : Color::Lerp(b.color, Color::white(), 0.6f);
+    if (b.steady) core.a *= 0.7f;
     Strip(points, b.glowWidth * ppu, glow);
     Strip(points, b.width * ppu, core);
 }

@@ -15,7 +15,8 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingLayer", &SpriteRenderer::sortingLayer)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("textureOffset", &SpriteRenderer::textureOffset);
 }
 
 void SpriteRenderer::OnEnable() {

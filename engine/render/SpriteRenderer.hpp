@@ -20,6 +20,9 @@ public:
     bool flipY = false;       // mirror top-bottom
     int sortingLayer = 0;     // coarse draw order: background, level, player, effects...
     int sortingOrder = 0;     // draw order within the layer
+    // Scrolls the picture inside the sprite's rectangle, in picture widths and
+    // heights; it wraps around, so a picture whose edges match repeats seamlessly.
+    Vector2 textureOffset;
 
     static void Reflect(TypeBuilder<SpriteRenderer>& t);
 

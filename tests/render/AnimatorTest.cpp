@@ -18,7 +18,7 @@ constexpr const char* kMachine = R"({
   "parameters": { "health": 1 },
   "states": [
     { "name": "idle", "tweens": [ { "property": "scale", "from": [1, 1], "to": [1, 1], "duration": 1 } ] },
-    { "name": "attack", "loop": false, "onEnd": ["AttackDone"],
+    { "name": "attack", "loop": false, "onEnter": ["AttackBegun"], "onEnd": ["AttackDone"],
       "tweens": [ { "property": "scale", "from": [1, 1], "to": [2, 3], "duration": 0.5, "smooth": false } ] },
     { "name": "hurt", "loop": false, "tweens": [ { "property": "color", "from": [1, 0, 0, 1], "to": [1, 0, 0, 1], "duration": 0.2 } ] },
     { "name": "dead", "loop": false }
@@ -32,12 +32,16 @@ constexpr const char* kMachine = R"({
   ]
 })";
 
-// Counts the end-of-state event the machine sends.
+// Counts the start- and end-of-state events the machine sends.
 class AttackListener : public Behaviour {
 public:
+    int begun = 0;
     int done = 0;
+    void AttackBegun() { ++begun; }
     void AttackDone() { ++done; }
-    static void Reflect(TypeBuilder<AttackListener>& t) { t.Method("AttackDone", &AttackListener::AttackDone); }
+    static void Reflect(TypeBuilder<AttackListener>& t) {
+        t.Method("AttackBegun", &AttackListener::AttackBegun).Method("AttackDone", &AttackListener::AttackDone);
+    }
 };
 
 struct Rig {
@@ -106,12 +110,14 @@ TEST(AnimatorTest, TweensDriveTheObjectAndItsLookReturnsWhenTheStateIsLeft) {
     rig.Run(0.02f);
     rig.animator->SetTrigger("attack");
     rig.Run(0.02f);
+    EXPECT_EQ(rig.listener->begun, 1) << "the start event as the state is entered";
     rig.Run(0.26f);  // half of the 0.5 s tween
     EXPECT_NEAR(rig.animator->transform().localScale().x, 2 * 1.5f, 0.05f);
     EXPECT_NEAR(rig.animator->transform().localScale().y, 2 * 2.0f, 0.1f);
     rig.Run(0.3f);
     EXPECT_EQ(rig.animator->currentState(), "idle");
     EXPECT_EQ(rig.listener->done, 1) << "one end event per time the state ends";
+    EXPECT_EQ(rig.listener->begun, 1);
     EXPECT_NEAR(rig.animator->transform().localScale().x, 2, 1e-4f);
 
     rig.animator->SetFloat("health", 0.1f);

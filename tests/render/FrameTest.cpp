@@ -124,6 +124,25 @@ TEST_F(OverlayTest, ALightningBoltShowsBetweenItsEndsForItsDuration) {
     EXPECT_TRUE(platform.Draw().At(640, 360).Near(kBackground));
 }
 
+TEST_F(OverlayTest, ASteadyBoltKeepsItsShapeWhenTriggeredAgainAndIsDrawnDimmer) {
+    World& world = platform.world;
+    auto* bolt = world.CreateObject("Bolt")->AddComponent<LightningBolt>();
+    GameObject* end = world.CreateObject("End");
+    end->transform().SetPosition({3, 0});
+    bolt->endPoint = &end->transform();
+    bolt->Trigger();
+    std::vector<Vector2> first = bolt->Points();
+    bolt->Trigger();
+    EXPECT_NE(bolt->Points(), first) << "a plain bolt is drawn afresh each time";
+    const int plain = BrightPixels(platform.Draw(), 640, 330, 300, 60);
+
+    bolt->steady = true;
+    first = bolt->Points();
+    for (int i = 0; i < 5; ++i) bolt->Trigger();
+    EXPECT_EQ(bolt->Points(), first);
+    EXPECT_LT(BrightPixels(platform.Draw(), 640, 330, 300, 60), plain);
+}
+
 TEST_F(OverlayTest, AScreenshotFileHoldsTheFramesPixels) {
     test::TempFolder folder;
     AddLabel("Shot", {0, 0});

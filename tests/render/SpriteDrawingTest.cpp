@@ -151,6 +151,48 @@ TEST_F(SpriteDrawingTest, PngSpritesDrawAtTheirOwnPixelSize) {
     EXPECT_TRUE(shot.At(640, 367).Near(kBackground));
 }
 
+struct ScrollCase {
+    const char* name;
+    Vector2 offset;
+    float rotation;
+    bool flipX;
+    const char* colours;  // 'r' or 'b' at 0.2, 0.45, 0.8 and 0.95 of the sprite's width, from its left
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteScrollTest : public SpriteDrawingTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+// The halves picture is one unit (100 pixels) wide; an offset of 0.125 shows
+// red over [0, 0.375) and [0.875, 1) of the sprite and blue between.
+TEST_P(SpriteScrollTest, TheOffsetScrollsThePictureAroundInsideTheSprite) {
+    const ScrollCase& c = GetParam();
+    SpriteRenderer* s = AddSprite("halves.svg", {0, 0});
+    s->textureOffset = c.offset;
+    s->flipX = c.flipX;
+    s->transform().SetRotation(c.rotation);
+    const Screenshot& shot = platform.Draw();
+    const float along[] = {0.2f, 0.45f, 0.8f, 0.95f};
+    for (int i = 0; i < 4; ++i) {
+        Color want = c.colours[i] == 'r' ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+        for (float across : {0.0f, 0.35f}) {  // the middle and near the top, past a vertical cut
+            float x = (along[i] - 0.5f) * 100, y = across * 100;
+            bool turned = c.rotation != 0;
+            int px = static_cast<int>(640 + (turned ? -y : x)), py = static_cast<int>(360 - (turned ? x : y));
+            EXPECT_TRUE(shot.At(px, py).Near(want)) << "at " << along[i] << ", " << across;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteScrollTest,
+                         ::testing::Values(ScrollCase{"AnEighth", {0.125f, 0}, 0, false, "rbbr"},
+                                           ScrollCase{"WholeTurnsDropOut", {2.125f, 0}, 0, false, "rbbr"},
+                                           ScrollCase{"NegativeWrapsTheOtherWay", {-0.25f, 0}, 0, false, "brbb"},
+                                           ScrollCase{"MirroredAfterScrolling", {0.125f, 0}, 0, true, "bbrr"},
+                                           ScrollCase{"TurnedWithTheSprite", {0.125f, 0}, 90, false, "rbbr"},
+                                           ScrollCase{"AlsoScrolledUp", {0.125f, 0.3f}, 0, false, "rbbr"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SpriteDrawingTest, AFrameWithNothingNewUploadsNoTexture) {
     for (int i = 0; i < 20; ++i) AddSprite(i % 2 ? "white.svg" : "halves.svg", {i * 0.3f - 3, 0});
     platform.Draw();
