@@ -93,7 +93,7 @@ void MovingToPoints::PlayEndSound() {
 }
 
 void MovingToPoints::IOnStopMovingOn() {
-    Log::Info("IOnStopMovingOn");
+    Log::Debug("IOnStopMovingOn");
     isStop = true;
 }
 

@@ -26,7 +26,7 @@ void RotateAround::Update() {
 }
 
 void RotateAround::IOnStopMovingOn() {
-    Log::Info("IOnStopMovingOn");
+    Log::Debug("IOnStopMovingOn");
     isStop = true;
 }
 
