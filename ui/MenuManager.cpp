@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualInput.hpp"
@@ -129,23 +130,25 @@ void MenuManager::Update() {
     }
     ClosePromptByItsControl();
     // The key pauses only a running play: not over the start panel, an end panel or a load.
-    if (Input::GetButtonDown("Pause") && game->State() == GameState::Playing && !loading_) Pause();
+    bool running = game->State() == GameState::Playing && !loading_;
+    if (Input::GetButtonDown("Pause") && running) Pause();
+    // A player called away (another window, an unplugged pad) comes back to
+    // the pause panel, not to a play that went on or a frame that froze.
+    if (Application::interrupted() && running && world().time.timeScale == 1) ShowPause(true);
 }
 
 void MenuManager::Freeze(bool frozen) { world().time.timeScale = frozen ? 0.0f : 1.0f; }
 
 void MenuManager::Pause() {
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundPause);
-    if (world().time.timeScale != 1) {
-        Freeze(false);
-        Show(UI, true);
-        Show(PauseUI, false);
-    } else {
-        Freeze(true);
-        Show(UI, false);
-        Show(PauseUI, true);
-        PanelFocus::FirstButton(PauseUI.get());
-    }
+    ShowPause(world().time.timeScale == 1);
+}
+
+void MenuManager::ShowPause(bool paused) {
+    Freeze(paused);
+    Show(UI, !paused);
+    Show(PauseUI, paused);
+    if (paused) PanelFocus::FirstButton(PauseUI.get());
 }
 
 void MenuManager::ISuccess() { StartCoroutine(VictoryCo()); }

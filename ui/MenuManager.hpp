@@ -91,6 +91,8 @@ private:
     // button, or a push of the stick or keys after they were let go.
     void ClosePromptByItsControl();
     void Freeze(bool frozen);
+    // Pauses (the panel up, the game frozen) or resumes, without a sound.
+    void ShowPause(bool paused);
     void ShowSoundState();
     // The timer display shows exactly while its protection runs; the bar is the time left.
     static void ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total);

@@ -16,6 +16,11 @@ int Application::targetFrameRate() {
     return p ? p->targetFrameRate : -1;
 }
 
+bool Application::interrupted() {
+    PlatformSystem* p = PlatformSystem::current();
+    return p && p->interrupted();
+}
+
 void Application::SetTargetFrameRate(int fps) {
     if (PlatformSystem* p = PlatformSystem::current()) p->targetFrameRate = fps;
 }

@@ -14,6 +14,9 @@ public:
     // Frames per second the loop aims for; -1 lets vsync or the machine decide.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // True in the frame in which the player was taken from the game (the
+    // window lost focus, a gamepad was unplugged); never in recorded runs.
+    static bool interrupted();
 };
 
 }  // namespace dw

@@ -48,7 +48,9 @@ void PlatformSystem::BeginFrame() {
     InputSystem* input = world_.GetSystem<InputSystem>();
     if (!input) return;
     if (input->quitRequested()) world_.Quit();
+    interrupted_ = false;
     if (input->focusChanged() && pauseOnFocusLoss) SetPaused(!input->focused());
+    if (pauseOnFocusLoss && ((input->focusChanged() && !input->focused()) || input->gamepadLost())) interrupted_ = true;
     Hotkeys();
 }
 

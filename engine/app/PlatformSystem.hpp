@@ -32,7 +32,8 @@ public:
     int order() const override { return -200; }  // right after the input is polled
     void BeginFrame() override;
 
-    bool pauseOnFocusLoss = true;     // time and sound stand still while another window has focus
+    bool pauseOnFocusLoss = true;     // time and sound stand still while another window has focus, and
+                                      // interrupted() reports focus and gamepad losses (off in recorded runs)
     int targetFrameRate = -1;         // frames per second the loop aims for without vsync; -1: the screen's rate
     std::filesystem::path screenshotFolder = ".";  // where F12 saves
 
@@ -40,6 +41,9 @@ public:
     // for World::Frame; 0 while paused by focus loss.
     float WaitForNextFrame();
     bool paused() const { return paused_; }
+    // The player was taken from the game this frame: the window lost focus or
+    // a gamepad was unplugged. The game shows its pause panel then.
+    bool interrupted() const { return interrupted_; }
 
     // Saves the frame with this frame number (World time's frameCount) as a PNG.
     void ScreenshotAtFrame(std::filesystem::path file, std::int64_t frame);
@@ -58,6 +62,7 @@ private:
     std::shared_ptr<Display> display_;
     std::unique_ptr<PhysicsDebugView> physicsView_;
     bool paused_ = false;
+    bool interrupted_ = false;
     std::filesystem::path scheduledShot_;
     std::int64_t scheduledFrame_ = -1;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -40,9 +40,11 @@ void Gamepads::OnDeviceAdded(int deviceIndex) {
     Log::Info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
 }
 
-void Gamepads::OnDeviceRemoved(int instanceId) {
-    opened_.erase(instanceId);
+bool Gamepads::OnDeviceRemoved(int instanceId) {
     pads_.erase(instanceId);
+    if (opened_.erase(instanceId) == 0) return false;
+    Log::Info("gamepad disconnected");
+    return true;
 }
 
 void Gamepads::OnButton(int instanceId, int button, bool down, std::int64_t frame) {

@@ -24,7 +24,8 @@ public:
     bool LoadMappings(const std::filesystem::path& file);
 
     void OnDeviceAdded(int deviceIndex);
-    void OnDeviceRemoved(int instanceId);
+    // True when the pad was one of the connected ones.
+    bool OnDeviceRemoved(int instanceId);
     void OnButton(int instanceId, int button, bool down, std::int64_t frame);
     void OnAxis(int instanceId, int axis, std::int16_t value);
     // Lets go of everything (the window lost focus).

@@ -50,6 +50,7 @@ void InputSystem::BeginFrame() {
     virtual_.BeginFrame(frame_);
     pointerEvents_.clear();
     focusChanged_ = false;
+    gamepadLost_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     UpdateAxes(world_.time.unscaledDeltaTime());
@@ -102,7 +103,7 @@ void InputSystem::Handle(const SDL_Event& e) {
             pads_.OnDeviceAdded(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            pads_.OnDeviceRemoved(e.cdevice.which);
+            if (pads_.OnDeviceRemoved(e.cdevice.which)) gamepadLost_ = true;
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:

@@ -60,6 +60,8 @@ public:
     bool GetPadButton(PadButton button) const { return pads_.Held(button); }
     bool GetPadButtonDown(PadButton button) const { return pads_.Down(button, frame_); }
     int connectedGamepads() const { return pads_.connected(); }
+    // A connected gamepad was unplugged this frame.
+    bool gamepadLost() const { return gamepadLost_; }
 
     // The mouse in design pixels, origin bottom-left.
     Vector2 mousePosition() const { return mouse_; }
@@ -125,6 +127,7 @@ private:
     bool quitRequested_ = false;
     bool focused_ = true;
     bool focusChanged_ = false;
+    bool gamepadLost_ = false;
 };
 
 }  // namespace dw
