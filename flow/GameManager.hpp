@@ -11,6 +11,7 @@ namespace dw {
 class Finish;
 class LevelManager;
 class Player;
+class Submarine;
 
 // Runs one play: swaps in the chosen submarine, copies the campaign level
 // in, keeps the state, broadcasts its changes, scrolls the camera, measures
@@ -23,6 +24,7 @@ public:
     GAMETYPE gameType = GAMETYPE::CAMPAIGN;
     Ref<Transform> cameraMain;
     Ref<Finish> FinishObj;
+    Ref<dw::Submarine> Submarine;  // the boss whose fight has started; set by the boss
     std::vector<Ref<IListener>> listeners;
     int MissionStarCollected = 0;  // stars picked up in this play
     int coinCollect = 0;           // coins picked up in this play

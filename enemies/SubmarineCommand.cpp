@@ -1,0 +1,29 @@
+#include "enemies/SubmarineCommand.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "enemies/Submarine.hpp"
+#include "flow/GameManager.hpp"
+#include "player/Player.hpp"
+
+namespace dw {
+
+DW_COMPONENT(SubmarineCommand);
+
+void SubmarineCommand::Reflect(TypeBuilder<SubmarineCommand>& t) { t.Field("Target", &SubmarineCommand::Target); }
+
+void SubmarineCommand::Start() {
+    if (Target) Target->gameObject().SetActive(false);
+}
+
+void SubmarineCommand::OnTriggerEnter2D(Collider2D& other) {
+    GameManager* game = GameManager::Instance;
+    if (!allow || !Target || !other.gameObject().GetComponent<Player>()) return;
+    if (!game || game->State() != GameState::Playing) return;
+    Log::Info(other.gameObject().name);
+    Target->gameObject().SetActive(true);
+    Target->Play(true);
+    allow = false;
+}
+
+}  // namespace dw

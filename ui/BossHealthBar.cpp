@@ -1,0 +1,33 @@
+#include "ui/BossHealthBar.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Mathf.hpp"
+#include "enemies/Submarine.hpp"
+#include "flow/GameManager.hpp"
+
+namespace dw {
+
+DW_COMPONENT(BossHealthBar);
+
+void BossHealthBar::Reflect(TypeBuilder<BossHealthBar>& t) {
+    t.Field("panel", &BossHealthBar::panel).Field("bar", &BossHealthBar::bar).Field("lerpSpeed", &BossHealthBar::lerpSpeed);
+}
+
+void BossHealthBar::Start() {
+    if (panel) panel->SetActive(false);
+    if (bar) bar->SetLocalScale({1, 1, 1});
+}
+
+void BossHealthBar::Update() {
+    GameManager* game = GameManager::Instance;
+    const Submarine* boss = game ? game->Submarine.get() : nullptr;
+    const bool fighting = boss && !boss->isDead && boss->gameObject().activeInHierarchy();
+    if (panel && panel->activeSelf() != fighting) panel->SetActive(fighting);
+    if (!fighting || !bar) return;
+    float target = std::clamp(boss->HealthPercent(), 0.0f, 1.0f);
+    float x = Mathf::Lerp(bar->localScale().x, target, std::clamp(lerpSpeed * time().deltaTime(), 0.0f, 1.0f));
+    bar->SetLocalScale({x, 1, 1});
+}
+
+}  // namespace dw
