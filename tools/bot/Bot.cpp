@@ -61,7 +61,7 @@ float BlockedAt(const RaycastHit2D& hit, float distance) {
 
 }  // namespace
 
-Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input) {
+Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input), boss_(world) {
     if (const Project* p = world.project) {
         solid_ = p->MaskOf({"Ground", "Obstacle"});
         hazards_ = p->MaskOf({"Enemy"});
@@ -202,7 +202,7 @@ float Bot::ChooseLane(const Player& player) {
                 float dy = std::fabs(y - g.at.y);
                 if (dy < kGoalBand && w >= g.at.x - back) bonus = std::max(bonus, g.value * (1 - dy / kGoalBand));
             }
-            score += bonus;
+            score += bonus + boss_.Value(y);
             if (score > bestScore) {
                 bestScore = score;
                 best = y;
@@ -228,9 +228,11 @@ void Bot::BeginFrame() {
     if (world_.time.frameCount() - plannedAt_ >= planEvery) {
         plannedAt_ = world_.time.frameCount();
         FindGoals(*player);
+        boss_.Read(*player);
         lane_ = ChooseLane(*player);
         braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance;
-        wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots && ShootableAhead(*player);
+        wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots &&
+                    (ShootableAhead(*player) || boss_.ShotLinedUp());
         wantDash_ = BoxToRam(*player);
     }
     if (wantShot_ && !shootHeld_) shotAt_ = world_.time.frameCount();
@@ -239,7 +241,7 @@ void Bot::BeginFrame() {
     Press("Dash", dashHeld_, wantDash_);
     wantDash_ = false;
     float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
-    float wanted = camera->transform().position().x + kCruiseOffset;
+    float wanted = camera->transform().position().x + boss_.CruiseOffset(kCruiseOffset);
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);
     input_.InjectAxis("Horizontal", horizontal);
     input_.InjectAxis("Vertical", vertical);

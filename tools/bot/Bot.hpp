@@ -6,6 +6,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
+#include "tools/bot/BossReader.hpp"
 #include "tools/bot/PromptAnswerer.hpp"
 
 namespace dw {
@@ -21,7 +22,9 @@ class World;
 // to the gate. Hazards count as rock; it shoots the ones a rocket can
 // clear from its path, steers for pickups it can reach through open water
 // and dashes into reward boxes; it answers tutorial prompts with the control
-// they teach. It also plays in a window, for people to watch.
+// they teach. In a boss fight it keeps out of the beam's and the rockets' way
+// and shoots the boss when a shot lines up. It also plays in a window, for
+// people to watch.
 class Bot : public System {
 public:
     Bot(World& world, InputSystem& input);
@@ -72,6 +75,7 @@ private:
     bool wantShot_ = false;
     bool wantDash_ = false;
     std::int64_t shotAt_ = -1000;
+    BossReader boss_;
 };
 
 }  // namespace dw
