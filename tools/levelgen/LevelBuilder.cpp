@@ -151,10 +151,8 @@ void LevelBuilder::Hazard(const std::string& templateName, double x, double y, d
     Place(templateName, x, y, radius, overrides);
 }
 
-void LevelBuilder::Scenery(const std::string& templateName, double x, double y, bool flipY) {
-    Json o = {{"template", templateName}, {"name", NameFor("Scenery")}, {"position", Pos(x, y)}};
-    if (flipY) o["scale"] = Pos(1, -1);
-    objects_.push_back(std::move(o));
+void LevelBuilder::Scenery(const std::string& templateName, double x, double y) {
+    objects_.push_back({{"template", templateName}, {"name", NameFor("Scenery")}, {"position", Pos(x, y)}});
 }
 
 LevelBuilder::Json LevelBuilder::FloorObject(double length) const {

@@ -48,7 +48,8 @@ public:
     void Place(const std::string& templateName, double x, double y, double radius = 0,
                const Json& overrides = nullptr, double rotation = 0);
     void Hazard(const std::string& templateName, double x, double y, double radius, const Json& overrides = nullptr);
-    void Scenery(const std::string& templateName, double x, double y, bool flipY);
+    // A plant or animal of the sea, its template's origin at x, y (a foot on the floor, a top at the ceiling).
+    void Scenery(const std::string& templateName, double x, double y);
 
     void OfferStar(double x, double y, double skill) { spots_.push_back({x, y, skill}); }
     const std::vector<StarSpot>& starSpots() const { return spots_; }

@@ -58,10 +58,9 @@ void PlaceScenery(LevelBuilder& level, const Sea& sea, double end, Rng& rng) {
     for (const SceneryKind& kind : sea.scenery) {
         for (double x = rng.Range(0, kind.every); x < end; x += kind.every * rng.Range(0.6, 1.4)) {
             if (kind.place == "water") {
-                level.Scenery(kind.templateName, x, rng.Range(-2.5, 3.5), false);
+                level.Scenery(kind.templateName, x, rng.Range(-2.5, 3.5));
             } else if (!level.RockNear(x, 1.2)) {
-                bool ceiling = kind.place == "ceiling";
-                level.Scenery(kind.templateName, x, ceiling ? kScreenTop : kFloorTop, ceiling);
+                level.Scenery(kind.templateName, x, kind.place == "ceiling" ? kScreenTop : kFloorTop);
             }
         }
     }
