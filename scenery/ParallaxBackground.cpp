@@ -24,7 +24,8 @@ float ParallaxBackground::OffsetFor(float travelled, float speedBG) { return std
 
 void ParallaxBackground::Update() {
     if (!target) return;
-    float d = target->position().x - startPosX;
+    // Where this frame draws the target, between its fixed steps: the layers scroll as smoothly as the view.
+    float d = world().stepMotion().DrawnPosition(*target, time().fixedStepFraction()).x - startPosX;
     for (BgTexture& layer : Backgrounds) {
         if (!layer.Background) continue;
         layer.Background->textureOffset.x = OffsetFor(d, layer.speedBG);

@@ -70,6 +70,18 @@ void StepMotion::RemoveAt(std::size_t index) {
     records_.pop_back();
 }
 
+Vector3 StepMotion::DrawnPosition(const Transform& t, float fraction) const {
+    Vector3 drawn = t.position();
+    if (shown_) return drawn;
+    for (const Transform* at = &t; at; at = at->parent()) {
+        if (at->motionSlot_ < 0) continue;
+        Vector3 local = records_[static_cast<std::size_t>(at->motionSlot_)].delta * (fraction - 1);
+        const Transform* parent = at->parent();
+        drawn += parent ? parent->TransformPoint(local) - parent->TransformPoint({}) : local;
+    }
+    return drawn;
+}
+
 void StepMotion::ShowDrawnPoses(float fraction) {
     if (shown_) return;
     shown_ = true;

@@ -40,6 +40,10 @@ public:
     // fraction is how far the frame is from the last step's start (0) to its end (1).
     void ShowDrawnPoses(float fraction);
     void RestorePoses();
+    // Where a frame drawn at this fraction shows the transform, for code that
+    // follows a stepped object on screen in Update (a parallax layer reading
+    // the camera). Exact for moves by translation, the parent's included.
+    Vector3 DrawnPosition(const Transform& t, float fraction) const;
     // Transforms that moved in the latest step.
     std::size_t moving() const { return records_.size(); }
 

@@ -65,6 +65,20 @@ TEST(StepMotionTest, ASteppedObjectIsDrawnOnAStraightLineThroughTimeOneStepBehin
     }
 }
 
+TEST(StepMotionTest, UpdateKnowsWhereTheFrameWillDrawAnObjectRidingASteppedParent) {
+    Scene s;
+    s.ship->transform().SetLocalScale({2, 2, 1});
+    s.mover->eachStep = [](Transform& t) { t.Translate({0.3f, 0.1f}); };
+    for (int frame = 0; frame < 12; ++frame) {
+        s.world.Frame(kFrame);
+        Vector3 ahead = s.world.stepMotion().DrawnPosition(s.lamp->transform(), s.world.time.fixedStepFraction());
+        StepMotion::Shown drawn(s.world.stepMotion(), s.world.time.fixedStepFraction());
+        Vector3 at = s.lamp->transform().position();
+        EXPECT_NEAR(ahead.x, at.x, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(ahead.y, at.y, 1e-4f) << "frame " << frame;
+    }
+}
+
 TEST(StepMotionTest, JumpsFrameMovesAndStillObjectsAreDrawnWhereTheyAre) {
     Scene s;
     GameObject* walker = s.world.CreateObject("walker");
