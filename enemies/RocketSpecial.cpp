@@ -11,8 +11,8 @@
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/Submarine.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "player/RocketLaunch.hpp"
 
 namespace dw {
 
@@ -23,7 +23,6 @@ namespace {
 constexpr float kArrivedDistance = 0.2f;  // units from a lane point or the owner at which that leg ends
 constexpr float kLaneBehind = 5;          // units beside the camera centre, behind the player, of a lane point
 constexpr float kLaneSpacing = 2;         // units between lanes at the lane point
-constexpr float kEngineVolume = 0.85f;
 
 float DegreesTowards(Vector2 delta) { return std::atan2(delta.y, delta.x) * Mathf::Rad2Deg; }
 
@@ -60,19 +59,8 @@ void RocketSpecial::NextTarget() {
 void RocketSpecial::OnEnable() { isDetect = false; }
 
 void RocketSpecial::Start() {
-    if (typeBullet == Type::Track) {
-        if (direction == Vector2::up()) transform().SetRotation(90);
-        else if (direction == Vector2::right()) transform().SetRotation(0);
-        else if (direction == Vector2::left()) transform().SetRotation(180);
-        else transform().SetRotation(DegreesTowards(direction));
-    }
-    auto* engine = gameObject().AddComponent<AudioSource>();
-    engine->playOnAwake = false;
-    engine->clip = soundEngine;
-    engine->loop = true;
-    engine->volume = GlobalValue::isSound ? kEngineVolume : 0.0f;
-    engine->Play();
-    _soundEngine = engine;
+    if (typeBullet == Type::Track) FaceLaunchDirection(transform(), direction);
+    _soundEngine = StartEngine(gameObject(), soundEngine);
 }
 
 Vector2 RocketSpecial::LanePoint() const {

@@ -14,6 +14,7 @@
 #include "enemies/PlayerFacing.hpp"
 #include "flow/Finish.hpp"
 #include "flow/GameManager.hpp"
+#include "player/DamageBlink.hpp"
 #include "player/Player.hpp"
 #include "player/Rocket.hpp"
 
@@ -26,7 +27,6 @@ namespace {
 constexpr float kGateAhead = 5;           // units from the boss to the gate it carries
 constexpr float kFarthest = 15;           // units: offset2 never grows past this
 constexpr float kEngageDistance = 12;     // units: where an engagement starts
-constexpr float kBlinkPhase = 0.2f;       // seconds lit, then as long unlit
 constexpr float kBackupDelay = 2;         // seconds before a withdrawn boss engages again
 constexpr float kFirstWarningDelay = 1;   // seconds from engaging to the engagement warning's random wait
 
@@ -376,19 +376,7 @@ void Submarine::TakeDamage(int damage, Vector2, GameObject*) {
     }
 }
 
-Routine Submarine::BlinkEffecrCo() {
-    if (!imageSprite) co_return;
-    isBlinking = true;
-    const int cycles = static_cast<int>(blinkingTime * 0.5f / kBlinkPhase);
-    for (int i = 0; i < cycles; ++i) {
-        if (imageSprite) imageSprite->color = blinkColor;
-        co_await WaitForSeconds{kBlinkPhase};
-        if (imageSprite) imageSprite->color = Color::white();
-        co_await WaitForSeconds{kBlinkPhase};
-    }
-    if (imageSprite) imageSprite->color = Color::white();
-    isBlinking = false;
-}
+Routine Submarine::BlinkEffecrCo() { return DamageBlink(imageSprite, blinkColor, blinkingTime, isBlinking); }
 
 void Submarine::Dead() {
     isDead = true;

@@ -15,9 +15,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
 #include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
+#include "player/DamageBlink.hpp"
 #include "player/GiveDamage.hpp"
 #include "player/Rocket.hpp"
 #include "player/SpeedZone.hpp"
@@ -28,7 +28,6 @@ DW_COMPONENT(Player);
 
 namespace {
 
-constexpr float kBlinkPhase = 0.2f;       // seconds lit, then as long unlit
 constexpr float kMinDashEnergy = 5;       // dash energy a dash needs to start
 constexpr float kRechargeAfterShot = 1;   // seconds after a shot before the shoot energy recharges
 
@@ -254,25 +253,7 @@ void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
     }
 }
 
-Routine Player::BlinkEffecrCo() {
-    if (!playerImage) co_return;
-    isBlinking = true;
-    int cycles = static_cast<int>(blinkingTime * 0.5f / kBlinkPhase);
-    if (GlobalValue::ReducedFlashing()) {
-        // The same spell of invulnerability, shown by a steady tint instead of a blink.
-        if (playerImage) playerImage->color = blinkColor;
-        co_await WaitForSeconds{2 * kBlinkPhase * static_cast<float>(cycles)};
-        cycles = 0;
-    }
-    for (int i = 0; i < cycles; ++i) {
-        if (playerImage) playerImage->color = blinkColor;
-        co_await WaitForSeconds{kBlinkPhase};
-        if (playerImage) playerImage->color = Color::white();
-        co_await WaitForSeconds{kBlinkPhase};
-    }
-    if (playerImage) playerImage->color = Color::white();
-    isBlinking = false;
-}
+Routine Player::BlinkEffecrCo() { return DamageBlink(playerImage, blinkColor, blinkingTime, isBlinking); }
 
 void Player::AddHealth(int add) {
     if (anim) anim->SetTrigger("eat");

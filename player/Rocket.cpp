@@ -7,8 +7,8 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "player/RocketLaunch.hpp"
 
 namespace dw {
 
@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kGoBackDelay = 1.25f;   // seconds after launch before a returning rocket turns back
 constexpr float kArrivedDistance = 0.2f;  // units from the launcher at which a return ends
-constexpr float kEngineVolume = 0.85f;
 
 float DegreesTowards(Vector2 delta) { return std::atan2(delta.y, delta.x) * Mathf::Rad2Deg; }
 
@@ -53,19 +52,8 @@ void Rocket::Init(Vector2 _direction, float _acc, bool _canGoBack, GameObject* _
 void Rocket::OnEnable() { isDetect = false; }
 
 void Rocket::Start() {
-    if (typeBullet == Type::Track) {
-        if (direction == Vector2::up()) transform().SetRotation(90);
-        else if (direction == Vector2::right()) transform().SetRotation(0);
-        else if (direction == Vector2::left()) transform().SetRotation(180);
-        else transform().SetRotation(DegreesTowards(direction));
-    }
-    auto* engine = gameObject().AddComponent<AudioSource>();
-    engine->playOnAwake = false;
-    engine->clip = soundEngine;
-    engine->loop = true;
-    engine->volume = GlobalValue::isSound ? kEngineVolume : 0.0f;
-    engine->Play();
-    _soundEngine = engine;
+    if (typeBullet == Type::Track) FaceLaunchDirection(transform(), direction);
+    _soundEngine = StartEngine(gameObject(), soundEngine);
 }
 
 void Rocket::Update() {

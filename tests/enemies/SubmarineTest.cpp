@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "flow/GlobalValue.hpp"
 #include "support/BossScene.hpp"
 
 namespace dw {
@@ -301,6 +302,27 @@ TEST(BossTest, TheBeamChargesThenHurtsOnlyWhileItFiresInScaledTime) {
     EXPECT_FLOAT_EQ(s.combat.player->currentHealth, 65) << "the beam crosses the submarine's lane";
     s.Seconds(1.2f);
     EXPECT_FALSE(s.zone->activeInHierarchy());
+    EXPECT_FALSE(s.beam->Active());
+}
+
+// With less flashing asked for, the beam charges and fires without flicker, over the same times.
+TEST(BossTest, TheCalmBeamHurtsOverTheSameTimes) {
+    BossScene s([](Submarine& b) {
+        b.firstShowPos = Submarine::FirstShowPosition::Middle;
+        b.movingYSpeed = 0;
+        b.attackOrders = {BossScene::Order(AttackType::Laser, {})};
+    });
+    GlobalValue::ReducedFlashing(true);
+    s.boss->Play(true);
+    s.Seconds(1);
+    s.boss->FireLaser();
+    s.Seconds(0.3f);
+    EXPECT_EQ(s.boss->Laser->currentState(), "charge_steady");
+    EXPECT_FALSE(s.zone->activeInHierarchy());
+    s.Seconds(0.5f);
+    EXPECT_EQ(s.boss->Laser->currentState(), "fire_steady");
+    EXPECT_TRUE(s.beam->Firing());
+    s.Seconds(1);
     EXPECT_FALSE(s.beam->Active());
 }
 

@@ -5,6 +5,7 @@
 #include "enemies/LaserBeam.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/render/Animator.hpp"
+#include "scenery/FlashingSetting.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw::test {
@@ -65,6 +66,7 @@ public:
         beamObject->AddComponent<SpriteRenderer>();
         auto* animation = beamObject->AddComponent<Animator>();
         animation->controller = *AnimatorController::FromText("boss_beam.anim.json");
+        beamObject->AddComponent<FlashingSetting>();
         beam = beamObject->AddComponent<LaserBeam>();
         zone = world.CreateStagedObject("Damage", beamObject);
         auto* zoneBox = zone->AddComponent<BoxCollider2D>();
