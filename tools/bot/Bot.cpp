@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/ObstacleDamage.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
@@ -17,6 +16,7 @@
 #include "player/Player.hpp"
 #include "player/RewardedBox.hpp"
 #include "player/StatusItem.hpp"
+#include "tools/bot/Hazards.hpp"
 
 namespace dw {
 namespace {
@@ -31,12 +31,14 @@ constexpr int kFramesBetweenShots = 20;    // a rocket's flight to a close mine,
 constexpr float kRocketHalfWidth = 0.08f;  // units either side of the muzzle line a rocket sweeps
 constexpr float kGoalBand = 0.6f;        // units off a pickup's height at which a lane still leads to it
 constexpr float kShootFirst = 2.5f;      // units: farther than this, a hazard a rocket can clear leaves its lane open
+constexpr float kLaserBand = 0.65f;      // units off a warned laser's height that a lane counts as in its line
+constexpr float kLaserPenalty = 20;      // what a lane in a warned laser's line loses against the others
 
 // What a pickup is worth to the bot: stars first, then items and boxes, then
 // a hazard it can shoot out of its way, then coins.
 float ValueOf(const GameObject& o) {
-    if (const auto* hazard = o.GetComponent<ObstacleDamage>())
-        return hazard->isActiveAndEnabled() && hazard->canBeKill ? 2 : 0;
+    if (Hazards::Kind kind = Hazards::Of(o); kind != Hazards::Kind::None)
+        return kind == Hazards::Kind::Killable ? 2 : 0;
     if (o.GetComponent<BigStar>()) return 8;
     if (o.GetComponent<StatusItem>()) return 4;
     if (o.GetComponent<RewardedBox>()) return 3;
@@ -44,18 +46,11 @@ float ValueOf(const GameObject& o) {
     return 0;
 }
 
-// A hazard that hurts on contact (a harmless one is just scenery).
-const ObstacleDamage* HazardOf(const RaycastHit2D& hit) {
-    if (!hit) return nullptr;
-    auto* hazard = hit.collider->gameObject().GetComponent<ObstacleDamage>();
-    return hazard && hazard->isActiveAndEnabled() && hazard->dealDamage > 0 ? hazard : nullptr;
-}
-
 // How far a hazard ray runs through open water: to a hazard that hurts, or
 // all the way when a hazard a rocket can clear is not yet close.
 float BlockedAt(const RaycastHit2D& hit, float distance) {
-    const ObstacleDamage* hazard = HazardOf(hit);
-    if (!hazard || (hazard->canBeKill && hit.distance > kShootFirst)) return distance;
+    const Hazards::Kind kind = Hazards::Of(hit);
+    if (kind == Hazards::Kind::None || (kind == Hazards::Kind::Killable && hit.distance > kShootFirst)) return distance;
     return hit.distance;
 }
 
@@ -106,7 +101,7 @@ void Bot::FindGoals(const Player& player) {
         GameObject& o = c->gameObject();
         if (float value = ValueOf(o); value > 0) {
             Vector2 goal = o.transform().position();
-            if (o.GetComponent<ObstacleDamage>()) goal.y += muzzleBelow;
+            if (Hazards::Of(o) != Hazards::Kind::None) goal.y += muzzleBelow;
             goals_.push_back({goal, value, o.GetComponent<RewardedBox>() != nullptr});
         }
     }
@@ -120,9 +115,10 @@ bool Bot::ShootableAhead(const Player& player) const {
     for (float dy : {-kRocketHalfWidth, 0.0f, kRocketHalfWidth}) {
         RaycastHit2D hit = Physics2D::Raycast(world_, {muzzle.x, muzzle.y + dy}, Vector2::right(), kShotRange, hazards_,
                                               QueryTriggers::Hit);
-        const ObstacleDamage* hazard = HazardOf(hit);
         // A rocket that would meet rock first is wasted.
-        if (hazard && hazard->canBeKill && RockAhead(muzzle.x, muzzle.y + dy, hit.distance) >= hit.distance) return true;
+        if (Hazards::Of(hit) == Hazards::Kind::Killable &&
+            RockAhead(muzzle.x, muzzle.y + dy, hit.distance) >= hit.distance)
+            return true;
     }
     return false;
 }
@@ -180,6 +176,7 @@ float Bot::ChooseLane(const Player& player) {
         Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, hazards_, QueryTriggers::Hit, laneHits_);
         for (std::size_t i = 0; i < laneHits_.size(); ++i) hazardOpen_[i] = BlockedAt(laneHits_[i], lookAhead);
     }
+    Hazards::LaserHeights(world_, lasers_);
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {
         float least = lookAhead;
@@ -197,6 +194,7 @@ float Bot::ChooseLane(const Player& player) {
             if (lane != here && (rock < alongside || hazard < alongside + kForwardPerRise * std::fabs(y - at.y))) break;
             float w = std::min(rock, hazard);
             float score = w - 0.35f * std::fabs(y - at.y);
+            for (float laser : lasers_) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
             float bonus = 0;
             for (const Goal& g : goals_) {
                 float dy = std::fabs(y - g.at.y);

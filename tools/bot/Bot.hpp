@@ -21,10 +21,10 @@ class World;
 // can reach, steers into it, keeps inside the screen and rides the scroll
 // to the gate. Hazards count as rock; it shoots the ones a rocket can
 // clear from its path, steers for pickups it can reach through open water
-// and dashes into reward boxes; it answers tutorial prompts with the control
-// they teach. In a boss fight it keeps out of the beam's and the rockets' way
-// and shoots the boss when a shot lines up. It also plays in a window, for
-// people to watch.
+// and dashes into reward boxes; it keeps out of the line of a laser that
+// warns and answers tutorial prompts with the control they teach. In a boss
+// fight it keeps out of the beam's and the rockets' way and shoots the boss
+// when a shot lines up. It also plays in a window, for people to watch.
 class Bot : public System {
 public:
     Bot(World& world, InputSystem& input);
@@ -67,6 +67,7 @@ private:
     LayerMask hazards_ = 0;
     LayerMask pickups_ = 0;
     std::vector<Goal> goals_;
+    std::vector<float> lasers_;            // heights of the laser bolts warning or live
     std::vector<Vector2> laneStarts_;      // where each lane's ray starts
     std::vector<RaycastHit2D> laneHits_;
     std::vector<Collider2D*> found_;       // pickups in view

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+namespace dw {
+
+class GameObject;
+class World;
+struct RaycastHit2D;
+
+// What the bot knows of the game's hazards: which objects hurt and which of
+// them a rocket clears, and the heights of the laser bolts a field warns of.
+class Hazards {
+public:
+    enum class Kind { None, Hurts, Killable };
+
+    // Contact damage that hurts (killable as its data says); a sea mine that
+    // has not gone off and a flame jet's column hurt (a mine is steered
+    // around, not shot: its blast reaches the submarine).
+    static Kind Of(const GameObject& o);
+    static Kind Of(const RaycastHit2D& hit);
+    // Replaces heights with those of every laser bolt warning or live now.
+    static void LaserHeights(const World& world, std::vector<float>& heights);
+};
+
+}  // namespace dw
