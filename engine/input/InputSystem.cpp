@@ -73,7 +73,9 @@ void InputSystem::Handle(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) SetKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+            if (e.key.repeat) break;
+            SetKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN) lastDevice_ = InputDevice::Keyboard;
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -108,9 +110,12 @@ void InputSystem::Handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             pads_.OnButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, frame_);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) lastDevice_ = InputDevice::Gamepad;
             break;
         case SDL_CONTROLLERAXISMOTION:
             pads_.OnAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
+            // Half a stick's travel: a resting stick's drift is not play.
+            if (std::abs(static_cast<int>(e.caxis.value)) > 16384) lastDevice_ = InputDevice::Gamepad;
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 #include "engine/core/Vector2.hpp"
 #include "engine/input/AxisRamp.hpp"
 #include "engine/input/Gamepads.hpp"
+#include "engine/input/InputDevice.hpp"
 #include "engine/input/InputBindings.hpp"
 #include "engine/input/Key.hpp"
 #include "engine/input/PointerEvent.hpp"
@@ -60,6 +61,10 @@ public:
     bool GetPadButton(PadButton button) const { return pads_.Held(button); }
     bool GetPadButtonDown(PadButton button) const { return pads_.Down(button, frame_); }
     int connectedGamepads() const { return pads_.connected(); }
+    // What the player last played with. Keys and pads are seen here; the UI
+    // reports touches and mouse drags on the play field (NotePointerPlay).
+    InputDevice lastDevice() const { return lastDevice_; }
+    void NotePointerPlay() { lastDevice_ = InputDevice::Pointer; }
     // A connected gamepad was unplugged this frame.
     bool gamepadLost() const { return gamepadLost_; }
 
@@ -128,6 +133,7 @@ private:
     bool focused_ = true;
     bool focusChanged_ = false;
     bool gamepadLost_ = false;
+    InputDevice lastDevice_ = InputDevice::None;
 };
 
 }  // namespace dw

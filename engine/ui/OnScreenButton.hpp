@@ -18,6 +18,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     bool navigable() const override { return false; }
+    bool playControl() const override { return true; }
 
     void OnPointerDown(const PointerEvent& e, const Rect& rect) override;
     void OnPointerUp(const PointerEvent& e, const Rect& rect, bool inside) override;

@@ -24,6 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     bool navigable() const override { return false; }
+    bool playControl() const override { return true; }
 
     void OnPointerDown(const PointerEvent& e, const Rect& rect) override;
     void OnPointerDrag(const PointerEvent& e, const Rect& rect) override;

@@ -34,6 +34,8 @@ public:
 
     // Keyboard and gamepad focus can land here.
     virtual bool navigable() const { return true; }
+    // An on-screen control for play (a stick, a fire button): using it is playing by touch.
+    virtual bool playControl() const { return false; }
 
     // Called by the UI system; `rect` is the element's screen rectangle.
     virtual void OnPointerDown(const PointerEvent& /*e*/, const Rect& /*rect*/) {}

@@ -153,10 +153,44 @@ void UISystem::BeginFrame() {
     Navigate(*input);
 }
 
+bool UISystem::OverInterface(Vector2 screen) const {
+    return std::any_of(elements_.begin(), elements_.end(),
+                       [&](const Element& e) { return e.blocks && e.target && e.screen.Contains(screen); });
+}
+
+void UISystem::NotePlay(const PointerEvent& e, const Selectable* picked) {
+    InputSystem* input = world_.GetSystem<InputSystem>();
+    if (!input) return;
+    // A mouse moved this far while held down is a drag, not a click.
+    constexpr float kDragPixels = 12;
+    switch (e.phase) {
+        case PointerPhase::Down:
+            if (picked && picked->playControl()) {
+                input->NotePointerPlay();
+            } else if (!picked && !OverInterface(e.position)) {
+                if (e.id != kMousePointer) input->NotePointerPlay();
+                else fieldPresses_[e.id] = e.position;
+            }
+            break;
+        case PointerPhase::Move:
+            if (auto it = fieldPresses_.find(e.id);
+                it != fieldPresses_.end() && (e.position - it->second).magnitude() >= kDragPixels) {
+                input->NotePointerPlay();
+                fieldPresses_.erase(it);
+            }
+            break;
+        case PointerPhase::Up:
+            fieldPresses_.erase(e.id);
+            break;
+    }
+}
+
 void UISystem::Route(const PointerEvent& e) {
+    Selectable* picked = e.phase == PointerPhase::Down ? Pick(e.position) : nullptr;
+    NotePlay(e, picked);
     switch (e.phase) {
         case PointerPhase::Down: {
-            Selectable* s = Pick(e.position);
+            Selectable* s = picked;
             if (!s) return;
             pressed_[e.id] = s;
             ++s->pressedBy_;

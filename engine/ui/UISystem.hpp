@@ -73,6 +73,11 @@ private:
     void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, float alpha, bool usable,
               bool blocks, bool root);
     void Route(const PointerEvent& e);
+    // Tells the input system when a pointer plays: a touch on the play field
+    // or on a play control, or a mouse dragged over the play field.
+    void NotePlay(const PointerEvent& e, const Selectable* picked);
+    // Some element that stops pointers lies under this point.
+    bool OverInterface(Vector2 screen) const;
     void Navigate(const InputSystem& input);
     void Cycle(bool backwards);
     void MoveFocus(Vector2 direction);
@@ -84,6 +89,7 @@ private:
     std::vector<Element> elements_;
     std::unordered_map<const Selectable*, std::size_t> selectableAt_;
     std::map<std::int64_t, Ref<Selectable>> pressed_;
+    std::map<std::int64_t, Vector2> fieldPresses_;  // mouse presses on the play field, where they began
     Ref<Selectable> hovered_;
     Ref<Selectable> focused_;
 };

@@ -1,0 +1,33 @@
+#include "engine/ui/InputHint.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/input/InputNames.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace dw {
+
+DW_COMPONENT(InputHint);
+
+void InputHint::Reflect(TypeBuilder<InputHint>& t) {
+    t.Field("keyboard", &InputHint::keyboard).Field("gamepad", &InputHint::gamepad).Field("touch", &InputHint::touch);
+}
+
+InputDevice InputHint::InUse() {
+    const InputSystem* input = InputSystem::current();
+    if (!input) return InputDevice::Keyboard;
+    if (input->lastDevice() != InputDevice::None) return input->lastDevice();
+    return input->connectedGamepads() > 0 ? InputDevice::Gamepad : InputDevice::Keyboard;
+}
+
+void InputHint::Update() {
+    Text* label = GetComponent<Text>();
+    const InputSystem* input = InputSystem::current();
+    if (!label || !input) return;
+    InputDevice device = InUse();
+    const std::string& chosen = device == InputDevice::Gamepad ? gamepad : device == InputDevice::Pointer ? touch : keyboard;
+    std::string shown = InputNames::Fill(chosen, input->bindings(), device);
+    if (label->text != shown) label->text = shown;
+}
+
+}  // namespace dw
