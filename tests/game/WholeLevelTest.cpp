@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Plays, WholeLevel,
     ::testing::Values(PlayCase{"Level1", "--level 1", "RESULT outcome=victory scene=Playing Campaign level=1"},
                       PlayCase{"Level2", "--level 2", "RESULT outcome=victory scene=Playing Campaign level=2"},
-                      PlayCase{"TheBossLevel", "--level 7", "RESULT outcome=victory scene=Playing Campaign level=7"},
+                      PlayCase{"TheBossLevel", "--level 10", "RESULT outcome=victory scene=Playing Campaign level=10"},
                       PlayCase{"TutorialAnsweringItsPrompts", "--scene Tutorial",
                                "RESULT outcome=victory scene=Tutorial"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "flow/Finish.hpp"
 #include "flow/GameManager.hpp"
+#include "enemies/Submarine.hpp"
 #include "player/Player.hpp"
 
 namespace dw {
@@ -14,6 +15,7 @@ namespace {
 constexpr const char* kShotNames[] = {"start", "middle", "finale"};
 constexpr float kStartSeconds = 2.5f;  // into the play: the start panel is gone and the first coins are near
 constexpr float kGateInView = 12;      // units before the gate at which the finale is taken
+constexpr float kBossInView = 4;       // seconds after a boss engages: it has come close and strikes
 
 }  // namespace
 
@@ -31,6 +33,7 @@ bool ContactSheet::Due() const {
         case 1:
             return x >= (game->beginX + gate) / 2;
         default:
+            if (game->Submarine) return world_.time.time() >= engagedAt_ + kBossInView;
             return x >= gate - kGateInView;
     }
 }
@@ -47,6 +50,8 @@ void ContactSheet::Keep() {
 void ContactSheet::BeginFrame() {
     RenderSystem* render = world_.GetSystem<RenderSystem>();
     if (!render || done()) return;
+    GameManager* game = GameManager::Instance;
+    if (game && game->Submarine && engagedAt_ < 0) engagedAt_ = world_.time.time();
     if (capturing_) {
         capturing_ = false;
         Keep();

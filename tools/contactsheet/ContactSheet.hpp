@@ -12,7 +12,7 @@ class World;
 
 // Takes a level's three review shots while the bot plays it: at the start of
 // the play, at the middle of the way to the gate, and at its finale (the
-// boss once one engages, otherwise as the gate comes into view). Each is
+// boss a few seconds after it engages, otherwise as the gate comes into view). Each is
 // written as a PNG, and kept small for the sheet of all levels.
 class ContactSheet : public System {
 public:
@@ -41,6 +41,7 @@ private:
     std::vector<Screenshot> thumbnails_;
     int next_ = 0;          // the shot to take next
     bool capturing_ = false;  // a capture was asked for and is drawn this frame
+    double engagedAt_ = -1;   // game seconds when a boss started its fight
 };
 
 }  // namespace dw

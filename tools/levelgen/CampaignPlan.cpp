@@ -7,7 +7,7 @@
 namespace levelgen {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 [[noreturn]] void Fail(const std::string& at, const std::string& problem) { throw std::runtime_error(at + ": " + problem); }
 
@@ -82,6 +82,33 @@ PieceSpec ReadPiece(const Json& j, const std::string& at) {
     return p;
 }
 
+BossPlan ReadBoss(const Json& j, const std::string& at) {
+    if (!j.is_object()) Fail(at, "expected an object");
+    BossPlan boss;
+    if (j.contains("submarine")) {
+        if (!j["submarine"].is_object()) Fail(at + "/submarine", "expected the boss's fields");
+        boss.submarine = j["submarine"];
+    }
+    boss.waveInterval = Number(j, "waveInterval", boss.waveInterval, at);
+    if (j.contains("waves")) {
+        if (!j["waves"].is_array()) Fail(at + "/waves", "expected a list of waves");
+        for (std::size_t i = 0; i < j["waves"].size(); ++i) {
+            const Json& wave = j["waves"][i];
+            const std::string here = at + "/waves/" + std::to_string(i);
+            if (!wave.is_array() || wave.empty()) Fail(here, "expected a list of lanes");
+            std::vector<std::string> lanes;
+            for (const Json& lane : wave) {
+                if (!lane.is_string() || (lane != "Up" && lane != "Middle" && lane != "Down")) {
+                    Fail(here, "expected lanes Up, Middle or Down");
+                }
+                lanes.push_back(lane.get<std::string>());
+            }
+            boss.waves.push_back(std::move(lanes));
+        }
+    }
+    return boss;
+}
+
 LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
     if (!j.is_object()) Fail(at, "expected an object");
     LevelPlan l;
@@ -102,6 +129,7 @@ LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
         }
     }
     l.pool = Texts(j, "pool", at);
+    if (j.contains("boss")) l.boss = ReadBoss(j["boss"], at + "/boss");
     if (l.handmade.empty() && l.pool.empty() && l.opening.empty()) Fail(at, "a generated level needs an opening or a pool");
     return l;
 }

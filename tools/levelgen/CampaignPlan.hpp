@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,15 @@ struct Sea {
     std::vector<SceneryKind> scenery;
 };
 
+// The fight that ends a boss level: the boss's own settings (its health,
+// patrol and attack orders, as the boss template's "Submarine" override) and
+// the waves of lane rockets sent while it fights.
+struct BossPlan {
+    nlohmann::ordered_json submarine;             // fields of the boss's Submarine, over the template's
+    std::vector<std::vector<std::string>> waves;  // lanes ("Up", "Middle", "Down") of each wave, in launch order
+    double waveInterval = 1.2;                    // seconds between two launches of a wave
+};
+
 // One campaign level as the generator makes it.
 struct LevelPlan {
     int number = 0;
@@ -42,6 +53,7 @@ struct LevelPlan {
     std::vector<PieceSpec> opening;  // laid first, in order
     std::vector<std::string> pool;   // drawn from to fill the rest
     std::string handmade;            // a template made by hand keeps this slot; the generator leaves it alone
+    std::optional<BossPlan> boss;    // the level ends in a boss fight
 };
 
 // The generator's input file, tools/levelgen/campaign.json.

@@ -155,8 +155,8 @@ void LevelBuilder::Scenery(const std::string& templateName, double x, double y) 
     objects_.push_back({{"template", templateName}, {"name", NameFor("Scenery")}, {"position", Pos(x, y)}});
 }
 
-LevelBuilder::Json LevelBuilder::FloorObject(double length) const {
-    double from = -12, to = length + 24;
+LevelBuilder::Json LevelBuilder::FloorObject(double to) const {
+    double from = -12;
     Json floor = {{"name", "Seabed"}, {"layer", "Ground"}, {"position", Pos((from + to) / 2, -4.85)}};
     floor["components"] = Json::array({{{"type", "BoxCollider2D"}, {"size", Pos(to - from, 0.7)}}});
     Json strips = Json::array();
@@ -170,13 +170,13 @@ LevelBuilder::Json LevelBuilder::FloorObject(double length) const {
     return floor;
 }
 
-LevelBuilder::Json LevelBuilder::Build(double gateX) const {
+LevelBuilder::Json LevelBuilder::Build(double gateX, double floorEnd) const {
     Json children = Json::array();
-    children.push_back(FloorObject(gateX));
+    children.push_back(FloorObject(floorEnd));
     if (!sea_.backdrop.empty()) children.push_back({{"template", sea_.backdrop}, {"name", "Backdrop"}});
     for (const Json& o : objects_) children.push_back(o);
     children.push_back({{"template", "finish_gate"}, {"name", "Gate"}, {"position", Pos(gateX, 0)}});
-    Json root = {{"name", "Level " + std::to_string(number_)}};
+    Json root = {{"name", RootName()}};
     Json components = Json::array();
     if (!sea_.music.empty()) components.push_back({{"type", "LevelMusic"}, {"music", sea_.music}});
     if (!components.empty()) root["components"] = components;

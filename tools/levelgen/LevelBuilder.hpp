@@ -51,6 +51,11 @@ public:
     // A plant or animal of the sea, its template's origin at x, y (a foot on the floor, a top at the ceiling).
     void Scenery(const std::string& templateName, double x, double y);
 
+    // An object made by the caller, as it stands (a trigger area, a boss).
+    void Add(Json object) { objects_.push_back(std::move(object)); }
+    // The root's name, which references inside the level start with ("Level 20/Boss").
+    std::string RootName() const { return "Level " + std::to_string(number_); }
+
     void OfferStar(double x, double y, double skill) { spots_.push_back({x, y, skill}); }
     const std::vector<StarSpot>& starSpots() const { return spots_; }
     // Whether a circle of this radius touches no rock and no hazard.
@@ -58,8 +63,8 @@ public:
     // Whether rock or a hazard stands at this x anywhere near the floor (or the ceiling).
     bool RockNear(double x, double halfWidth) const;
 
-    // The template: the level's root with everything placed, the floor past the gate and the gate at `gateX`.
-    Json Build(double gateX) const;
+    // The template: the level's root with everything placed, the gate at `gateX` and the floor to `floorEnd`.
+    Json Build(double gateX, double floorEnd) const;
 
 private:
     struct Solid {
@@ -69,7 +74,7 @@ private:
     Json Sprite(const std::string& sprite, int sortingLayer, bool flipY = false) const;
     void AddSolid(const std::string& kind, const std::string& sprite, double cx, double cy, double scaleX,
                   double scaleY, double degrees, double w, double h, bool flipY);
-    Json FloorObject(double length) const;
+    Json FloorObject(double to) const;
 
     const Sea& sea_;
     int number_;

@@ -15,6 +15,13 @@ constexpr double kLeadIn = 10;          // open water before the first piece
 constexpr double kGateRoom = 8;         // open water before the gate
 constexpr int kPiecesPerBreather = 3;   // pieces between two breathers with an item
 constexpr double kIntroRoom = 5;        // extra open water around a first meeting
+constexpr double kArena = 90;           // units from a boss's command trigger to the level's planned end
+constexpr double kBossAhead = 18;       // units from the command trigger to where the boss waits
+constexpr double kGateAhead = 80;       // units from the command trigger to the gate (the boss carries it while it lives)
+constexpr double kFightFloor = 420;     // units of floor past the command trigger: the fight scrolls on until the boss is down
+constexpr double kFirstWave = 24;       // units from the command trigger to the first wave of lane rockets
+constexpr double kWaveSpacing = 46;     // units between two waves
+constexpr double kHealthSpacing = 60;   // units between two health items during the fight
 
 Piece PieceOf(const std::string& kind, int level) {
     auto it = Pieces().find(kind);
@@ -66,6 +73,41 @@ void PlaceScenery(LevelBuilder& level, const Sea& sea, double end, Rng& rng) {
     }
 }
 
+LevelBuilder::Json Trigger(const std::string& name, double x, LevelBuilder::Json behaviour) {
+    return {{"name", name},
+            {"layer", "Trigger"},
+            {"position", LevelBuilder::Json::array({std::round(x * 1000) / 1000, 0})},
+            {"components", LevelBuilder::Json::array({{{"type", "BoxCollider2D"}, {"isTrigger", true}, {"size", {1, 12}}},
+                                                      std::move(behaviour)})}};
+}
+
+// The fight: the command trigger wakes the boss waiting ahead, which carries
+// the gate while it lives; lane rockets come in waves and health items float
+// along the way, for as long as the fight may scroll on.
+double BossArena(LevelBuilder& level, double x, const BossPlan& boss) {
+    level.CoinLine(x - 6, x - 2, 0);
+    level.Add(Trigger("Boss Command", x, {{"type", "SubmarineCommand"}, {"Target", level.RootName() + "/Boss"}}));
+    LevelBuilder::Json submarine = {{"type", "Submarine"}, {"finishGame", true}};
+    for (const auto& [key, value] : boss.submarine.items()) submarine[key] = value;
+    level.Add({{"template", "boss_submarine"},
+               {"name", "Boss"},
+               {"position", LevelBuilder::Json::array({x + kBossAhead, 0})},
+               {"override", LevelBuilder::Json::array({submarine})}});
+    for (std::size_t i = 0; i < boss.waves.size(); ++i) {
+        LevelBuilder::Json lanes = LevelBuilder::Json::array();
+        for (const std::string& lane : boss.waves[i]) lanes.push_back({{"attackPOS", lane}});
+        level.Add(Trigger("Lane Rockets " + std::to_string(i + 1), x + kFirstWave + kWaveSpacing * static_cast<double>(i),
+                          {{"type", "LaneRocketWave"},
+                           {"rocket", {{"template", "rocket_lane"}}},
+                           {"lanes", lanes},
+                           {"warningTime", 0.8},
+                           {"interval", boss.waveInterval},
+                           {"acc", 1}}));
+    }
+    for (double at = x + kHealthSpacing; at < x + kFightFloor - 40; at += kHealthSpacing) level.Place("health_item", at, 0);
+    return x + kGateAhead;
+}
+
 }  // namespace
 
 nlohmann::ordered_json LevelComposer::Compose() const {
@@ -86,7 +128,8 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     }
     std::string last = level_.opening.empty() ? std::string() : level_.opening.back().kind;
     bool boxed = false;
-    while (x < level_.length - kGateRoom && !level_.pool.empty()) {
+    const double runTo = level_.boss ? level_.length - kArena : level_.length - kGateRoom;
+    while (x < runTo && !level_.pool.empty()) {
         std::string kind = level_.pool[static_cast<std::size_t>(rng.Int(0, static_cast<int>(level_.pool.size())))];
         if (kind == last && level_.pool.size() > 1) continue;
         // One reward box per level, about halfway.
@@ -97,10 +140,18 @@ nlohmann::ordered_json LevelComposer::Compose() const {
         lay(kind, {level_.difficulty, false});
         last = kind;
     }
+    if (level_.boss) {
+        // The stars lie on the way to the fight: none in the arena.
+        PlaceStars(level, x);
+        double command = x + kGateRoom;
+        double gateX = BossArena(level, command, *level_.boss);
+        PlaceScenery(level, sea, command + kFightFloor, rng);
+        return level.Build(gateX, command + kFightFloor);
+    }
     double gateX = std::max(x + kGateRoom, level_.length);
     PlaceStars(level, gateX - kGateRoom);
     PlaceScenery(level, sea, gateX + 10, rng);
-    return level.Build(gateX);
+    return level.Build(gateX, gateX + 24);
 }
 
 }  // namespace levelgen
