@@ -161,15 +161,15 @@ TEST(PlatformManagerTest, KeepsMaxPlatformAndRemovesASegmentOnceThePlayerIsTwoSt
     Track track(Drawn({kGroupA}, 4));
     track.scene.Frame(10);
     ASSERT_EQ(track.Placed().size(), 4u) << "at 0, 22, 44 and 66";
-    GameObject* third = track.SegmentAt(44);
-    ASSERT_NE(third, nullptr);
+    Ref<GameObject> third = track.SegmentAt(44);  // reads empty once removed
+    ASSERT_TRUE(third);
     track.PlayerTo(88);
     track.scene.Frame();
-    EXPECT_FALSE(third->destroyed()) << "exactly two steps past it";
+    EXPECT_TRUE(third) << "exactly two steps past it";
     EXPECT_EQ(track.Placed().size(), 2u) << "the two before it go";
     track.PlayerTo(88.01f);
     track.scene.Frame();
-    EXPECT_TRUE(third->destroyed());
+    EXPECT_FALSE(third);
     track.scene.Frame(3);
     EXPECT_EQ(track.Placed().size(), 4u) << "one new segment a frame until four are back";
     EXPECT_NE(track.SegmentAt(132), nullptr);
