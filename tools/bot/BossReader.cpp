@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "enemies/LaserBeam.hpp"
 #include "enemies/RocketSpecial.hpp"
@@ -16,28 +17,34 @@
 namespace dw {
 namespace {
 
-constexpr float kHorizon = 1.6f;          // seconds ahead a crossing counts
+constexpr float kHorizon = 1.6f;          // seconds ahead the bot looks
+constexpr float kStep = 0.05f;            // seconds between two looks along a way
 constexpr float kMargin = 0.2f;           // units kept clear of a rocket's or a beam's edge
 constexpr float kRocketHalfLength = 0.35f;
 constexpr float kRocketHalfHeight = 0.12f;
-constexpr float kDangerWeight = 40;       // what a crossing or a beam costs a height, against lanes' open water
+constexpr float kDangerWeight = 40;       // what meeting a rocket or the beam costs a height, against lanes' open water
 constexpr float kAimWeight = 3;           // the pull of the height that lines a shot up
 constexpr float kAimReach = 1.2f;         // units around that height that still feel its pull
-constexpr float kBeamSweep = 1.6f;        // units the boss carries its beam while it charges and fires
-constexpr float kBeamWarning = 1.5f;      // seconds before a scripted beam at which it is avoided
+constexpr float kBeamSeconds = 1.6f;      // a beam's charge and fire, with room to spare
+constexpr float kBeamWarning = 1.5f;      // seconds before a scripted beam from which it is avoided
 constexpr float kFightOffset = -1;        // units behind the camera centre the submarine fights from
 constexpr float kBlinkPadding = 0.1f;     // seconds a shot arrives after the blink ends, to be sure
+constexpr float kBeamReach = 1e6f;        // the beam crosses the whole view ahead of the boss
+constexpr float kRamWithin = 0.4f;        // seconds: a rocket ahead this close is rammed with a dash
 
 }  // namespace
 
 void BossReader::Read(const Player& player) {
-    bands_.clear();
+    threats_.clear();
     aiming_ = false;
     linedUp_ = false;
     boss_ = nullptr;
     GameManager* game = GameManager::Instance;
     const Submarine* boss = game ? game->Submarine.get() : nullptr;
     if (!boss) return;
+    fromY_ = player.transform().position().y;
+    climb_ = player.moveSpeed;
+    hullHalfHeight_ = player.boundSize.y / 2;
     // Rockets in flight outlive their boss.
     ReadRockets(player);
     if (boss->isDead || !boss->gameObject().activeInHierarchy()) return;
@@ -100,64 +107,60 @@ void BossReader::ReadBeam(const Submarine& boss) {
     if (!beam || !beam->damageZone) return;
     const auto* zone = beam->damageZone->GetComponent<BoxCollider2D>();
     const float below = beam->damageZone->transform().position().y - bossY_;
-    const float half = (zone ? zone->bounds().extents.y : 0.25f) + kMargin;
-    auto avoid = [&](float y, float direction, float weight) {
-        float far = y + direction * kBeamSweep;
-        bands_.push_back({std::min(y, far) - half, std::max(y, far) + half, weight});
-    };
-    if (beam->Active()) avoid(bossY_ + below, bossRising_ ? 1.0f : -1.0f, kDangerWeight);
+    const Vector2 reach{kBeamReach, (zone ? zone->bounds().extents.y : 0.25f) + hullHalfHeight_ + kMargin};
+    if (beam->Active()) threats_.push_back({{0, below}, {}, reach, 0, kBeamSeconds, true});
     const AttackOrder* order = boss.CurrentAttackOrder();
     const BossAttackSquence* next = boss.NextScriptedLane();
     if (!order || order->attackType != AttackType::Laser || !next) return;
-    const float lane = next->attackPOS == POS::Up       ? bossUp_
-                       : next->attackPOS == POS::Down   ? bossDown_
-                                                        : boss.MiddlePoint.y;
+    const float lane = next->attackPOS == POS::Up     ? bossUp_
+                       : next->attackPOS == POS::Down ? bossDown_
+                                                      : boss.MiddlePoint.y;
     float t = SecondsToReach(lane);
-    if (t > kBeamWarning) return;
-    // After the top lane it heads down, after the bottom one up; the middle is crossed either way.
-    float direction = next->attackPOS == POS::Up ? -1.0f : next->attackPOS == POS::Down ? 1.0f : (lane > bossY_ ? 1.0f : -1.0f);
-    avoid(lane + below, direction, kDangerWeight * (1 - 0.5f * t / kBeamWarning));
+    if (t <= kBeamWarning) threats_.push_back({{0, below}, {}, reach, t, t + kBeamSeconds, true});
 }
 
 void BossReader::ReadRockets(const Player& player) {
     const int layer = player.gameObject().layer;
+    const Vector2 sub = player.transform().position();
+    const Vector2 reach{player.boundSize.x / 2 + kRocketHalfLength, hullHalfHeight_ + kRocketHalfHeight + kMargin};
+    auto add = [&](const Transform& rocket, float speed) {
+        Vector2 at = rocket.position();
+        Vector2 velocity = rocket.right() * speed;
+        threats_.push_back({{at.x - sub.x, at.y}, {velocity.x - player.velocity.x, velocity.y}, reach, 0, kHorizon, false});
+    };
     for (const Rocket* r : world_.FindObjectsOfType<Rocket>()) {
-        if (!InMask(r->targetLayer, layer)) continue;
-        AddCrossing(r->transform().position(), r->transform().right() * r->speed, player, kRocketHalfHeight);
+        if (InMask(r->targetLayer, layer)) add(r->transform(), r->speed);
     }
     for (const RocketSpecial* r : world_.FindObjectsOfType<RocketSpecial>()) {
-        float speed = r->canGoBack ? 2 * r->speed : r->speed;
-        AddCrossing(r->transform().position(), r->transform().right() * speed, player, kRocketHalfHeight);
+        add(r->transform(), r->canGoBack ? 2 * r->speed : r->speed);
     }
 }
 
-void BossReader::AddCrossing(Vector2 at, Vector2 velocity, const Player& player, float halfHeight) {
-    Vector2 sub = player.transform().position();
-    float closing = velocity.x - player.velocity.x;
-    float dx = sub.x - at.x;
-    float reach = player.boundSize.x / 2 + kRocketHalfLength;
-    float enter = 0, leave = kHorizon;
-    if (std::fabs(dx) > reach) {
-        // Moving away along x, or keeping pace: it never crosses.
-        if (closing == 0 || (dx > 0) != (closing > 0)) return;
-        enter = (std::fabs(dx) - reach) / std::fabs(closing);
-        leave = (std::fabs(dx) + reach) / std::fabs(closing);
-    } else if (closing != 0) {
-        leave = (reach - dx * (closing > 0 ? -1 : 1)) / std::fabs(closing);
+float BossReader::MeetsAt(const Threat& threat, float y) const {
+    for (float t = threat.from; t <= threat.to; t += kStep) {
+        float sub = fromY_ + std::clamp(y - fromY_, -climb_ * t, climb_ * t);
+        float x = threat.at.x + threat.velocity.x * t;
+        float height = threat.withBoss ? BossHeightIn(t) + threat.at.y : threat.at.y + threat.velocity.y * t;
+        if (std::fabs(x) < threat.reach.x && std::fabs(height - sub) < threat.reach.y) return t;
     }
-    if (enter > kHorizon) return;
-    leave = std::min(leave, enter + kHorizon);
-    float y0 = at.y + velocity.y * enter, y1 = at.y + velocity.y * leave;
-    float half = player.boundSize.y / 2 + halfHeight + kMargin;
-    bands_.push_back({std::min(y0, y1) - half, std::max(y0, y1) + half, kDangerWeight * (1 - 0.5f * enter / kHorizon)});
+    return -1;
 }
 
 float BossReader::Value(float y) const {
     float value = aiming_ ? kAimWeight * std::max(0.0f, 1 - std::fabs(y - aimAt_) / kAimReach) : 0.0f;
-    for (const Band& b : bands_) {
-        if (y >= b.low && y <= b.high) value -= b.weight;
+    for (const Threat& threat : threats_) {
+        // The sooner it would strike, the worse.
+        if (float t = MeetsAt(threat, y); t >= 0) value -= kDangerWeight * (1 - 0.5f * std::min(t, kHorizon) / kHorizon);
     }
     return value;
+}
+
+bool BossReader::RamNow() const {
+    // The dash's ram hits what it meets, a rocket too: a rocket about to strike from ahead is cleared so.
+    return std::any_of(threats_.begin(), threats_.end(), [this](const Threat& t) {
+        float when = t.withBoss ? -1 : MeetsAt(t, fromY_);
+        return when >= 0 && when < kRamWithin && t.at.x > 0;
+    });
 }
 
 float BossReader::CruiseOffset(float usual) const { return boss_ ? kFightOffset : usual; }

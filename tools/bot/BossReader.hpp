@@ -9,37 +9,46 @@ class Player;
 class Submarine;
 class World;
 
-// What the bot reads of a boss fight, once per plan: the heights at which
-// the boss's beam and the rockets in flight will cross the submarine's
-// line soon, and the height from which a shot now would meet the boss.
-// It costs nothing outside a boss fight.
+// What the bot reads of a boss fight, once per plan: where the boss's beam
+// and the rockets in flight will be over the next second and a half, so
+// that a height can be judged by the way there as well as by the height
+// itself, and the height from which a shot now would meet the boss. It
+// costs nothing outside a boss fight.
 class BossReader {
 public:
     explicit BossReader(World& world) : world_(world) {}
 
     // Reads the fight as it stands.
     void Read(const Player& player);
-    // A boss has started its fight and lives.
-    bool Fighting() const { return boss_ != nullptr; }
-    // What steering for height y is worth: the aim's pull less the danger there.
+    // What steering for height y is worth: the aim's pull, less what the
+    // submarine would run into on its way there and while it stays.
     float Value(float y) const;
     // A shot fired now from the muzzle would meet the boss after its blink.
     bool ShotLinedUp() const { return linedUp_; }
+    // A rocket will strike from ahead before the submarine can get out of its way.
+    bool RamNow() const;
     // Units from the camera centre at which the submarine fights: near
     // enough for its rockets to reach the boss, far enough to see volleys come.
     float CruiseOffset(float usual) const;
 
 private:
-    struct Band {
-        float low;
-        float high;
-        float weight;
+    // Something that hurts, seen from the submarine: its place relative to
+    // the submarine's centre (x) and in the world (y), its speed likewise,
+    // how near it may come on each axis, and when it is there.
+    struct Threat {
+        Vector2 at;
+        Vector2 velocity;
+        Vector2 reach;
+        float from = 0;  // seconds from now
+        float to = 0;
+        bool withBoss = false;  // rides with the boss (the beam): its height is the boss's, offset by at.y
     };
 
     void ReadBoss(const Submarine& boss, const Player& player);
     void ReadBeam(const Submarine& boss);
     void ReadRockets(const Player& player);
-    void AddCrossing(Vector2 at, Vector2 velocity, const Player& player, float halfHeight);
+    // Seconds until the submarine, steering for height y, first meets the threat; negative when it never does.
+    float MeetsAt(const Threat& threat, float y) const;
     // The boss's height after t seconds of patrol, turning at its top and bottom lanes.
     float BossHeightIn(float t) const;
     // Seconds until the boss's patrol next reaches height y.
@@ -47,7 +56,10 @@ private:
 
     World& world_;
     const Submarine* boss_ = nullptr;
-    std::vector<Band> bands_;
+    std::vector<Threat> threats_;
+    float fromY_ = 0;  // the submarine's height now
+    float climb_ = 0;  // units per second it climbs or dives
+    float hullHalfHeight_ = 0;
     float aimAt_ = 0;
     bool aiming_ = false;
     bool linedUp_ = false;

@@ -231,7 +231,7 @@ void Bot::BeginFrame() {
         braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance;
         wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots &&
                     (ShootableAhead(*player) || boss_.ShotLinedUp());
-        wantDash_ = BoxToRam(*player);
+        wantDash_ = BoxToRam(*player) || (!player->isDogging && boss_.RamNow());
     }
     if (wantShot_ && !shootHeld_) shotAt_ = world_.time.frameCount();
     Press("Shoot", shootHeld_, wantShot_);
