@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/GameMode.hpp"
 #include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
@@ -17,8 +18,10 @@
 #include "engine/input/InputRecording.hpp"
 #include "engine/platform/ContentLookup.hpp"
 #include "flow/CampaignLevels.hpp"
+#include "flow/GameSettings.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/bot/MenuPilot.hpp"
 
 namespace {
 
@@ -62,6 +65,7 @@ std::string LevelOutsideTheCampaign(int level, int count) {
 struct GameOptions {
     std::optional<int> level;
     bool bot = false;
+    bool dev = false;
     std::filesystem::path record;
     std::filesystem::path replay;
 };
@@ -81,9 +85,15 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         if (options.scene.empty()) options.scene = kCampaignScene;
     }
     options.fixedFrames = replay.has_value() || !game.record.empty();
+    dw::GameMode::developerShortcuts = game.dev;
     dw::App app(options);
+    // The player's settings; a --fullscreen on the command line wins over the stored window mode.
+    dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
     if (replay) app.Replay(std::move(*replay));
-    if (game.bot) app.world().AddSystem<dw::Bot>(app.world(), app.input());
+    if (game.bot) {
+        app.world().AddSystem<dw::Bot>(app.world(), app.input());
+        app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0));
+    }
     if (!game.record.empty()) app.Record(game.record, dw::GlobalValue::levelPlaying);
     return app.Run();
 }
@@ -119,6 +129,10 @@ int main(int argc, char** argv) {
         ->excludes(frames)
         ->option_text("S")
         ->group(runs);
+    cli.add_option("--plays", options.plays, "Stop 5 s after the N-th play ends (headless: 1)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N")
+        ->group(runs);
     auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source")->option_text("S")->group(runs);
     auto* record = cli.add_option("--record", game.record, "Save this run's inputs to FILE")
                        ->check(CLI::Validator(NotWritable, "FILE"))
@@ -149,6 +163,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR")
         ->group(files);
+    cli.add_flag("--dev", game.dev, "Developer keys: Ctrl+U opens all levels, Ctrl+R wipes")->group(other);
     cli.set_help_flag("-h,--help", "Print this help and exit")->group(other);
     cli.set_version_flag("--version", std::string("deepwake ") + DEEPWAKE_VERSION, "Print the version and exit")->group(other);
     try {

@@ -19,6 +19,8 @@ int CharacterHolder::IdentityOf(const GameObject& submarineTemplate) {
 }
 
 void CharacterHolder::Awake() {
+    // A later scene's holder takes over; the one kept from before would otherwise pile up.
+    if (Instance && Instance != this) world().Destroy(&Instance->gameObject());
     Instance = this;
     world().DontDestroyOnLoad(gameObject());
 }

@@ -6,7 +6,8 @@
 namespace dw {
 
 // Lives across scene loads and hands over the template of the submarine
-// the player has chosen in the shop.
+// the player has chosen in the shop. A holder created by a later scene
+// becomes the Instance and removes the older one.
 class CharacterHolder : public Behaviour {
 public:
     static inline CharacterHolder* Instance = nullptr;

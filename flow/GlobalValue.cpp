@@ -20,6 +20,14 @@ void GlobalValue::Write(std::string_view key, int value) {
     Log::Error("no progress store is open: \"" + std::string(key) + "\" was not saved");
 }
 
+void GlobalValue::DeleteAllKeys() {
+    if (KeyValueStore* store = KeyValueStore::Main()) {
+        store->DeleteAll();
+        return;
+    }
+    Log::Error("no progress store is open: nothing was deleted");
+}
+
 int GlobalValue::Count(std::string_view key, int defaultValue) { return std::max(0, Read(key, defaultValue)); }
 
 int GlobalValue::SavedCoins() { return Read(Coins, 200); }

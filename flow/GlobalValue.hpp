@@ -53,6 +53,8 @@ public:
     static void TutoriaMove(bool value);
     static int CompleteTutorial();  // "_isCompleteTutorial"
     static void CompleteTutorial(int value);
+    // Deletes every stored key at once (every value reads its default again).
+    static void DeleteAllKeys();
     // "ReducedFlashing": lightning, laser warnings, mine lights and the damage blink stay steady.
     static bool ReducedFlashing();
     static void ReducedFlashing(bool value);

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "flow/GameManager.hpp"
+#include "flow/GameSettings.hpp"
 #include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
 #include "player/DamageBlink.hpp"
@@ -235,7 +236,8 @@ bool Player::Removable(const GameObject* instigator) const {
 }
 
 void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
-    if (isDead || isBlinking || isUsingShield) return;
+    // The invincibility assist: nothing hurts (falling behind the screen still ends the play).
+    if (isDead || isBlinking || isUsingShield || GameSettings::Invincible()) return;
     if (isUsingGodmode) {
         // A dealer that is gone, or is this submarine or its own dash trigger, is left alone.
         if (!Removable(instigator)) return;

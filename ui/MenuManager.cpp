@@ -12,10 +12,14 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
 #include "flow/LevelManager.hpp"
 #include "player/Player.hpp"
+#include "ui/LoadingDisplay.hpp"
+#include "ui/MainMenuHomeScene.hpp"
+#include "ui/PanelBack.hpp"
 #include "ui/PanelFocus.hpp"
 #include "ui/UI_UI.hpp"
 
@@ -69,13 +73,15 @@ void MenuManager::Reflect(TypeBuilder<MenuManager>& t) {
         .Method("RestarLevel", &MenuManager::RestarLevel)
         .Method("LoadNextLevel", &MenuManager::LoadNextLevel)
         .Method("LoadHomeMenuScene", &MenuManager::LoadHomeMenuScene)
-        .Method("HideTutorial", &MenuManager::HideTutorial);
+        .Method("HideTutorial", &MenuManager::HideTutorial)
+        .Field("SettingsUI", &MenuManager::SettingsUI)
+        .Method("OpenSettings", &MenuManager::OpenSettings);
 }
 
 void MenuManager::Awake() {
     Instance = this;
     for (const Ref<GameObject>* panel :
-         {&StartUI, &UI, &VictotyUI, &FailUI, &FailEndless, &PauseUI, &LoadingUI, &tutShoot, &tutDash, &tutMove}) {
+         {&StartUI, &UI, &VictotyUI, &FailUI, &FailEndless, &PauseUI, &LoadingUI, &tutShoot, &tutDash, &tutMove, &SettingsUI}) {
         Show(*panel, false);
     }
     // A new player gets these buttons only with their tutorial prompt.
@@ -131,7 +137,11 @@ void MenuManager::Update() {
     ClosePromptByItsControl();
     // The key pauses only a running play: not over the start panel, an end panel or a load.
     bool running = game->State() == GameState::Playing && !loading_;
-    if (Input::GetButtonDown("Pause") && running) Pause();
+    // A panel over the pause panel (the settings) takes the keys while it is open.
+    UISystem* ui = world().GetSystem<UISystem>();
+    bool keysFree = !PanelBack::Top(world()) && !(ui && ui->backTaken());
+    bool paused = PauseUI && PauseUI->activeSelf();
+    if (running && keysFree && (Input::GetButtonDown("Pause") || (paused && Input::GetPadButtonDown(PadButton::East)))) Pause();
     // A player called away (another window, an unplugged pad) comes back to
     // the pause panel, not to a play that went on or a frame that froze.
     if (Application::interrupted() && running && world().time.timeScale == 1) ShowPause(true);
@@ -183,6 +193,11 @@ void MenuManager::TurnSound() {
     SoundManager::MusicVolume(GlobalValue::isSound ? music : 0.0f);
 }
 
+void MenuManager::OpenSettings() {
+    SoundManager::Click();
+    Show(SettingsUI, true);
+}
+
 void MenuManager::LoadHomeMenuScene() {
     SoundManager::Click();
     Load(kMenuScene);
@@ -200,6 +215,8 @@ void MenuManager::LoadNextLevel() {
     LevelManager* levels = game ? game->levelManager.get() : nullptr;
     int count = levels ? static_cast<int>(levels->Levels.size()) : 0;
     if (GlobalValue::levelPlaying > count) {
+        // The last level there is: the menu opens on the map and says so, instead of playing it again.
+        MainMenuHomeScene::campaignComplete = true;
         LoadHomeMenuScene();
         return;
     }
@@ -214,11 +231,7 @@ void MenuManager::Load(const std::string& scene) {
     StartCoroutine(LoadCo(scene));
 }
 
-void MenuManager::ShowLoadProgress(float reported) {
-    float progress = std::clamp(reported / 0.9f, 0.0f, 1.0f);
-    if (slider) slider->value = progress;
-    if (progressText) progressText->text = std::to_string(static_cast<int>(progress * 100)) + "%";
-}
+void MenuManager::ShowLoadProgress(float reported) { LoadingDisplay::Show(slider.get(), progressText.get(), reported); }
 
 Routine MenuManager::LoadCo(std::string scene) {
     SceneManager* scenes = world().GetSystem<SceneManager>();

@@ -44,6 +44,7 @@ public:
     Ref<Text> levelTxt;           // the level title on the start panel
     Ref<Slider> slider;           // loading progress, 0..1
     Ref<Text> progressText;       // loading progress in percent
+    Ref<GameObject> SettingsUI;   // the settings panel, opened from the pause panel
 
     static void Reflect(TypeBuilder<MenuManager>& t);
 
@@ -69,6 +70,8 @@ public:
     // The next campaign level, or the main menu after the last one.
     void LoadNextLevel();
     void LoadHomeMenuScene();
+    // Shows the settings panel over the pause panel.
+    void OpenSettings();
     void ShowTutorialShoot();
     void ShowTutorialDash();
     void ShowTutorialMove();

@@ -64,9 +64,8 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
     platform.headless = options_.headless;
     platform.fullscreen = options_.fullscreen;
     platform.icon = options_.contentDir / "art" / "icon.svg";
-    std::error_code ignored;
-    // The player's own key bindings and pad mappings, when they have made any.
-    if (std::filesystem::exists(dataDir / "input.json", ignored)) platform.inputSettings = dataDir / "input.json";
+    // The player's own key bindings (rebinding saves there) and pad mappings, when they have made any.
+    platform.inputSettings = dataDir / "input.json";
     platform.controllerMappings = dataDir / "gamecontrollerdb.txt";
     platform_ = &Platform::Install(*world_, platform);
     platform_->screenshotFolder = dataDir;
@@ -110,11 +109,21 @@ int App::Run() {
         float real = options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame();
         // Fixed frames make a run repeatable; a window still paces them in real time.
         world_->Frame(options_.fixedFrames ? options_.frameSeconds : real);
-        if (world_->report.ended && endedAt_ < 0) endedAt_ = world_->time.time();
+        NotePlayEnd();
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     PrintResult(wallMs);
     return 0;
+}
+
+void App::NotePlayEnd() {
+    bool ended = world_->report.ended;
+    bool justEnded = ended && !endSeen_;
+    endSeen_ = ended;
+    if (!justEnded) return;
+    ++playsEnded_;
+    int last = options_.plays.value_or(options_.headless ? 1 : 0);
+    if (last > 0 && playsEnded_ == last) endedAt_ = world_->time.time();
 }
 
 void App::PrintResult(double wallMs) const {

@@ -43,6 +43,8 @@ private:
     void InstallPlatform(const std::filesystem::path& dataDir);
     bool ShouldStop() const;
     void PrintResult(double wallMs) const;
+    // Counts a play that ended in this frame; notes when the run's last play did.
+    void NotePlayEnd();
 
     AppOptions options_;
     std::unique_ptr<Project> project_;
@@ -52,6 +54,8 @@ private:
     SceneManager* scenes_ = nullptr;
     PlatformSystem* platform_ = nullptr;
     double endedAt_ = -1;
+    int playsEnded_ = 0;
+    bool endSeen_ = false;  // the report said "ended" last frame
     std::string startScene_;
 };
 

@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;                  // no window, no sound, frames as fast as they go
     std::optional<std::int64_t> frames;     // stop after this many frames
     std::optional<double> seconds;          // stop after this many seconds of frame time
+    std::optional<int> plays;               // stop 5 s of game time after this many plays ended; unset: 1 when headless, never in a window
     std::uint64_t seed = 1;                 // the random source's seed: same seed, same run
     std::filesystem::path dataDir;          // the player's files; empty: the platform's preference folder
     std::filesystem::path contentDir;       // the game's content folder

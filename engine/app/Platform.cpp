@@ -23,8 +23,9 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     auto display = std::make_shared<Display>(def);
 
     InputSystem& input = world.AddSystem<InputSystem>(
-        world, options.inputSettings.empty() ? InputBindings::Defaults() : InputBindings::Load(options.inputSettings),
+        world, options.inputSettings.empty() ? InputBindings::Defaults() : InputBindings::LoadOrDefaults(options.inputSettings),
         !options.headless);
+    input.bindingsFile = options.inputSettings;
     std::error_code ec;
     if (!options.headless && !options.controllerMappings.empty() && std::filesystem::exists(options.controllerMappings, ec)) {
         input.LoadControllerMappings(options.controllerMappings);

@@ -18,7 +18,7 @@ struct PlatformOptions {
     int windowHeight = 720;         // screen points
     std::string title = "Deepwake";
     std::filesystem::path icon;                // the window's icon
-    std::filesystem::path inputSettings;       // key bindings file; missing or empty: the defaults
+    std::filesystem::path inputSettings;       // key bindings file, where rebinding saves; missing or empty: the defaults
     std::filesystem::path controllerMappings;  // extra gamepad mappings (gamecontrollerdb format), when present
 };
 
@@ -27,8 +27,8 @@ struct PlatformOptions {
 class Platform {
 public:
     // Adds InputSystem, RenderSystem, UISystem, AudioSystem and PlatformSystem
-    // to the world. Throws std::runtime_error when no display can be opened
-    // and ContentError when the bindings file is broken.
+    // to the world. Throws std::runtime_error when no display can be opened;
+    // a broken bindings file is logged and set aside for the defaults.
     static PlatformSystem& Install(World& world, const PlatformOptions& options);
 };
 

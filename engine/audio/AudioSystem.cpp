@@ -90,7 +90,8 @@ int AudioSystem::FreeChannel() const {
 
 float AudioSystem::VolumeOf(const Voice& v) const {
     if (v.source->mute) return 0;
-    return masterVolume * v.source->volume * v.scale;
+    float mix = v.source->music && !v.oneShot ? musicVolume : effectsVolume;
+    return masterVolume * mix * v.source->volume * v.scale;
 }
 
 void AudioSystem::ApplyVolume(const Voice& v) const {

@@ -34,7 +34,9 @@ public:
     // Volumes follow their sources; voices that ended are let go.
     void EndFrame() override;
 
-    float masterVolume = 1;  // 0..1, over every source
+    float masterVolume = 1;   // 0..1, over every source
+    float musicVolume = 1;    // 0..1, over music sources (the player's music setting)
+    float effectsVolume = 1;  // 0..1, over every other sound (the player's effects setting)
 
     bool silent() const { return !device_; }
     void SetPaused(bool paused);

@@ -69,6 +69,20 @@ void GameObject::SendMessage(std::string_view method) {
     }
 }
 
+void GameObject::SendMessage(std::string_view method, std::string_view argument) {
+    if (staged_ || !activeInHierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Behaviour& c = *components_[i];
+        const MethodInfo* m = c.type().FindMethod(method);
+        if (!m) continue;
+        if (m->callWith) {
+            m->callWith(c, argument);
+        } else {
+            m->call(c);
+        }
+    }
+}
+
 void GameObject::SendMessageUpwards(std::string_view method) {
     // The receiver may re-parent or deactivate things: take each parent before the call.
     for (GameObject* at = this; at;) {

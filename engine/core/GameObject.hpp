@@ -69,6 +69,8 @@ public:
     void SendMessageUpwards(std::string_view method);
     // The same, on this object only.
     void SendMessage(std::string_view method);
+    // The same with an argument (as text) for methods that take one; methods without a parameter ignore it.
+    void SendMessage(std::string_view method, std::string_view argument);
 
 private:
     friend class World;

@@ -7,7 +7,7 @@ namespace dw {
 void Time::BeginFrame(float unscaledSeconds) {
     unscaledDeltaTime_ = std::max(0.0f, unscaledSeconds);
     unscaledTime_ += unscaledDeltaTime_;
-    deltaTime_ = std::min(unscaledDeltaTime_, maximumDeltaTime) * std::max(0.0f, timeScale);
+    deltaTime_ = std::min(unscaledDeltaTime_, maximumDeltaTime) * std::max(0.0f, timeScale) * std::clamp(gameSpeed, 0.0f, 1.0f);
     time_ += deltaTime_;
     accumulator_ += deltaTime_;
     stepsThisFrame_ = 0;

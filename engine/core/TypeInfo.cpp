@@ -1,12 +1,64 @@
 #include "engine/core/TypeInfo.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace dw {
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == fieldName; });
     return it == fields.end() ? nullptr : &*it;
+}
+
+namespace {
+
+template <class N>
+bool Parses(std::string_view text, N& out) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && at == end;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool ArgumentAsBool(std::string_view text) { return text == "true" || text == "1"; }
+
+int ArgumentAsInt(std::string_view text) {
+    int value = 0;
+    Parses(text, value);
+    return value;
+}
+
+float ArgumentAsFloat(std::string_view text) {
+    float value = 0;
+    Parses(text, value);
+    return value;
+}
+
+}  // namespace detail
+
+bool MethodInfo::Accepts(std::string_view argument) const {
+    switch (parameter) {
+        case MethodParameter::None:
+            return argument.empty();
+        case MethodParameter::Bool:
+            return argument == "true" || argument == "false" || argument == "1" || argument == "0";
+        case MethodParameter::Int: {
+            int value = 0;
+            return Parses(argument, value);
+        }
+        case MethodParameter::Float: {
+            float value = 0;
+            return Parses(argument, value) && std::isfinite(value);
+        }
+        case MethodParameter::Text:
+            return true;
+    }
+    return false;
 }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {

@@ -60,11 +60,29 @@ struct FieldInfo {
     std::vector<std::string> enumNames;   // for enums: the name of each value from 0, may be empty
 };
 
+// What a method callable by name takes: nothing, or one value that scene
+// data writes as text ("true", "3", "0.5", "Tutorial").
+enum class MethodParameter { None, Bool, Int, Float, Text };
+
 // A method callable by name: delayed calls, notifications, UI events.
 struct MethodInfo {
     std::string name;
-    std::function<void(Behaviour&)> call;
+    std::function<void(Behaviour&)> call;  // a parameter, if any, gets false, 0 or ""
+    MethodParameter parameter = MethodParameter::None;
+    std::function<void(Behaviour&, std::string_view)> callWith;  // the argument as text; set with a parameter
+
+    // Whether this text reads as a value of the parameter's type.
+    bool Accepts(std::string_view argument) const;
 };
+
+namespace detail {
+
+// An argument read from its text; callers check Accepts first.
+bool ArgumentAsBool(std::string_view text);
+int ArgumentAsInt(std::string_view text);
+float ArgumentAsFloat(std::string_view text);
+
+}  // namespace detail
 
 // A behaviour class: its scene-data name, a factory, its fields and methods.
 class TypeInfo {
@@ -139,8 +157,28 @@ public:
     template <class C>
     TypeBuilder& Method(std::string name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back(MethodInfo{std::move(name), [method](Behaviour& b) { (static_cast<C&>(static_cast<T&>(b)).*method)(); }});
+        MethodInfo m;
+        m.name = std::move(name);
+        m.call = [method](Behaviour& b) { (static_cast<C&>(static_cast<T&>(b)).*method)(); };
+        info_.methods.push_back(std::move(m));
         return *this;
+    }
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)(bool)) {
+        return WithArgument<C, bool>(std::move(name), method, MethodParameter::Bool, &detail::ArgumentAsBool);
+    }
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)(int)) {
+        return WithArgument<C, int>(std::move(name), method, MethodParameter::Int, &detail::ArgumentAsInt);
+    }
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)(float)) {
+        return WithArgument<C, float>(std::move(name), method, MethodParameter::Float, &detail::ArgumentAsFloat);
+    }
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)(const std::string&)) {
+        return WithArgument<C, const std::string&>(std::move(name), method, MethodParameter::Text,
+                                                   [](std::string_view text) { return std::string(text); });
     }
 
     // Adds the fields and methods a base class lists in its own Reflect.
@@ -153,6 +191,16 @@ public:
     }
 
 private:
+    template <class C, class A, class Read>
+    TypeBuilder& WithArgument(std::string name, void (C::*method)(A), MethodParameter parameter, Read read) {
+        static_assert(std::is_base_of_v<C, T>);
+        auto on = [method](Behaviour& b) -> C& { return static_cast<C&>(static_cast<T&>(b)); };
+        MethodInfo m{std::move(name), [on, method](Behaviour& b) { (on(b).*method)(std::decay_t<A>{}); }, parameter,
+                     [on, method, read](Behaviour& b, std::string_view text) { (on(b).*method)(read(text)); }};
+        info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 

@@ -98,4 +98,11 @@ int Project::SceneIndex(std::string_view name) const {
     return it == scenes.end() ? -1 : static_cast<int>(it - scenes.begin());
 }
 
+bool Project::HasTemplate(std::string_view name) const {
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return false;
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(contentDir / "templates" / (std::string(name) + ".json"), ignored);
+}
+
 }  // namespace dw

@@ -35,6 +35,8 @@ public:
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
     int SceneIndex(std::string_view name) const;  // -1 when not in the build list
+    // Whether content/templates/<name>.json exists (names with a path in them never do).
+    bool HasTemplate(std::string_view name) const;
 
 private:
     std::array<std::uint32_t, 32> collides_ = [] {

@@ -1,6 +1,7 @@
 #include "engine/data/SceneManager.hpp"
 
 #include <chrono>
+#include <filesystem>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -23,6 +24,15 @@ std::string SceneManager::FileOf(std::string_view name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
         throw ContentError(file, "", "not a valid scene name");
     return file;
+}
+
+bool SceneManager::HasScene(std::string_view name) const {
+    try {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(project_.contentDir / FileOf(name), ignored);
+    } catch (const ContentError&) {
+        return false;
+    }
 }
 
 void SceneManager::Activate(const SceneData& data, const std::string& name) {

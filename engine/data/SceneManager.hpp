@@ -49,6 +49,8 @@ public:
     void LoadScene(int buildIndex);
     AsyncSceneLoad& LoadSceneAsync(std::string_view name);
 
+    // Whether a scene of this name can be loaded: a valid name whose file exists.
+    bool HasScene(std::string_view name) const;
     const std::string& activeScene() const { return active_; }
     int activeSceneIndex() const;
     // The problem of the last failed load, or empty.

@@ -37,6 +37,9 @@ bool Input::GetKeyDown(Key key) {
 bool Input::GetKeyUp(Key key) {
     return Ask([&](InputSystem& s) { return s.GetKeyUp(key); }, false);
 }
+bool Input::GetPadButtonDown(PadButton button) {
+    return Ask([&](InputSystem& s) { return s.GetPadButtonDown(button); }, false);
+}
 Vector2 Input::mousePosition() {
     return Ask([](InputSystem& s) { return s.mousePosition(); }, Vector2{});
 }

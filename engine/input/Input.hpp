@@ -19,6 +19,7 @@ public:
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
     static bool GetKeyUp(Key key);
+    static bool GetPadButtonDown(PadButton button);
     // Design pixels, origin bottom-left.
     static Vector2 mousePosition();
 };

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
 
@@ -181,6 +182,120 @@ InputBindings InputBindings::Load(const std::filesystem::path& file) {
         }
     }
     return bindings;
+}
+
+InputBindings InputBindings::LoadOrDefaults(const std::filesystem::path& file) {
+    try {
+        return Load(file);
+    } catch (const ContentError& e) {
+        std::filesystem::path aside = file;
+        aside += ".broken";
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        Log::Error(std::string("the control settings could not be read, so the default controls are in use: ") +
+                   e.what() + (ec ? "" : " (the broken file is kept as " + aside.filename().string() + ")"));
+        return Defaults();
+    }
+}
+
+namespace {
+
+Json KeyList(const std::vector<Key>& keys) {
+    Json list = Json::array();
+    for (Key k : keys) list.push_back(InputBindings::KeyName(k));
+    return list;
+}
+
+Json PadList(const std::vector<PadButton>& buttons) {
+    Json list = Json::array();
+    for (PadButton b : buttons) list.push_back(InputBindings::PadButtonName(b));
+    return list;
+}
+
+}  // namespace
+
+bool InputBindings::Save(const std::filesystem::path& file) const {
+    Json root;
+    root["axes"] = Json::array();
+    for (const AxisBinding& a : axes) {
+        Json entry = {{"name", a.name},
+                      {"negative", KeyList(a.negativeKeys)},
+                      {"positive", KeyList(a.positiveKeys)},
+                      {"padNegative", PadList(a.negativeButtons)},
+                      {"padPositive", PadList(a.positiveButtons)},
+                      {"invertStick", a.invertStick},
+                      {"gravity", a.gravity},
+                      {"sensitivity", a.sensitivity},
+                      {"deadZone", a.deadZone},
+                      {"snap", a.snap}};
+        const char* stick = a.stick >= 0 ? SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(a.stick))
+                                         : nullptr;
+        entry["stick"] = stick ? Json(stick) : Json(nullptr);
+        root["axes"].push_back(entry);
+    }
+    root["buttons"] = Json::array();
+    for (const ButtonBinding& b : buttons) {
+        root["buttons"].push_back({{"name", b.name}, {"keys", KeyList(b.keys)}, {"pad", PadList(b.buttons)}});
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << root.dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            Log::Error("the control settings could not be written to " + temporary.string());
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        Log::Error("the control settings could not be saved as " + file.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::vector<Key>* InputBindings::Keys(std::string_view name, int direction) {
+    if (direction == 0) {
+        for (ButtonBinding& b : buttons) {
+            if (b.name == name) return &b.keys;
+        }
+        return nullptr;
+    }
+    for (AxisBinding& a : axes) {
+        if (a.name == name) return direction < 0 ? &a.negativeKeys : &a.positiveKeys;
+    }
+    return nullptr;
+}
+
+std::vector<PadButton>* InputBindings::PadButtons(std::string_view name, int direction) {
+    if (direction == 0) {
+        for (ButtonBinding& b : buttons) {
+            if (b.name == name) return &b.buttons;
+        }
+        return nullptr;
+    }
+    for (AxisBinding& a : axes) {
+        if (a.name == name) return direction < 0 ? &a.negativeButtons : &a.positiveButtons;
+    }
+    return nullptr;
+}
+
+std::string InputBindings::KeyName(Key key) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(key)); }
+
+std::string InputBindings::PadButtonName(PadButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name ? name : "";
+}
+
+std::string InputBindings::PadButtonLabel(PadButton button) {
+    static const char* const kLabels[kPadButtonCount] = {
+        "Pad A",    "Pad B",      "Pad X",         "Pad Y",        "Pad Back",   "Pad Guide",   "Pad Start", "Left Stick",
+        "Right Stick", "Pad LB", "Pad RB", "D-pad Up", "D-pad Down", "D-pad Left", "D-pad Right"};
+    int i = static_cast<int>(button);
+    return i >= 0 && i < kPadButtonCount ? kLabels[i] : "Pad ?";
 }
 
 const AxisBinding* InputBindings::FindAxis(std::string_view name) const {

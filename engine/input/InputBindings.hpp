@@ -52,9 +52,27 @@ public:
     // The defaults with the file's entries laid over them; a missing file
     // gives the defaults. Throws ContentError naming the place that is wrong.
     static InputBindings Load(const std::filesystem::path& file);
+    // Load, but a broken file is logged, moved aside (to "<name>.broken")
+    // and the defaults are used: a bad settings file never stops the game.
+    static InputBindings LoadOrDefaults(const std::filesystem::path& file);
+    // Writes every entry to the file (through a temporary file, so a crash
+    // leaves the old one); false, with a log line, when it cannot.
+    bool Save(const std::filesystem::path& file) const;
 
     const AxisBinding* FindAxis(std::string_view name) const;
     const ButtonBinding* FindButton(std::string_view name) const;
+
+    // The keys and pad buttons of a button (direction 0) or of one side of
+    // an axis (direction -1 or +1), for rebinding; null when there is none.
+    std::vector<Key>* Keys(std::string_view name, int direction);
+    std::vector<PadButton>* PadButtons(std::string_view name, int direction);
+
+    // Names as the settings file writes them: SDL's key names ("Left Shift")
+    // and game-controller button names ("a", "dpup").
+    static std::string KeyName(Key key);
+    static std::string PadButtonName(PadButton button);
+    // A pad button as a player reads it ("Pad A", "D-pad Up").
+    static std::string PadButtonLabel(PadButton button);
 };
 
 }  // namespace dw

@@ -11,6 +11,8 @@
 namespace dw {
 namespace {
 
+constexpr int kInjectedPad = -1000;  // the instance id of presses made by InjectPadButton; never one of SDL's
+
 static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A && static_cast<int>(Key::Space) == SDL_SCANCODE_SPACE);
 static_assert(static_cast<int>(Key::F12) == SDL_SCANCODE_F12 && static_cast<int>(Key::UpArrow) == SDL_SCANCODE_UP);
 static_assert(static_cast<int>(Key::KeypadEnter) == SDL_SCANCODE_KP_ENTER);
@@ -252,6 +254,24 @@ void InputSystem::InjectButton(std::string_view name, bool held) {
     b.held = held;
     // Called between frames, so the change belongs to the frame about to run.
     (held ? b.downFrame : b.upFrame) = world_.time.frameCount();
+}
+
+void InputSystem::InjectPadButton(PadButton button, bool held) {
+    pads_.OnButton(kInjectedPad, static_cast<int>(button), held, world_.time.frameCount());
+}
+
+std::optional<Key> InputSystem::FirstKeyDown() const {
+    for (int k = 1; k < kKeyCount; ++k) {
+        if (downFrame_[k] == frame_) return static_cast<Key>(k);
+    }
+    return std::nullopt;
+}
+
+std::optional<PadButton> InputSystem::FirstPadButtonDown() const {
+    for (int b = 0; b < kPadButtonCount; ++b) {
+        if (pads_.Down(static_cast<PadButton>(b), frame_)) return static_cast<PadButton>(b);
+    }
+    return std::nullopt;
 }
 
 void InputSystem::ClearInjection() {

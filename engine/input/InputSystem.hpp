@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,14 @@ public:
     void InjectAxis(std::string_view name, float value);
     // Holds a named button down or up; the change is seen in the next frame.
     void InjectButton(std::string_view name, bool held);
+    // Presses or lets go of a gamepad button as if a pad had reported it; a
+    // press made before the UI's turn in a frame is seen in that frame.
+    void InjectPadButton(PadButton button, bool held);
     void ClearInjection();
+
+    // The first key (lowest number) or pad button that went down this frame, for key rebinding.
+    std::optional<Key> FirstKeyDown() const;
+    std::optional<PadButton> FirstPadButtonDown() const;
 
     // The on-screen controls' own axes and buttons.
     VirtualInputState& virtualInput() { return virtual_; }
@@ -86,6 +94,7 @@ public:
 
     const InputBindings& bindings() const { return bindings_; }
     void SetBindings(InputBindings bindings);
+    std::filesystem::path bindingsFile;  // where the player's bindings are saved; empty: they are not
     bool LoadControllerMappings(const std::filesystem::path& file) { return pads_.LoadMappings(file); }
 
     bool quitRequested() const { return quitRequested_; }

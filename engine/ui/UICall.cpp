@@ -1,23 +1,31 @@
 #include "engine/ui/UICall.hpp"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.hpp"
 
 namespace dw {
 
-void UICall::Reflect(RecordBuilder<UICall>& r) { r.Field("target", &UICall::target).Field("method", &UICall::method); }
+void UICall::Reflect(RecordBuilder<UICall>& r) {
+    r.Field("target", &UICall::target).Field("method", &UICall::method).Field("argument", &UICall::argument);
+}
 
 void UICall::Invoke() const {
-    if (GameObject* o = target.get()) o->SendMessage(method);
+    if (GameObject* o = target.get()) o->SendMessage(method, argument);
 }
 
 std::string UICall::Problem() const {
     const GameObject* o = target.get();
     if (!o) return "no target object";
-    const auto& components = o->components();
-    bool found = std::any_of(components.begin(), components.end(),
-                             [this](const auto& c) { return c->type().FindMethod(method) != nullptr; });
+    bool found = false;
+    for (const auto& c : o->components()) {
+        const MethodInfo* m = c->type().FindMethod(method);
+        if (!m) continue;
+        found = true;
+        if (!m->Accepts(argument)) {
+            return m->parameter == MethodParameter::None
+                       ? "\"" + method + "\" takes no argument"
+                       : "\"" + argument + "\" is not an argument \"" + method + "\" takes";
+        }
+    }
     return found ? std::string() : "no method \"" + method + "\" on \"" + o->name + "\"";
 }
 

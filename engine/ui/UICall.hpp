@@ -10,10 +10,16 @@ namespace dw {
 
 // A UI event's target in scene data: a method by name (from the Reflect
 // list of a component) on an object, called on every component of the object
-// that has it: { "target": "Menu", "method": "Pause" }.
+// that has it: { "target": "Menu", "method": "Pause" }. A method that takes
+// a value gets it as text: { "target": "Menu", "method": "OpenShop", "argument": "true" }.
 struct UICall {
     Ref<GameObject> target;
     std::string method;
+    std::string argument;  // for a method with a parameter; "" for one without
+
+    UICall() = default;
+    UICall(Ref<GameObject> on, std::string name, std::string value = {})
+        : target(std::move(on)), method(std::move(name)), argument(std::move(value)) {}
 
     static void Reflect(RecordBuilder<UICall>& r);
 

@@ -55,12 +55,17 @@ void UISystem::Layout() {
     selectableAt_.clear();
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases_) Walk(c->gameObject(), -1, Canvas::rect(), Mapping{}, 1, true, true, true);
+    for (Canvas* c : canvases_) {
+        Inherited from;
+        from.inScope = !scope_;
+        Walk(c->gameObject(), -1, Canvas::rect(), Mapping{}, from, true);
+    }
 }
 
-void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, float alpha,
-                    bool usable, bool blocks, bool root) {
+void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from,
+                    bool root) {
     if (!object.activeInHierarchy()) return;
+    if (&object == scope_.get()) from.inScope = true;
     RectTransform* rt = root ? nullptr : Enabled<RectTransform>(object);
     if (Slider* slider = Enabled<Slider>(object)) slider->UpdateVisuals();
 
@@ -84,29 +89,30 @@ void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, con
                     mapping.offset.y + mapping.scale.y * at.y * (1 - s.y)};
     }
     if (CanvasGroup* g = Enabled<CanvasGroup>(object)) {
-        alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
-        usable = usable && g->interactable;
-        blocks = blocks && g->blocksRaycasts;
+        from.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+        from.usable = from.usable && g->interactable;
+        from.blocks = from.blocks && g->blocksRaycasts;
     }
-    if (alpha <= 0) {
-        usable = false;
-        blocks = false;
+    if (from.alpha <= 0) {
+        from.usable = false;
+        from.blocks = false;
     }
     Element e;
     e.object = &object;
     e.selectable = Enabled<Selectable>(object);
     e.parent = parent;
     e.screen = m.Apply(local);
-    e.alpha = alpha;
-    e.usable = usable;
-    e.blocks = blocks;
+    e.alpha = from.alpha;
+    e.usable = from.usable;
+    e.blocks = from.blocks;
     e.target = TakesPointers(object);
+    e.inScope = from.inScope;
     if (rt) rt->screenRect_ = e.screen;
     int index = static_cast<int>(elements_.size());
     if (e.selectable) selectableAt_[e.selectable] = elements_.size();
     elements_.push_back(e);
     for (Transform* child : object.transform().children()) {
-        Walk(child->gameObject(), index, local, m, alpha, usable, blocks, false);
+        Walk(child->gameObject(), index, local, m, from, false);
     }
 }
 
@@ -218,7 +224,19 @@ void UISystem::Route(const PointerEvent& e) {
 
 bool UISystem::Focusable(const Selectable& s) const {
     auto it = selectableAt_.find(&s);
-    return it != selectableAt_.end() && elements_[it->second].usable && s.interactable && s.navigable();
+    if (it == selectableAt_.end()) return false;
+    const Element& e = elements_[it->second];
+    return e.usable && e.inScope && s.interactable && s.navigable();
+}
+
+bool UISystem::CanFocus(const Selectable& s) const {
+    if (!s.isActiveAndEnabled() || !s.interactable || !s.navigable()) return false;
+    if (const GameObject* scope = scope_.get()) {
+        const Transform* at = &s.transform();
+        while (at && &at->gameObject() != scope) at = at->parent();
+        if (!at) return false;
+    }
+    return true;
 }
 
 void UISystem::SetFocus(Selectable* s) {
@@ -226,6 +244,8 @@ void UISystem::SetFocus(Selectable* s) {
     focused_ = s;
     if (s) s->focused_ = true;
 }
+
+void UISystem::SetFocusScope(GameObject* root) { scope_ = root; }
 
 void UISystem::Cycle(bool backwards) {
     std::vector<Selectable*> order;
@@ -266,6 +286,7 @@ void UISystem::MoveFocus(Vector2 direction) {
 }
 
 void UISystem::Navigate(const InputSystem& in) {
+    if (navigationHeld) return;
     bool shift = in.GetKey(Key::LeftShift) || in.GetKey(Key::RightShift);
     if (in.GetKeyDown(Key::Tab)) Cycle(shift);
     if (in.GetPadButtonDown(PadButton::RightShoulder)) Cycle(false);
@@ -276,7 +297,8 @@ void UISystem::Navigate(const InputSystem& in) {
         SetFocus(nullptr);
         return;
     }
-    if (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::East)) {
+    // Inside a focus scope Back belongs to whoever owns the scope (it closes a panel).
+    if (!scope_ && (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::East))) {
         SetFocus(nullptr);
         return;
     }

@@ -29,7 +29,8 @@ class World;
 // navigable elements in drawing order; while an element has focus the arrow
 // keys and the d-pad move it to the nearest one in that direction (or
 // change a slider), Return or the pad's South button activates it, Escape or
-// East lets it go.
+// East lets it go. A focus scope (an open dialog, say) keeps focus among
+// the elements under it.
 class UISystem : public System, public RenderOverlay {
 public:
     // Draws through the world's RenderSystem when it has one (add that first).
@@ -50,6 +51,16 @@ public:
 
     Selectable* focused() const { return focused_.get(); }
     void SetFocus(Selectable* s);
+    // Keyboard and gamepad focus moves only among elements under root (itself
+    // included); null lets it reach every element again.
+    void SetFocusScope(GameObject* root);
+    GameObject* focusScope() const { return scope_.get(); }
+    // Whether this element could take focus now (shown, usable, in the scope).
+    bool CanFocus(const Selectable& s) const;
+
+    // While true, keys and pad buttons move no focus and activate nothing (a
+    // key is being rebound); pointers still work.
+    bool navigationHeld = false;
 
 private:
     bool HasInputFor(const InputSystem& in) const;
@@ -68,10 +79,16 @@ private:
         bool usable = true;   // groups above let it take input
         bool blocks = true;   // groups above let pointers stop here
         bool target = false;  // something here takes pointers
+        bool inScope = true;  // under the focus scope, or there is none
     };
 
-    void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, float alpha, bool usable,
-              bool blocks, bool root);
+    struct Inherited {
+        float alpha = 1;
+        bool usable = true;
+        bool blocks = true;
+        bool inScope = true;
+    };
+    void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from, bool root);
     void Route(const PointerEvent& e);
     // Tells the input system when a pointer plays: a touch on the play field
     // or on a play control, or a mouse dragged over the play field.
@@ -92,6 +109,7 @@ private:
     std::map<std::int64_t, Vector2> fieldPresses_;  // mouse presses on the play field, where they began
     Ref<Selectable> hovered_;
     Ref<Selectable> focused_;
+    Ref<GameObject> scope_;
 };
 
 }  // namespace dw

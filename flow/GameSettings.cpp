@@ -1,0 +1,60 @@
+#include "flow/GameSettings.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/platform/Screen.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace dw {
+namespace {
+
+constexpr int kSlowestSpeed = 50;  // percent: below this the game stops feeling like itself
+
+}  // namespace
+
+int GameSettings::Read(std::string_view key, int defaultValue, int low, int high) {
+    KeyValueStore* store = KeyValueStore::Main();
+    // A value edited out of range reads as the nearest one allowed.
+    return std::clamp(store ? store->GetInt(key, defaultValue) : defaultValue, low, high);
+}
+
+void GameSettings::Write(std::string_view key, int value) {
+    if (KeyValueStore* store = KeyValueStore::Main()) {
+        store->SetInt(key, value);
+        return;
+    }
+    Log::Error("no progress store is open: the setting \"" + std::string(key) + "\" was not saved");
+}
+
+int GameSettings::MusicVolume() { return Read("MusicVolume", 100, 0, 100); }
+void GameSettings::MusicVolume(int percent) { Write("MusicVolume", std::clamp(percent, 0, 100)); }
+int GameSettings::EffectsVolume() { return Read("EffectsVolume", 100, 0, 100); }
+void GameSettings::EffectsVolume(int percent) { Write("EffectsVolume", std::clamp(percent, 0, 100)); }
+bool GameSettings::Flag(std::string_view key) {
+    KeyValueStore* store = KeyValueStore::Main();
+    return store && store->GetInt(key, 0) == 1;
+}
+
+bool GameSettings::FullScreen() { return Flag("FullScreen"); }
+void GameSettings::FullScreen(bool on) { Write("FullScreen", on ? 1 : 0); }
+int GameSettings::GameSpeed() { return Read("GameSpeed", 100, kSlowestSpeed, 100); }
+void GameSettings::GameSpeed(int percent) { Write("GameSpeed", std::clamp(percent, kSlowestSpeed, 100)); }
+bool GameSettings::Invincible() { return Flag("Invincible"); }
+void GameSettings::Invincible(bool on) { Write("Invincible", on ? 1 : 0); }
+bool GameSettings::ReducedFlashing() { return Flag("ReducedFlashing"); }
+void GameSettings::ReducedFlashing(bool on) { Write("ReducedFlashing", on ? 1 : 0); }
+
+void GameSettings::Apply(World& world, bool screen) {
+    if (AudioSystem* audio = world.GetSystem<AudioSystem>()) {
+        audio->musicVolume = static_cast<float>(MusicVolume()) / 100;
+        audio->effectsVolume = static_cast<float>(EffectsVolume()) / 100;
+    }
+    world.time.gameSpeed = static_cast<float>(GameSpeed()) / 100;
+    if (screen && Screen::fullScreen() != FullScreen()) Screen::SetFullScreen(FullScreen());
+}
+
+}  // namespace dw

@@ -1,0 +1,44 @@
+#pragma once
+#include <string_view>
+
+namespace dw {
+
+class World;
+
+// The player's settings, kept in the progress store beside the progress
+// (so a full data reset returns them to their defaults too). Every setter
+// writes through at once; Apply puts the stored values into effect.
+//
+//   "MusicVolume"     0..100, default 100: the music's share of its own volume
+//   "EffectsVolume"   0..100, default 100: the same for every other sound
+//   "FullScreen"      1/0, default 0
+//   "GameSpeed"       50..100, default 100: percent of normal speed (an assist)
+//   "Invincible"      1/0, default 0: the submarine takes no damage (an assist)
+//   "ReducedFlashing" 1/0, default 0: hazards and effects flash less
+class GameSettings {
+public:
+    static int MusicVolume();
+    static void MusicVolume(int percent);
+    static int EffectsVolume();
+    static void EffectsVolume(int percent);
+    static bool FullScreen();
+    static void FullScreen(bool on);
+    static int GameSpeed();
+    static void GameSpeed(int percent);
+    static bool Invincible();
+    static void Invincible(bool on);
+    static bool ReducedFlashing();
+    static void ReducedFlashing(bool on);
+
+    // The mix levels and the game speed into this world's systems and clock;
+    // with `screen`, also full screen or a window.
+    static void Apply(World& world, bool screen);
+
+private:
+    static int Read(std::string_view key, int defaultValue, int low, int high);
+    static void Write(std::string_view key, int value);
+    // Set only when stored as exactly 1, like every flag of the store.
+    static bool Flag(std::string_view key);
+};
+
+}  // namespace dw

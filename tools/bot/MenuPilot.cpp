@@ -1,0 +1,138 @@
+#include "tools/bot/MenuPilot.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/World.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
+#include "flow/LevelManager.hpp"
+#include "ui/Level.hpp"
+#include "ui/MainMenuHomeScene.hpp"
+#include "ui/World_1.hpp"
+
+namespace dw {
+namespace {
+
+bool Calls(const Button& b, std::string_view method) {
+    for (const UICall& c : b.onClick) {
+        if (c.method == method) return true;
+    }
+    return false;
+}
+
+Vector2 CentreOf(const Selectable& s) {
+    const RectTransform* rect = s.GetComponent<RectTransform>();
+    return rect ? rect->screenRect().center() : Vector2{};
+}
+
+}  // namespace
+
+MenuPilot::MenuPilot(World& world, InputSystem& input, int plays) : world_(world), input_(input), plays_(plays) {}
+
+void MenuPilot::CountPlays() {
+    bool ended = world_.report.ended;
+    if (ended && !endSeen_) ++playsEnded_;
+    endSeen_ = ended;
+}
+
+void MenuPilot::Press(PadButton button) {
+    input_.InjectPadButton(button, true);
+    held_ = true;
+    heldButton_ = button;
+    wait_ = settleFrames;
+}
+
+Button* MenuPilot::ButtonCalling(std::string_view method) const {
+    UISystem* ui = world_.GetSystem<UISystem>();
+    for (Button* b : world_.FindObjectsOfType<Button>()) {
+        if (Calls(*b, method) && (!ui || ui->CanFocus(*b))) return b;
+    }
+    return nullptr;
+}
+
+Button* MenuPilot::OnMap() const {
+    World_1* map = world_.FindObjectOfType<World_1>();
+    if (!map) return nullptr;
+    int want = std::max(1, std::min(GlobalValue::LevelPass() + 1, LevelManager::LevelsInContent(world_)));
+    for (std::size_t page = 0; page < map->Panels.size(); ++page) {
+        const GameObject* panel = map->Panels[page].get();
+        if (!panel) continue;
+        std::vector<Level*> levels;
+        panel->GetComponentsInChildren(levels, true);
+        for (Level* level : levels) {
+            if (level->ID != want) continue;
+            if (static_cast<int>(page) == map->page()) return level->GetComponent<Button>();
+            return ButtonCalling(static_cast<int>(page) > map->page() ? "Next" : "Pre");
+        }
+    }
+    return nullptr;
+}
+
+Button* MenuPilot::Wanted() const {
+    if (GameManager* game = GameManager::Instance) {
+        switch (game->State()) {
+            case GameState::Playing:
+                // A tutorial prompt freezes the play until it is answered.
+                return world_.time.timeScale == 0 ? ButtonCalling("HideTutorial") : nullptr;
+            case GameState::Success:
+                return ButtonCalling("LoadNextLevel");
+            case GameState::GameOver:
+                return ButtonCalling("RestarLevel");
+            default:
+                return nullptr;
+        }
+    }
+    MainMenuHomeScene* menu = MainMenuHomeScene::Instance;
+    if (!menu || menu->loading()) return nullptr;
+    if (menu->CampaignCompleteUI && menu->CampaignCompleteUI->activeInHierarchy()) return ButtonCalling("Close");
+    if (menu->Levels && menu->Levels->activeInHierarchy()) return OnMap();
+    return ButtonCalling("NewGame");
+}
+
+void MenuPilot::Steer(Selectable& from, const Button& to) {
+    Vector2 d = CentreOf(to) - CentreOf(from);
+    bool vertical = std::fabs(d.y) > std::fabs(d.x);
+    // Focus that did not move last time: the way there is around the other axis.
+    if (&from == lastFocus_.get() && stuck_ > 0) vertical = !triedVertical_;
+    stuck_ = &from == lastFocus_.get() ? stuck_ + 1 : 0;
+    lastFocus_ = &from;
+    triedVertical_ = vertical;
+    if (vertical) {
+        Press(d.y > 0 ? PadButton::DpadUp : PadButton::DpadDown);
+    } else {
+        Press(d.x > 0 ? PadButton::DpadRight : PadButton::DpadLeft);
+    }
+}
+
+void MenuPilot::BeginFrame() {
+    CountPlays();
+    if (held_) {
+        // One frame down, one up: each press is a new one.
+        input_.InjectPadButton(heldButton_, false);
+        held_ = false;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (plays_ > 0 && playsEnded_ >= plays_) return;
+    Button* want = Wanted();
+    UISystem* ui = world_.GetSystem<UISystem>();
+    if (!want || !ui) return;
+    Selectable* focused = ui->focused();
+    if (focused == want) {
+        Press(PadButton::South);
+    } else if (!focused || !ui->CanFocus(*focused)) {
+        Press(PadButton::DpadDown);  // the panel on top then focuses its first button
+    } else {
+        Steer(*focused, *want);
+    }
+}
+
+}  // namespace dw

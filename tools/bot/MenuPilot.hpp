@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Ref.hpp"
+#include "engine/core/System.hpp"
+#include "engine/input/Key.hpp"
+
+namespace dw {
+
+class Button;
+class InputSystem;
+class Selectable;
+class World;
+
+// The bot's hands between plays: it walks the menus with the d-pad and the
+// A button as a gamepad player does, never by calling the game. From the
+// main menu it opens the map, turns to the page of the highest level open,
+// steers the focus onto that level and confirms; on the victory panel it
+// takes Next, on a failure Retry, and it answers the tutorial's prompts.
+// After its last play it lets go.
+class MenuPilot : public System {
+public:
+    // plays: how many plays it starts or goes on to (0: no limit).
+    MenuPilot(World& world, InputSystem& input, int plays);
+
+    int order() const override { return -260; }  // after input is polled, before the UI reads it
+    void BeginFrame() override;
+
+    int settleFrames = 6;  // frames between two presses, for panels and fades to settle
+
+private:
+    // The button it wants to press now, or null.
+    Button* Wanted() const;
+    Button* OnMap() const;
+    // The usable button whose click calls this method, if one is shown.
+    Button* ButtonCalling(std::string_view method) const;
+    void Press(PadButton button);
+    void Steer(Selectable& from, const Button& to);
+    void CountPlays();
+
+    World& world_;
+    InputSystem& input_;
+    int plays_;
+    int playsEnded_ = 0;
+    bool endSeen_ = false;
+    bool held_ = false;
+    PadButton heldButton_ = PadButton::South;
+    int wait_ = 0;
+    Ref<Selectable> lastFocus_;
+    bool triedVertical_ = false;  // the last steer went up or down
+    int stuck_ = 0;               // steers that moved no focus
+};
+
+}  // namespace dw

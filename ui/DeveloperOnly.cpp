@@ -1,0 +1,13 @@
+#include "ui/DeveloperOnly.hpp"
+
+#include "ads/GameMode.hpp"
+
+namespace dw {
+
+DW_COMPONENT(DeveloperOnly);
+
+void DeveloperOnly::Awake() {
+    if (!GameMode::developerShortcuts) gameObject().SetActive(false);
+}
+
+}  // namespace dw

@@ -1,0 +1,31 @@
+#include "ui/LoadingDisplay.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Log.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace dw {
+
+void LoadingDisplay::Show(Slider* slider, Text* percent, float reported) {
+    float progress = std::clamp(reported / 0.9f, 0.0f, 1.0f);
+    if (slider) slider->value = progress;
+    if (percent) percent->text = std::to_string(static_cast<int>(progress * 100)) + "%";
+}
+
+Routine LoadingDisplay::Load(SceneManager& scenes, std::string scene, Ref<Slider> slider, Ref<Text> percent) {
+    if (!scenes.HasScene(scene)) {
+        Log::Error("there is no scene \"" + scene + "\" to load");
+        co_return;
+    }
+    AsyncSceneLoad& load = scenes.LoadSceneAsync(scene);
+    while (!load.isDone()) {
+        Show(slider.get(), percent.get(), load.progress());
+        co_await NextFrame{};
+    }
+    if (!load.error().empty()) Log::Error("\"" + scene + "\" could not be loaded: " + load.error());
+}
+
+}  // namespace dw

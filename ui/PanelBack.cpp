@@ -1,0 +1,103 @@
+#include "ui/PanelBack.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "ui/PanelFocus.hpp"
+
+namespace dw {
+
+DW_COMPONENT(PanelBack);
+
+void PanelBack::Reflect(TypeBuilder<PanelBack>& t) {
+    t.Field("backButton", &PanelBack::backButton).Field("firstFocus", &PanelBack::firstFocus).Method("Close", &PanelBack::Close);
+}
+
+PanelBack* PanelBack::Top(const World& world) {
+    PanelBack* top = nullptr;
+    for (PanelBack* p : world.FindObjectsOfType<PanelBack>()) {
+        if (p->isActiveAndEnabled() && (!top || p->openedAt_ > top->openedAt_)) top = p;
+    }
+    return top;
+}
+
+bool PanelBack::BackTakenThisFrame(const World& world) {
+    return backWorld_ == &world && backFrame_ == world.time.frameCount();
+}
+
+void PanelBack::FocusFirst() const {
+    UISystem* ui = world().GetSystem<UISystem>();
+    if (!ui) return;
+    if (Selectable* first = firstFocus.get(); first && first->isActiveAndEnabled()) {
+        ui->SetFocus(first);
+        return;
+    }
+    PanelFocus::FirstButton(&gameObject());
+}
+
+void PanelBack::OnEnable() {
+    openedAt_ = ++opened_;
+    UISystem* ui = world().GetSystem<UISystem>();
+    if (!ui) return;
+    before_ = ui->focused();
+    ui->SetFocusScope(&gameObject());
+    // Its buttons may come to life after it does: focus them on its first frame open.
+    focusPending_ = true;
+}
+
+void PanelBack::OnDisable() {
+    UISystem* ui = world().GetSystem<UISystem>();
+    if (!ui || ui->focusScope() != &gameObject()) return;
+    PanelBack* top = Top(world());
+    ui->SetFocusScope(top ? &top->gameObject() : nullptr);
+    Selectable* back = before_.get();
+    if (back && ui->CanFocus(*back)) {
+        ui->SetFocus(back);
+    } else if (top) {
+        top->FocusFirst();
+    } else {
+        ui->SetFocus(nullptr);
+    }
+}
+
+void PanelBack::Close() {
+    SoundManager::Click();
+    gameObject().SetActive(false);
+}
+
+bool PanelBack::BackPressed() const {
+    return Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::East);
+}
+
+bool PanelBack::NavigationPressed() const {
+    for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return, Key::Tab}) {
+        if (Input::GetKeyDown(k)) return true;
+    }
+    for (PadButton b : {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight,
+                        PadButton::South}) {
+        if (Input::GetPadButtonDown(b)) return true;
+    }
+    return false;
+}
+
+void PanelBack::Update() {
+    UISystem* ui = world().GetSystem<UISystem>();
+    if (!ui || Top(world()) != this) return;
+    if (focusPending_) {
+        focusPending_ = false;
+        FocusFirst();
+    }
+    if (ui->navigationHeld) return;
+    if (BackPressed() && !BackTakenThisFrame(world())) {
+        backWorld_ = &world();
+        backFrame_ = world().time.frameCount();
+        if (Button* back = backButton.get(); back && back->isActiveAndEnabled() && back->interactable) back->Click();
+        return;
+    }
+    // Focus may have gone with a button that hid itself, or a mouse user never had any.
+    Selectable* f = ui->focused();
+    if ((!f || !ui->CanFocus(*f)) && NavigationPressed()) FocusFirst();
+}
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/World.hpp"
+
+namespace dw {
+
+class Button;
+class Selectable;
+
+// A menu panel as keyboard and gamepad players use it. While it is the top
+// open panel (the one opened last), focus stays among its own elements,
+// Escape or the pad's B presses its back button, and a direction or confirm
+// press with nothing focused focuses its first element. It takes focus when
+// it opens and hands it back to where it was when it closes.
+class PanelBack : public Behaviour {
+public:
+    Ref<Button> backButton;      // pressed by Escape or B; none: Back does nothing here
+    Ref<Selectable> firstFocus;  // focused when it opens; none: its first button
+
+    static void Reflect(TypeBuilder<PanelBack>& t);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Hides the panel (for its back button), with the click sound.
+    void Close();
+    // Focuses firstFocus, or else the first usable button in the panel.
+    void FocusFirst() const;
+
+    // The open panel opened last in this world, or null.
+    static PanelBack* Top(const World& world);
+    // Whether a panel used this frame's Back press (so nothing else answers it).
+    static bool BackTakenThisFrame(const World& world);
+
+private:
+    bool BackPressed() const;
+    bool NavigationPressed() const;
+
+    std::uint64_t openedAt_ = 0;
+    Ref<Selectable> before_;  // what had focus when it opened
+    bool focusPending_ = false;
+    static inline std::uint64_t opened_ = 0;
+    static inline const World* backWorld_ = nullptr;
+    static inline std::int64_t backFrame_ = -1;
+};
+
+}  // namespace dw

@@ -1,0 +1,47 @@
+#include "ui/ResetData.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/data/SceneManager.hpp"
+#include "flow/GameSettings.hpp"
+#include "flow/GlobalValue.hpp"
+#include "ui/ConfirmDialog.hpp"
+
+namespace dw {
+
+DW_COMPONENT(ResetData);
+
+void ResetData::Reflect(TypeBuilder<ResetData>& t) {
+    t.Field("confirm", &ResetData::confirm).Method("Reset", &ResetData::Reset).Method("ResetGame", &ResetData::ResetGame);
+}
+
+void ResetData::Start() { soundManager = world().FindObjectOfType<SoundManager>(); }
+
+void ResetData::Ask(const char* question, void (ResetData::*wipe)()) {
+    if (SoundManager* sound = soundManager.get()) sound->ClickBut();
+    if (!confirm) {
+        Log::Warning("nothing was reset: there is no dialog to confirm it");
+        return;
+    }
+    confirm->Ask(question, "RESET", [this, wipe] { (this->*wipe)(); });
+}
+
+void ResetData::Reset() { Ask("Lock every level but the first again? Coins, stars and submarines stay.", &ResetData::ResetLevels); }
+
+void ResetData::ResetGame() {
+    Ask("Delete all progress, coins, submarines and settings? This cannot be undone.", &ResetData::DeleteEverything);
+}
+
+void ResetData::ResetLevels() {
+    GlobalValue::isNewGame(false);
+    GlobalValue::LevelPass(0);
+}
+
+void ResetData::DeleteEverything() {
+    GlobalValue::DeleteAllKeys();
+    GameSettings::Apply(world(), false);
+    SceneManager* scenes = world().GetSystem<SceneManager>();
+    if (scenes && !scenes->activeScene().empty()) scenes->LoadSceneAsync(scenes->activeScene());
+}
+
+}  // namespace dw

@@ -1,0 +1,95 @@
+#include "ui/SettingsPanel.hpp"
+
+#include <cmath>
+
+#include "audio/SoundManager.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "flow/GameSettings.hpp"
+
+namespace dw {
+
+DW_COMPONENT(SettingsPanel);
+
+namespace {
+
+void ShowSlider(Slider* slider, Text* label, int value) {
+    if (slider) {
+        slider->value = static_cast<float>(value);
+        slider->UpdateVisuals();
+    }
+    if (label) label->text = std::to_string(value) + " %";
+}
+
+int ValueOf(const Slider* slider) { return slider ? static_cast<int>(std::lround(slider->value)) : 0; }
+
+}  // namespace
+
+void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
+    t.Field("musicSlider", &SettingsPanel::musicSlider)
+        .Field("musicValue", &SettingsPanel::musicValue)
+        .Field("effectsSlider", &SettingsPanel::effectsSlider)
+        .Field("effectsValue", &SettingsPanel::effectsValue)
+        .Field("fullScreenToggle", &SettingsPanel::fullScreenToggle)
+        .Field("speedSlider", &SettingsPanel::speedSlider)
+        .Field("speedValue", &SettingsPanel::speedValue)
+        .Field("invincibleToggle", &SettingsPanel::invincibleToggle)
+        .Field("reducedFlashingToggle", &SettingsPanel::reducedFlashingToggle)
+        .Method("MusicChanged", &SettingsPanel::MusicChanged)
+        .Method("EffectsChanged", &SettingsPanel::EffectsChanged)
+        .Method("FullScreenChanged", &SettingsPanel::FullScreenChanged)
+        .Method("SpeedChanged", &SettingsPanel::SpeedChanged)
+        .Method("InvincibleChanged", &SettingsPanel::InvincibleChanged)
+        .Method("FlashingChanged", &SettingsPanel::FlashingChanged);
+}
+
+void SettingsPanel::OnEnable() { ShowValues(); }
+
+void SettingsPanel::ShowValues() {
+    ShowSlider(musicSlider.get(), musicValue.get(), GameSettings::MusicVolume());
+    ShowSlider(effectsSlider.get(), effectsValue.get(), GameSettings::EffectsVolume());
+    ShowSlider(speedSlider.get(), speedValue.get(), GameSettings::GameSpeed());
+    if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(GameSettings::FullScreen());
+    if (invincibleToggle) invincibleToggle->SetIsOnWithoutNotify(GameSettings::Invincible());
+    if (reducedFlashingToggle) reducedFlashingToggle->SetIsOnWithoutNotify(GameSettings::ReducedFlashing());
+}
+
+void SettingsPanel::Applied() {
+    GameSettings::Apply(world(), true);
+    ShowValues();
+}
+
+void SettingsPanel::MusicChanged() {
+    GameSettings::MusicVolume(ValueOf(musicSlider.get()));
+    Applied();
+}
+
+void SettingsPanel::EffectsChanged() {
+    GameSettings::EffectsVolume(ValueOf(effectsSlider.get()));
+    Applied();
+    // Heard at the new level, so the player can judge it.
+    SoundManager::Click();
+}
+
+void SettingsPanel::FullScreenChanged() {
+    if (fullScreenToggle) GameSettings::FullScreen(fullScreenToggle->isOn);
+    Applied();
+}
+
+void SettingsPanel::SpeedChanged() {
+    GameSettings::GameSpeed(ValueOf(speedSlider.get()));
+    Applied();
+}
+
+void SettingsPanel::InvincibleChanged() {
+    if (invincibleToggle) GameSettings::Invincible(invincibleToggle->isOn);
+    Applied();
+}
+
+void SettingsPanel::FlashingChanged() {
+    if (reducedFlashingToggle) GameSettings::ReducedFlashing(reducedFlashingToggle->isOn);
+    Applied();
+}
+
+}  // namespace dw

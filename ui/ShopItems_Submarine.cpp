@@ -1,0 +1,78 @@
+#include "ui/ShopItems_Submarine.hpp"
+
+#include "ads/GameMode.hpp"
+#include "audio/SoundManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UISystem.hpp"
+#include "flow/CharacterHolder.hpp"
+#include "flow/GlobalValue.hpp"
+
+namespace dw {
+
+DW_COMPONENT(ShopItems_Submarine);
+
+void ShopItems_Submarine::Reflect(TypeBuilder<ShopItems_Submarine>& t) {
+    t.Field("ID", &ShopItems_Submarine::ID)
+        .Field("CharacterTemplate", &ShopItems_Submarine::CharacterTemplate)
+        .Field("unlockDefault", &ShopItems_Submarine::unlockDefault)
+        .Field("UnlockButton", &ShopItems_Submarine::UnlockButton)
+        .Field("StateButton", &ShopItems_Submarine::StateButton)
+        .Field("pricetxt", &ShopItems_Submarine::pricetxt)
+        .Field("state", &ShopItems_Submarine::state)
+        .Method("Unlock", &ShopItems_Submarine::Unlock)
+        .Method("Pick", &ShopItems_Submarine::Pick);
+}
+
+void ShopItems_Submarine::Start() {
+    CharacterID = CharacterTemplate ? CharacterHolder::IdentityOf(*CharacterTemplate) : 0;
+    soundManager = world().FindObjectOfType<SoundManager>();
+    isUnlock = unlockDefault || GlobalValue::isCharacterUnlocked(CharacterID);
+    ShowButtons();
+    if (GameMode* mode = GameMode::Instance) {
+        if (ID == 1) price = mode->char1;
+        if (ID == 2) price = mode->char2;
+        if (ID == 3) price = mode->char3;
+    }
+    if (pricetxt) pricetxt->text = std::to_string(price);
+}
+
+void ShopItems_Submarine::ShowButtons() {
+    if (UnlockButton) UnlockButton->SetActive(!isUnlock);
+    if (StateButton) StateButton->SetActive(isUnlock);
+}
+
+void ShopItems_Submarine::Update() {
+    if (!isUnlock || !state) return;
+    int picked = GlobalValue::CharacterPicked(0, false);
+    bool isPicked = picked == CharacterID || (picked == 0 && unlockDefault);
+    const char* text = isPicked ? "Picked" : "Choose";
+    if (state->text != text) state->text = text;
+}
+
+void ShopItems_Submarine::Unlock() {
+    SoundManager* sound = soundManager.get();
+    if (sound) sound->ClickBut();
+    if (isUnlock) return;
+    int coins = GlobalValue::SavedCoins();
+    if (coins < price) {
+        if (sound) SoundManager::PlaySfx(sound->soundNotEnoughCoin);
+        return;
+    }
+    GlobalValue::SavedCoins(coins - price);
+    GlobalValue::UnlockCharacter(CharacterID);
+    isUnlock = true;
+    UISystem* ui = world().GetSystem<UISystem>();
+    bool hadFocus = ui && UnlockButton && ui->focused() && &ui->focused()->gameObject() == UnlockButton.get();
+    ShowButtons();
+    // The buy button is gone: a keyboard or pad player carries on from the pick button.
+    if (hadFocus && StateButton) ui->SetFocus(StateButton->GetComponent<Button>());
+    if (sound) SoundManager::PlaySfx(sound->soundPurchased);
+}
+
+void ShopItems_Submarine::Pick() {
+    if (SoundManager* sound = soundManager.get()) sound->ClickBut();
+    GlobalValue::CharacterPicked(CharacterID, true);
+}
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/core/World.hpp"
+
+namespace dw {
+
+class SoundManager;
+class Text;
+
+// One submarine of the shop: its price and a buy button while it is not
+// owned, then a pick button reading "Picked" or "Choose". Buying spends
+// coins and unlocks it for good; picking makes it the one played.
+class ShopItems_Submarine : public Behaviour {
+public:
+    int ID = 1;                        // entries 1 to 3 take their price from the app settings
+    Ref<GameObject> CharacterTemplate; // the submarine sold here (the same template the holder lists)
+    bool unlockDefault = false;        // owned from the start: the default submarine
+    Ref<GameObject> UnlockButton;      // shown while not owned
+    Ref<GameObject> StateButton;       // shown once owned
+    Ref<Text> pricetxt;
+    Ref<Text> state;                   // "Picked" or "Choose"
+
+    static void Reflect(TypeBuilder<ShopItems_Submarine>& t);
+
+    void Start() override;
+    void Update() override;
+
+    // Buys it when the balance covers the price; otherwise (or when owned already) nothing changes.
+    void Unlock();
+    // Makes it the submarine played.
+    void Pick();
+
+    int Price() const { return price; }
+    bool owned() const { return isUnlock; }
+    int identity() const { return CharacterID; }
+
+private:
+    void ShowButtons();
+
+    int price = 1;
+    bool isUnlock = false;
+    Ref<SoundManager> soundManager;
+    int CharacterID = 0;
+};
+
+}  // namespace dw
