@@ -22,10 +22,6 @@ PanelBack* PanelBack::Top(const World& world) {
     return top;
 }
 
-bool PanelBack::BackTakenThisFrame(const World& world) {
-    return backWorld_ == &world && backFrame_ == world.time.frameCount();
-}
-
 void PanelBack::FocusFirst() const {
     UISystem* ui = world().GetSystem<UISystem>();
     if (!ui) return;
@@ -66,10 +62,6 @@ void PanelBack::Close() {
     gameObject().SetActive(false);
 }
 
-bool PanelBack::BackPressed() const {
-    return Input::GetKeyDown(Key::Escape) || Input::GetPadButtonDown(PadButton::East);
-}
-
 bool PanelBack::NavigationPressed() const {
     for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return, Key::Tab}) {
         if (Input::GetKeyDown(k)) return true;
@@ -89,9 +81,7 @@ void PanelBack::Update() {
         FocusFirst();
     }
     if (ui->navigationHeld) return;
-    if (BackPressed() && !BackTakenThisFrame(world())) {
-        backWorld_ = &world();
-        backFrame_ = world().time.frameCount();
+    if (ui->TakeBack()) {
         if (Button* back = backButton.get(); back && back->isActiveAndEnabled() && back->interactable) back->Click();
         return;
     }

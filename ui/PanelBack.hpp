@@ -31,19 +31,14 @@ public:
 
     // The open panel opened last in this world, or null.
     static PanelBack* Top(const World& world);
-    // Whether a panel used this frame's Back press (so nothing else answers it).
-    static bool BackTakenThisFrame(const World& world);
 
 private:
-    bool BackPressed() const;
     bool NavigationPressed() const;
 
     std::uint64_t openedAt_ = 0;
     Ref<Selectable> before_;  // what had focus when it opened
     bool focusPending_ = false;
     static inline std::uint64_t opened_ = 0;
-    static inline const World* backWorld_ = nullptr;
-    static inline std::int64_t backFrame_ = -1;
 };
 
 }  // namespace dw

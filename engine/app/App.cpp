@@ -53,6 +53,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     world_->project = project_.get();
     templates_ = std::make_unique<TemplateLibrary>(*world_, *project_);
     scenes_ = &world_->AddSystem<SceneManager>(*world_, *project_, *templates_);
+    scenes_->waitForBackgroundLoads = options_.fixedFrames;
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);

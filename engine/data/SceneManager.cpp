@@ -80,6 +80,7 @@ int SceneManager::activeSceneIndex() const { return project_.SceneIndex(active_)
 void SceneManager::FinishAsync() {
     AsyncSceneLoad& load = *async_;
     if (load.done_ || !load.reading_.valid()) return;
+    if (waitForBackgroundLoads) load.reading_.wait();
     if (load.reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     load.progress_ = 0.9f;
     if (!load.allowSceneActivation) return;

@@ -42,6 +42,10 @@ public:
     ~SceneManager() override;
     int order() const override { return 1000; }
 
+    // A background load finishes at the first frame end after it starts, however long the
+    // file takes to read: runs with fixed frames (headless, recorded) then take the same frames every time.
+    bool waitForBackgroundLoads = false;
+
     // Replaces the scene now; throws ContentError and keeps the old scene when the file is broken.
     void LoadNow(std::string_view name);
     // Replaces the scene after this frame; a broken file is logged and the old scene kept.

@@ -143,8 +143,20 @@ bool UISystem::HasInputFor(const InputSystem& in) const {
            in.GetPadButtonDown(PadButton::RightShoulder) || in.GetPadButtonDown(PadButton::LeftShoulder);
 }
 
+bool UISystem::TakeBack() {
+    std::int64_t frame = world_.time.frameCount();
+    if (navigationHeld || backDownFrame_ != frame || backTakenFrame_ == frame) return false;
+    backTakenFrame_ = frame;
+    return true;
+}
+
+bool UISystem::backTaken() const { return backTakenFrame_ == world_.time.frameCount(); }
+
 void UISystem::BeginFrame() {
     InputSystem* input = world_.GetSystem<InputSystem>();
+    if (input && (input->GetKeyDown(Key::Escape) || input->GetPadButtonDown(PadButton::East))) {
+        backDownFrame_ = world_.time.frameCount();
+    }
     // Drawing lays the elements out again anyway; a frame nobody points,
     // tabs or navigates in (every headless frame) needs no layout here.
     if (!input || !HasInputFor(*input)) return;

@@ -62,6 +62,12 @@ public:
     // key is being rebound); pointers still work.
     bool navigationHeld = false;
 
+    // Back (Escape or the pad's B) went down this frame and nothing has used
+    // it yet: marks it used and says yes. One press closes one thing.
+    bool TakeBack();
+    // Whether something used this frame's Back press.
+    bool backTaken() const;
+
 private:
     bool HasInputFor(const InputSystem& in) const;
 
@@ -110,6 +116,8 @@ private:
     Ref<Selectable> hovered_;
     Ref<Selectable> focused_;
     Ref<GameObject> scope_;
+    std::int64_t backDownFrame_ = -1;
+    std::int64_t backTakenFrame_ = -1;
 };
 
 }  // namespace dw

@@ -1,36 +1,74 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "flow/CharacterHolder.hpp"
 #include "flow/LevelManager.hpp"
-#include "ui/QuickPlayMenu.hpp"
+#include "ui/Level.hpp"
+#include "ui/ShopItems_Submarine.hpp"
 
 namespace dw {
 namespace {
 
-// The menu caps Play at its own count of levels: one the campaign does not
-// have would start a play with no level in it, and a level left out could never be reached.
-TEST(MenuContentTest, TheMenuCountsTheLevelsTheCampaignHas) {
-    const Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
+struct ShippedContent {
+    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
     World world;
-    world.project = &project;
-    TemplateLibrary templates(world, project);
-    SceneLoader loader(world, project, templates);
-    const QuickPlayMenu* menu = nullptr;
-    for (GameObject* root : loader.Build("scenes/Menu.json")) {
-        if (!menu) menu = root->GetComponentInChildren<QuickPlayMenu>(true);
+    TemplateLibrary templates{world, project};
+    SceneLoader loader{world, project, templates};
+    ShippedContent() { world.project = &project; }
+
+    template <class T>
+    std::vector<T*> In(const char* scene) {
+        std::vector<T*> found;
+        for (GameObject* root : loader.Build(std::string("scenes/") + scene + ".json")) root->GetComponentsInChildren(found, true);
+        return found;
     }
-    const LevelManager* levels = nullptr;
-    for (GameObject* root : loader.Build("scenes/Playing Campaign.json")) {
-        if (!levels) levels = root->GetComponentInChildren<LevelManager>(true);
+};
+
+// The map counts the levels there are from the level templates, and the
+// campaign plays them from its own list: the two must be the same levels
+// in the same order, or a level on the map would start another one.
+TEST(MenuContentTest, TheCampaignListsEveryLevelTemplateInOrder) {
+    ShippedContent c;
+    std::vector<LevelManager*> managers = c.In<LevelManager>("Playing Campaign");
+    ASSERT_EQ(managers.size(), 1u);
+    const std::vector<Ref<GameObject>>& levels = managers[0]->Levels;
+    ASSERT_EQ(static_cast<int>(levels.size()), LevelManager::LevelsInContent(c.world));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        ASSERT_TRUE(levels[i]);
+        EXPECT_EQ(levels[i]->templateName, "level_" + std::to_string(i + 1));
     }
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(levels, nullptr);
-    EXPECT_EQ(menu->levelCount, static_cast<int>(levels->Levels.size()));
+}
+
+// Every level of the campaign has its button, once, and the holder plays
+// exactly the submarines the shop sells (so a bought one is the one played).
+TEST(MenuContentTest, TheMenuHasEveryLevelButtonAndSellsTheHeldSubmarines) {
+    ShippedContent c;
+    std::set<int> ids;
+    for (const Level* level : c.In<Level>("Menu")) EXPECT_TRUE(ids.insert(level->ID).second) << level->ID;
+    EXPECT_EQ(ids.size(), 50u);
+    EXPECT_EQ(*ids.begin(), 1);
+    EXPECT_EQ(*ids.rbegin(), 50);
+
+    std::vector<CharacterHolder*> holders = c.In<CharacterHolder>("Menu");
+    ASSERT_EQ(holders.size(), 1u);
+    std::set<std::string> held;
+    for (const Ref<GameObject>& t : holders[0]->Characters) held.insert(t->templateName);
+    std::set<std::string> sold;
+    int defaults = 0;
+    for (const ShopItems_Submarine* entry : c.In<ShopItems_Submarine>("Menu")) {
+        sold.insert(entry->CharacterTemplate->templateName);
+        defaults += entry->unlockDefault ? 1 : 0;
+    }
+    EXPECT_EQ(sold, held);
+    EXPECT_EQ(sold.size(), 3u);
+    EXPECT_EQ(defaults, 1);
+    EXPECT_EQ(holders[0]->Characters[0]->templateName, "submarine") << "the fallback is the submarine owned from the start";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -78,6 +79,7 @@ const BadInvocation kBad[] = {
     {"NotANumber", "--frames many", 2, "--frames"},
     {"NegativeFrames", "--frames -3", 2, "--frames"},
     {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
+    {"NoPlays", "--plays 0", 2, "--plays"},
     {"FramesBeyondADay", "--frames 2147483648", 2, "--frames"},
     {"SecondsNotANumber", "--seconds nan", 2, "--seconds"},
     {"SecondsInfinite", "--seconds inf", 2, "--seconds"},
@@ -102,6 +104,18 @@ TEST_F(CommandLine, BrokenProjectFileIsAContentError) {
     RunOutput r = Deepwake(Base());
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.out.find("project.json: /layers: expected an array of names"), std::string::npos) << r.out;
+}
+
+// A bindings file the player broke by hand must not keep the game from starting.
+TEST_F(CommandLine, ABrokenBindingsFileIsSetAsideAndTheDefaultsAreUsed) {
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    std::filesystem::create_directories(dataDir);
+    { std::ofstream(std::filesystem::path(dataDir) / "input.json") << R"({"buttons": [{"name": "Shoot", "keys": ["Nokey"]}]})"; }
+    RunOutput r = Deepwake(Base() + " --frames 3");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("input.json: /buttons/0/keys/0: unknown key \"Nokey\""), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dataDir) / "input.json.broken"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dataDir) / "input.json"));
 }
 
 TEST_F(CommandLine, HelpGroupsTheFlagsAndNamesControlsScenesAndFilesWithin80Columns) {

@@ -22,7 +22,8 @@
 namespace dw::test {
 
 // A shipped scene running headless on the platform layer, with a fresh
-// store, driven by the keyboard and gamepad events SDL would report.
+// store (and key bindings file) in a folder of its own, driven by the
+// keyboard and gamepad events SDL would report.
 struct ShippedScene {
     TempFolder folder;
     KeyValueStore store{folder.Path()};
@@ -41,6 +42,7 @@ struct ShippedScene {
         PhysicsWorld::Install(world, project);
         PlatformOptions options;
         options.headless = headless;
+        options.inputSettings = folder.Path() / "input.json";
         platform = &Platform::Install(world, options);
         scenes = &world.AddSystem<SceneManager>(world, project, templates);
         scenes->LoadNow(scene);

@@ -106,41 +106,5 @@ TEST(ShippedScenesTest, TheTutorialPromptsMoveShootAndDashThenWinsWithoutALevelR
     EXPECT_EQ(GlobalValue::LevelPass(), 0) << "the tutorial is no campaign level";
 }
 
-struct MenuCase {
-    const char* name;
-    int levelPass;  // stored before; two campaign levels ship
-    int level;      // the level Play starts
-};
-void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
-
-class MenuPlay : public ::testing::TestWithParam<MenuCase> {};
-
-TEST_P(MenuPlay, ConfirmOnPlayGoesOnAfterTheHighestLevelCompleted) {
-    const MenuCase& c = GetParam();
-    ShippedScene s("Menu");
-    GlobalValue::LevelPass(c.levelPass);
-    s.Frame(2);
-    EXPECT_EQ(s.Focused(), "Play");
-    s.Pad(SDL_CONTROLLER_BUTTON_A);
-    s.Frame();
-    EXPECT_EQ(s.scenes->activeScene(), "Playing Campaign");
-    EXPECT_EQ(GlobalValue::levelPlaying, c.level);
-}
-
-INSTANTIATE_TEST_SUITE_P(Progress, MenuPlay,
-                         ::testing::Values(MenuCase{"NewPlayer", 0, 1}, MenuCase{"AfterLevelOne", 1, 2},
-                                           MenuCase{"AfterTheLastLevel", 50, 50}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ShippedScenesTest, TheMenusTutorialButtonOpensTheTutorial) {
-    ShippedScene s("Menu");
-    s.Frame(2);
-    s.Key(SDL_SCANCODE_DOWN);
-    EXPECT_EQ(s.Focused(), "Tutorial");
-    s.Key(SDL_SCANCODE_RETURN);
-    s.Frame();
-    EXPECT_EQ(s.scenes->activeScene(), "Tutorial");
-}
-
 }  // namespace
 }  // namespace dw

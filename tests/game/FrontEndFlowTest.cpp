@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/store/KeyValueStore.hpp"
+#include "support/RunDeepwake.hpp"
+#include "support/TempFolder.hpp"
+
+namespace dw {
+namespace {
+
+using test::Deepwake;
+using test::RunOutput;
+
+// The whole front end as a gamepad player walks it: start scene, menu, map,
+// level 1, victory, Next, level 2, victory; the bot presses only the d-pad and A.
+TEST(FrontEndFlow, TheBotWinsTwoLevelsThroughTheMenus) {
+    test::TempFolder folder;
+    RunOutput r = Deepwake("--headless --bot --plays 2 --data-dir " + folder.Path().string());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.result.find("RESULT outcome=victory scene=Playing Campaign level=2 "), std::string::npos) << r.result;
+    KeyValueStore store(folder.Path());
+    EXPECT_EQ(store.GetInt("LevelReached", 0), 2);
+    EXPECT_GT(store.GetInt("LevelStars1", 0), 0);
+}
+
+// A new player's tutorial: every prompt freezes the play until the bot answers it as a player does.
+TEST(FrontEndFlow, TheBotAnswersTheTutorialPromptsAndWins) {
+    test::TempFolder folder;
+    RunOutput r = Deepwake("--headless --scene Tutorial --bot --data-dir " + folder.Path().string());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.result.find("RESULT outcome=victory scene=Tutorial "), std::string::npos) << r.result;
+}
+
+}  // namespace
+}  // namespace dw

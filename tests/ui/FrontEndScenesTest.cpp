@@ -1,0 +1,326 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/GameMode.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/ui/Text.hpp"
+#include "flow/CharacterHolder.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/GameSettings.hpp"
+#include "flow/GlobalValue.hpp"
+#include "player/Player.hpp"
+#include "support/ShippedScene.hpp"
+#include "ui/KeyBindingRow.hpp"
+#include "ui/MainMenuHomeScene.hpp"
+#include "ui/ShopItems_Submarine.hpp"
+#include "ui/World_1.hpp"
+
+namespace dw {
+namespace {
+
+using test::ShippedScene;
+
+enum class Device { Keyboard, Gamepad };
+
+// A menu player's hands: the arrows, Return and Escape, or the d-pad, A and B.
+struct Hands {
+    ShippedScene& s;
+    Device device;
+
+    void Confirm() { device == Device::Keyboard ? s.Key(SDL_SCANCODE_RETURN) : s.Pad(SDL_CONTROLLER_BUTTON_A); }
+    void Back() { device == Device::Keyboard ? s.Key(SDL_SCANCODE_ESCAPE) : s.Pad(SDL_CONTROLLER_BUTTON_B); }
+    // 'U', 'D', 'L' or 'R' for each press.
+    void Move(const std::string& moves) {
+        for (char m : moves) {
+            if (device == Device::Keyboard) {
+                s.Key(m == 'U' ? SDL_SCANCODE_UP : m == 'D' ? SDL_SCANCODE_DOWN : m == 'L' ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT);
+            } else {
+                s.Pad(m == 'U'   ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                      : m == 'D' ? SDL_CONTROLLER_BUTTON_DPAD_DOWN
+                      : m == 'L' ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                                 : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+            }
+        }
+    }
+};
+
+GameObject* Object(const ShippedScene& s, const std::string& path) {
+    std::size_t slash = path.find('/');
+    GameObject* root = s.world.Find(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return root;
+    Transform* t = root->transform().Find(path.substr(slash + 1));
+    return t ? &t->gameObject() : nullptr;
+}
+
+bool Shows(const ShippedScene& s, const std::string& path) {
+    GameObject* o = Object(s, path);
+    return o && o->activeInHierarchy();
+}
+
+// Whether the focused element sits under this object.
+bool FocusInside(const ShippedScene& s, const std::string& path) {
+    Selectable* f = s.world.GetSystem<UISystem>()->focused();
+    GameObject* panel = Object(s, path);
+    for (Transform* t = f ? &f->transform() : nullptr; t; t = t->parent()) {
+        if (&t->gameObject() == panel) return true;
+    }
+    return false;
+}
+
+struct MenuStart {
+    explicit MenuStart(ShippedScene& s) {
+        s.Frame(2);
+        EXPECT_EQ(s.Focused(), "Play") << "the menu opens with Play focused";
+    }
+};
+
+struct MapCase {
+    const char* name;
+    Device device;
+    int levelPass;      // stored before the menu opens; two levels ship, so level 3 stays locked
+    const char* moves;  // after the map opens on level 1
+    const char* focus;  // what has focus then
+    int level;          // the level confirming there plays; 0: it turns the page
+};
+void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
+
+class MapFromTheMenu : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(MapFromTheMenu, PlayOpensTheMapAndALevelButtonStartsItsLevel) {
+    const MapCase& c = GetParam();
+    ShippedScene s("Menu");
+    GlobalValue::LevelPass(c.levelPass);
+    Hands hands{s, c.device};
+    MenuStart start(s);
+    hands.Confirm();
+    s.Frame(2);
+    ASSERT_TRUE(Shows(s, "Menu/Map"));
+    EXPECT_EQ(s.Focused(), "Level 1");
+    hands.Move(c.moves);
+    EXPECT_EQ(s.Focused(), c.focus);
+    hands.Confirm();
+    if (c.level > 0) {
+        ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Playing Campaign"; }));
+        EXPECT_EQ(GlobalValue::levelPlaying, c.level);
+        return;
+    }
+    World_1* map = s.world.FindObjectOfType<World_1>();
+    ASSERT_TRUE(s.Until([&] { return map->page() == 1 && map->buttonsAccepted(); }));
+    EXPECT_TRUE(Shows(s, "Menu/Map/Strip/Page 2"));
+    EXPECT_FALSE(Shows(s, "Menu/Map/Strip/Page 1")) << "only the page shown takes focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, MapFromTheMenu,
+    ::testing::Values(MapCase{"NewPlayerByKeyboard", Device::Keyboard, 0, "", "Level 1", 1},
+                      MapCase{"AfterLevelOneByPad", Device::Gamepad, 1, "R", "Level 2", 2},
+                      MapCase{"LockedLevelsAreSkippedToTheNextPage", Device::Keyboard, 0, "R", "Next", 0},
+                      MapCase{"PastTheLastLevelThereIsByPad", Device::Gamepad, 2, "RR", "Next", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelCase {
+    const char* name;
+    Device device;
+    const char* moves;   // from Play to the opener
+    const char* opener;  // the button that opens the panel
+    const char* panel;   // the panel's object
+    const char* first;   // what has focus once it is open
+};
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuPanels : public ::testing::TestWithParam<PanelCase> {};
+
+// Every panel: it opens with its first control focused, the arrows cannot
+// take the focus out of it, and Back closes it and gives the focus back.
+TEST_P(MenuPanels, OpenFocusedKeepTheFocusAndBackCloses) {
+    const PanelCase& c = GetParam();
+    ShippedScene s("Menu");
+    Hands hands{s, c.device};
+    MenuStart start(s);
+    hands.Move(c.moves);
+    ASSERT_EQ(s.Focused(), c.opener);
+    hands.Confirm();
+    s.Frame(2);
+    ASSERT_TRUE(Shows(s, c.panel));
+    EXPECT_EQ(s.Focused(), c.first);
+    hands.Move("DDDDLLLLUUUURRRR");
+    EXPECT_TRUE(FocusInside(s, c.panel)) << "focus left for " << s.Focused();
+    hands.Back();
+    s.Frame();
+    EXPECT_FALSE(Shows(s, c.panel));
+    EXPECT_EQ(s.Focused(), c.opener);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, MenuPanels,
+    ::testing::Values(PanelCase{"MapByKeyboard", Device::Keyboard, "", "Play", "Menu/Map", "Level 1"},
+                      PanelCase{"ShipyardByPad", Device::Gamepad, "DD", "Shop", "Menu/Shop", "Pick"},
+                      PanelCase{"SettingsByKeyboard", Device::Keyboard, "DDDL", "Settings", "Menu/Settings", "Slider"},
+                      PanelCase{"SettingsByPad", Device::Gamepad, "DDDL", "Settings", "Menu/Settings", "Slider"},
+                      PanelCase{"AboutByPad", Device::Gamepad, "DDD", "About", "Menu/Info", "Back"},
+                      PanelCase{"QuitByKeyboard", Device::Keyboard, "DDDR", "Quit", "Menu/Quit Confirm/Panel", "Cancel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrontEndScenesTest, BackOnTheMenuAsksBeforeQuittingWithCancelFocused) {
+    for (Device device : {Device::Keyboard, Device::Gamepad}) {
+        ShippedScene s("Menu");
+        Hands hands{s, device};
+        MenuStart start(s);
+        hands.Back();
+        s.Frame(2);
+        ASSERT_TRUE(Shows(s, "Menu/Quit Confirm/Panel"));
+        EXPECT_EQ(s.Focused(), "Cancel");
+        hands.Confirm();
+        s.Frame();
+        EXPECT_FALSE(Shows(s, "Menu/Quit Confirm/Panel"));
+        EXPECT_FALSE(s.world.quitRequested());
+        hands.Back();
+        s.Frame(2);
+        hands.Move("R");
+        EXPECT_EQ(s.Focused(), "Yes");
+        hands.Confirm();
+        EXPECT_TRUE(s.world.quitRequested());
+    }
+}
+
+TEST(FrontEndScenesTest, TheStartSceneShowsItsLoadingBarThenTheMenuKeepingOneSettingsObjectAndHolder) {
+    ShippedScene s("Start");
+    ASSERT_EQ(s.scenes->activeSceneIndex(), 0) << "the start scene opens the build";
+    GameMode* mode = GameMode::Instance;
+    ASSERT_NE(mode, nullptr);
+    ASSERT_NE(CharacterHolder::Instance, nullptr);
+    s.Frame(60);
+    EXPECT_FALSE(Shows(s, "Start/Loading")) << "first a moment of the title";
+    ASSERT_TRUE(s.Until([&] { return Shows(s, "Start/Loading"); }, 200));
+    ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
+    s.Frame(2);
+    EXPECT_EQ(GameMode::Instance, mode) << "the first settings object of the run stays";
+    EXPECT_EQ(s.world.FindObjectsOfType<GameMode>().size(), 1u);
+    EXPECT_EQ(s.world.FindObjectsOfType<CharacterHolder>().size(), 1u) << "the newer holder replaces the older one";
+}
+
+TEST(FrontEndScenesTest, AfterTheLastLevelNextOpensTheMapWithTheCampaignCompleteMessage) {
+    ShippedScene s("Playing Campaign");
+    GlobalValue::levelPlaying = 2;  // the last level there is
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    GameManager::Instance->Victory();
+    ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; }));
+    s.Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
+    s.Frame(2);
+    EXPECT_TRUE(Shows(s, "Menu/Map"));
+    EXPECT_TRUE(Shows(s, "Menu/Campaign Complete"));
+    EXPECT_EQ(s.Focused(), "OK");
+    s.Pad(SDL_CONTROLLER_BUTTON_A);
+    s.Frame(2);
+    EXPECT_FALSE(Shows(s, "Menu/Campaign Complete"));
+    EXPECT_TRUE(Shows(s, "Menu/Map"));
+    EXPECT_EQ(s.Focused(), "Level 1");
+}
+
+// The shop by pad: buy the second submarine, pick it, and the next play is played with it.
+TEST(FrontEndScenesTest, ABoughtAndPickedSubmarineIsTheOnePlayed) {
+    ShippedScene s("Menu");
+    GlobalValue::SavedCoins(500);
+    Hands pad{s, Device::Gamepad};
+    MenuStart start(s);
+    pad.Move("DD");
+    pad.Confirm();
+    s.Frame(2);
+    pad.Move("R");
+    ASSERT_EQ(s.Focused(), "Buy");
+    pad.Confirm();
+    auto* dart = Object(s, "Menu/Shop/Window/Dart")->GetComponent<ShopItems_Submarine>();
+    EXPECT_TRUE(dart->owned());
+    EXPECT_EQ(GlobalValue::SavedCoins(), 100);
+    EXPECT_EQ(s.Focused(), "Pick") << "the focus moves to the new pick button";
+    pad.Confirm();
+    s.Frame();
+    EXPECT_EQ(GlobalValue::CharacterPicked(0, false), dart->identity());
+    EXPECT_EQ(Object(s, "Menu/Shop/Window/Dart/Pick/Label")->GetComponent<Text>()->text, "Picked");
+    EXPECT_EQ(Object(s, "Menu/Shop/Window/Minnow/Pick/Label")->GetComponent<Text>()->text, "Choose");
+    pad.Back();
+    pad.Move("UU");
+    pad.Confirm();
+    s.Frame(2);
+    pad.Confirm();
+    ASSERT_TRUE(s.Until([&] { return GameManager::Instance != nullptr; }));
+    EXPECT_EQ(GameManager::Instance->Player()->maxHealth, 70) << "the submarine of the pick";
+}
+
+TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
+    ShippedScene s("Menu");
+    Hands pad{s, Device::Gamepad};
+    MenuStart start(s);
+    pad.Move("DDDL");
+    pad.Confirm();
+    s.Frame(2);
+    pad.Move("LL");  // music 100 -> 90
+    pad.Move("DDD");  // effects, full screen, game speed
+    pad.Move("L");    // speed 100 -> 95
+    pad.Move("D");    // invincible
+    pad.Confirm();
+    pad.Move("D");    // reduced flashing
+    pad.Confirm();
+    EXPECT_EQ(GameSettings::MusicVolume(), 90);
+    EXPECT_EQ(GameSettings::GameSpeed(), 95);
+    EXPECT_TRUE(GameSettings::Invincible());
+    EXPECT_TRUE(GameSettings::ReducedFlashing());
+    EXPECT_FLOAT_EQ(s.world.GetSystem<AudioSystem>()->musicVolume, 0.9f);
+    EXPECT_FLOAT_EQ(s.world.time.gameSpeed, 0.95f);
+    pad.Back();
+    pad.Confirm();
+    s.Frame(2);
+    EXPECT_EQ(Object(s, "Menu/Settings/Window/Music/Value")->GetComponent<Text>()->text, "90 %");
+    EXPECT_TRUE(Object(s, "Menu/Settings/Window/Invincible/Toggle/Check")->activeSelf());
+}
+
+// Rebinding: ADD takes the next key or pad button (not the press that chose
+// ADD), several bindings stay, the file keeps them, and Escape bound as a
+// key does not also close the panel.
+TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
+    ShippedScene s("Menu");
+    MenuStart start(s);
+    s.Key(SDL_SCANCODE_DOWN);
+    s.Key(SDL_SCANCODE_DOWN);
+    s.Key(SDL_SCANCODE_DOWN);
+    s.Key(SDL_SCANCODE_LEFT);
+    s.Key(SDL_SCANCODE_RETURN);
+    s.Frame(2);
+    UISystem& ui = *s.world.GetSystem<UISystem>();
+    auto* row = Object(s, "Menu/Settings/Window/Shoot")->GetComponent<KeyBindingRow>();
+    const InputSystem& input = *s.world.GetSystem<InputSystem>();
+    ui.SetFocus(Object(s, "Menu/Settings/Window/Shoot/Clear")->GetComponent<Selectable>());
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(input.bindings().FindButton("Shoot")->keys.empty());
+    EXPECT_EQ(row->bindingsTxt->text, "(nothing)");
+    s.Key(SDL_SCANCODE_LEFT);
+    ASSERT_EQ(s.Focused(), "Add");
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(row->listening()) << "Return chose ADD and is not bound";
+    s.Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(row->listening());
+    EXPECT_TRUE(Shows(s, "Menu/Settings")) << "the key bound does not close the panel";
+    s.Key(SDL_SCANCODE_RETURN);
+    s.Pad(SDL_CONTROLLER_BUTTON_Y);
+    s.Key(SDL_SCANCODE_RETURN);
+    s.Key(SDL_SCANCODE_L);
+    const ButtonBinding& shoot = *input.bindings().FindButton("Shoot");
+    EXPECT_EQ(shoot.keys, (std::vector<Key>{Key::Escape, Key::L}));
+    EXPECT_EQ(shoot.buttons, std::vector<PadButton>{PadButton::North});
+    EXPECT_EQ(row->bindingsTxt->text, "Escape, L, Pad Y");
+    InputBindings saved = InputBindings::Load(s.folder.Path() / "input.json");
+    EXPECT_EQ(saved.FindButton("Shoot")->keys, shoot.keys) << "the file keeps every binding";
+    EXPECT_EQ(saved.FindButton("Shoot")->buttons, shoot.buttons);
+    s.Key(SDL_SCANCODE_RIGHT);
+    s.Key(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(s.Focused(), "Default");
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(input.bindings().FindButton("Shoot")->keys, (std::vector<Key>{Key::Space, Key::J}));
+}
+
+}  // namespace
+}  // namespace dw
