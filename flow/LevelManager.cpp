@@ -1,7 +1,6 @@
 #include "flow/LevelManager.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/data/Project.hpp"
 #include "flow/GlobalValue.hpp"
 
 namespace dw {
@@ -16,15 +15,6 @@ void LevelManager::SpawnLevel() {
         return;
     }
     world().Instantiate(*Levels[static_cast<std::size_t>(level - 1)], Vector3{0, 0, 0}, 0);
-}
-
-int LevelManager::LevelsInContent(const World& world) {
-    if (!world.project) return GlobalValue::finishGameAtLevel;
-    int count = 0;
-    while (count < GlobalValue::finishGameAtLevel && world.project->HasTemplate("level_" + std::to_string(count + 1))) {
-        ++count;
-    }
-    return count;
 }
 
 }  // namespace dw

@@ -14,11 +14,6 @@ public:
 
     // Copies level GlobalValue::levelPlaying at the origin; a level without a template is logged and skipped.
     void SpawnLevel();
-
-    // How many campaign levels the content holds: the templates "level_1",
-    // "level_2", ... that exist, counted until the first one missing (the
-    // campaign scene lists the same). Without content, every level counts.
-    static int LevelsInContent(const World& world);
 };
 
 }  // namespace dw

@@ -3,8 +3,8 @@
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
+#include "flow/CampaignLevels.hpp"
 #include "flow/GlobalValue.hpp"
-#include "flow/LevelManager.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 
 namespace dw {
@@ -38,7 +38,7 @@ void Level::Start() {
     }
     if (numberTxt) numberTxt->text = std::to_string(ID);
     // A level the content does not have yet stays locked, whatever the progress.
-    bool made = ID <= LevelManager::LevelsInContent(world());
+    bool made = ID <= CampaignLevels::Count(world());
     open_ = made && (isUnlock || GlobalValue::LevelPass() + 1 >= ID);
     int stars = GlobalValue::LevelStar(std::to_string(ID));
     Show(star1, open_ && stars > 0);

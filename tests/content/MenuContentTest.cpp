@@ -7,6 +7,7 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "flow/CampaignLevels.hpp"
 #include "flow/CharacterHolder.hpp"
 #include "flow/LevelManager.hpp"
 #include "ui/Level.hpp"
@@ -38,7 +39,7 @@ TEST(MenuContentTest, TheCampaignListsEveryLevelTemplateInOrder) {
     std::vector<LevelManager*> managers = c.In<LevelManager>("Playing Campaign");
     ASSERT_EQ(managers.size(), 1u);
     const std::vector<Ref<GameObject>>& levels = managers[0]->Levels;
-    ASSERT_EQ(static_cast<int>(levels.size()), LevelManager::LevelsInContent(c.world));
+    ASSERT_EQ(static_cast<int>(levels.size()), CampaignLevels::Count(c.project.contentDir));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         ASSERT_TRUE(levels[i]);
         EXPECT_EQ(levels[i]->templateName, "level_" + std::to_string(i + 1));

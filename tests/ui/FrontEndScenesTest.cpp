@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "flow/CampaignLevels.hpp"
 #include "flow/CharacterHolder.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GameSettings.hpp"
@@ -80,7 +81,7 @@ struct MenuStart {
 struct MapCase {
     const char* name;
     Device device;
-    int levelPass;      // stored before the menu opens; two levels ship, so level 3 stays locked
+    int levelPass;      // stored before the menu opens
     const char* moves;  // after the map opens on level 1
     const char* focus;  // what has focus then
     int level;          // the level confirming there plays; 0: it turns the page
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MapCase{"NewPlayerByKeyboard", Device::Keyboard, 0, "", "Level 1", 1},
                       MapCase{"AfterLevelOneByPad", Device::Gamepad, 1, "R", "Level 2", 2},
                       MapCase{"LockedLevelsAreSkippedToTheNextPage", Device::Keyboard, 0, "R", "Next", 0},
-                      MapCase{"PastTheLastLevelThereIsByPad", Device::Gamepad, 2, "RR", "Next", 0}),
+                      MapCase{"TheSecondRowByKeyboard", Device::Keyboard, 6, "D", "Level 6", 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelCase {
@@ -157,11 +158,11 @@ TEST_P(MenuPanels, OpenFocusedKeepTheFocusAndBackCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Panels, MenuPanels,
     ::testing::Values(PanelCase{"MapByKeyboard", Device::Keyboard, "", "Play", "Menu/Map", "Level 1"},
-                      PanelCase{"ShipyardByPad", Device::Gamepad, "DD", "Shop", "Menu/Shop", "Pick"},
-                      PanelCase{"SettingsByKeyboard", Device::Keyboard, "DDDL", "Settings", "Menu/Settings", "Slider"},
-                      PanelCase{"SettingsByPad", Device::Gamepad, "DDDL", "Settings", "Menu/Settings", "Slider"},
-                      PanelCase{"AboutByPad", Device::Gamepad, "DDD", "About", "Menu/Info", "Back"},
-                      PanelCase{"QuitByKeyboard", Device::Keyboard, "DDDR", "Quit", "Menu/Quit Confirm/Panel", "Cancel"}),
+                      PanelCase{"ShipyardByPad", Device::Gamepad, "DDD", "Shop", "Menu/Shop", "Pick"},
+                      PanelCase{"SettingsByKeyboard", Device::Keyboard, "DDDDL", "Settings", "Menu/Settings", "Slider"},
+                      PanelCase{"SettingsByPad", Device::Gamepad, "DDDDL", "Settings", "Menu/Settings", "Slider"},
+                      PanelCase{"AboutByPad", Device::Gamepad, "DDDD", "About", "Menu/Info", "Back"},
+                      PanelCase{"QuitByKeyboard", Device::Keyboard, "DDDDR", "Quit", "Menu/Quit Confirm/Panel", "Cancel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FrontEndScenesTest, BackOnTheMenuAsksBeforeQuittingWithCancelFocused) {
@@ -204,7 +205,7 @@ TEST(FrontEndScenesTest, TheStartSceneShowsItsLoadingBarThenTheMenuKeepingOneSet
 
 TEST(FrontEndScenesTest, AfterTheLastLevelNextOpensTheMapWithTheCampaignCompleteMessage) {
     ShippedScene s("Playing Campaign");
-    GlobalValue::levelPlaying = 2;  // the last level there is
+    GlobalValue::levelPlaying = CampaignLevels::Count(s.project.contentDir);  // the last level there is
     ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
     GameManager::Instance->Victory();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; }));
@@ -227,7 +228,7 @@ TEST(FrontEndScenesTest, ABoughtAndPickedSubmarineIsTheOnePlayed) {
     GlobalValue::SavedCoins(500);
     Hands pad{s, Device::Gamepad};
     MenuStart start(s);
-    pad.Move("DD");
+    pad.Move("DDD");
     pad.Confirm();
     s.Frame(2);
     pad.Move("R");
@@ -243,7 +244,7 @@ TEST(FrontEndScenesTest, ABoughtAndPickedSubmarineIsTheOnePlayed) {
     EXPECT_EQ(Object(s, "Menu/Shop/Window/Dart/Pick/Label")->GetComponent<Text>()->text, "Picked");
     EXPECT_EQ(Object(s, "Menu/Shop/Window/Minnow/Pick/Label")->GetComponent<Text>()->text, "Choose");
     pad.Back();
-    pad.Move("UU");
+    pad.Move("UUU");
     pad.Confirm();
     s.Frame(2);
     pad.Confirm();
@@ -255,7 +256,7 @@ TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
     ShippedScene s("Menu");
     Hands pad{s, Device::Gamepad};
     MenuStart start(s);
-    pad.Move("DDDL");
+    pad.Move("DDDDL");
     pad.Confirm();
     s.Frame(2);
     pad.Move("LL");  // music 100 -> 90
@@ -284,9 +285,7 @@ TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
 TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     ShippedScene s("Menu");
     MenuStart start(s);
-    s.Key(SDL_SCANCODE_DOWN);
-    s.Key(SDL_SCANCODE_DOWN);
-    s.Key(SDL_SCANCODE_DOWN);
+    for (int i = 0; i < 4; ++i) s.Key(SDL_SCANCODE_DOWN);
     s.Key(SDL_SCANCODE_LEFT);
     s.Key(SDL_SCANCODE_RETURN);
     s.Frame(2);

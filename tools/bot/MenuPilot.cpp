@@ -8,9 +8,9 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "flow/CampaignLevels.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
-#include "flow/LevelManager.hpp"
 #include "ui/Level.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 #include "ui/World_1.hpp"
@@ -58,7 +58,7 @@ Button* MenuPilot::ButtonCalling(std::string_view method) const {
 Button* MenuPilot::OnMap() const {
     World_1* map = world_.FindObjectOfType<World_1>();
     if (!map) return nullptr;
-    int want = std::max(1, std::min(GlobalValue::LevelPass() + 1, LevelManager::LevelsInContent(world_)));
+    int want = std::max(1, std::min(GlobalValue::LevelPass() + 1, CampaignLevels::Count(world_)));
     for (std::size_t page = 0; page < map->Panels.size(); ++page) {
         const GameObject* panel = map->Panels[page].get();
         if (!panel) continue;
@@ -76,9 +76,6 @@ Button* MenuPilot::OnMap() const {
 Button* MenuPilot::Wanted() const {
     if (GameManager* game = GameManager::Instance) {
         switch (game->State()) {
-            case GameState::Playing:
-                // A tutorial prompt freezes the play until it is answered.
-                return world_.time.timeScale == 0 ? ButtonCalling("HideTutorial") : nullptr;
             case GameState::Success:
                 return ButtonCalling("LoadNextLevel");
             case GameState::GameOver:

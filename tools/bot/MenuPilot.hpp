@@ -17,8 +17,8 @@ class World;
 // A button as a gamepad player does, never by calling the game. From the
 // main menu it opens the map, turns to the page of the highest level open,
 // steers the focus onto that level and confirms; on the victory panel it
-// takes Next, on a failure Retry, and it answers the tutorial's prompts.
-// After its last play it lets go.
+// takes Next, on a failure Retry. (Tutorial prompts the bot answers in play,
+// with the control each teaches.) After its last play it lets go.
 class MenuPilot : public System {
 public:
     // plays: how many plays it starts or goes on to (0: no limit).
