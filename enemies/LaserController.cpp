@@ -84,6 +84,7 @@ Routine LaserController::WorkingCo(float delay) {
             trap->Warning();
             SoundManager::PlaySfx(warningSound);
         }
+        strikeAt = time().time() + delay;
         co_await WaitForSeconds{delay};
         for (const Ref<LaserTrap>& trap : listPickedLaserTrap) {
             if (!trap) continue;

@@ -34,11 +34,14 @@ public:
     Routine WorkingCo(float delay);
 
     bool IsWorking() const { return isWorking; }
+    // Game time at which this cycle's warned traps fire (or last fired).
+    double StrikeTime() const { return strikeAt; }
     // This cycle's traps, in pick order (a trap removed since reads empty).
     const std::vector<Ref<LaserTrap>>& Picked() const { return listPickedLaserTrap; }
 
 private:
     bool isWorking = false;
+    double strikeAt = 0;
     std::vector<Ref<LaserTrap>> listAllLaserTrap;
     std::vector<Ref<LaserTrap>> listPickedLaserTrap;
 };

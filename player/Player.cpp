@@ -247,6 +247,9 @@ void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
         return;
     }
     currentHealth -= static_cast<float>(amount);
+    Log::Debug("hit by " + (instigator ? instigator->name : std::string("nothing")) + " for " + std::to_string(amount) +
+               ", health " + std::to_string(static_cast<int>(currentHealth)) + " at " + std::to_string(time().time()) +
+               " s");
     if (currentHealth > 0) {
         if (anim) anim->SetTrigger("hit");
         StartCoroutine(BlinkEffecrCo());

@@ -22,9 +22,11 @@ public:
         GameManager* game = GameManager::Instance;
         if (!game || !game->Player()) return;
         lowestHealth = std::min(lowestHealth, game->Player()->currentHealth);
+        fullHealth = game->Player()->maxHealth;
         dashed = dashed || game->Player()->isDogging;
     }
     float lowestHealth = 1e9f;
+    float fullHealth = 0;
     bool dashed = false;
 };
 
@@ -53,7 +55,35 @@ TEST_P(StarRun, TheBotWinsWithAllThreeStars) {
     GlobalValue::levelPlaying = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2),
+INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2, 3, 4, 5, 6),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class HazardRun : public ::testing::TestWithParam<int> {};
+
+// The showcase levels of the lasers, the jellyfish and mines, the movers and
+// chasers, and the flames and triggers: the bot reads when and where each
+// will hurt and comes through without a hit.
+TEST_P(HazardRun, TheBotReadsTheHazardsAndComesThroughUnhurt) {
+    for (int seed : {3, 11}) {
+        test::TempFolder folder;
+        AppOptions options;
+        options.headless = true;
+        options.contentDir = DEEPWAKE_CONTENT_DIR;
+        options.dataDir = folder.Path();
+        options.scene = "Playing Campaign";
+        options.seed = seed;
+        GlobalValue::levelPlaying = GetParam();
+        App app(options);
+        app.world().AddSystem<Bot>(app.world(), app.input());
+        auto& witness = app.world().AddSystem<Witness>();
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(app.world().report.outcome, "victory") << "seed " << seed;
+        EXPECT_EQ(witness.lowestHealth, witness.fullHealth) << "seed " << seed;
+        GlobalValue::levelPlaying = 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Showcase, HazardRun, ::testing::Values(3, 4, 5, 6),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

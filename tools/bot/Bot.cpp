@@ -31,6 +31,7 @@ constexpr int kFramesBetweenShots = 20;    // a rocket's flight to a close mine,
 constexpr float kRocketHalfWidth = 0.08f;  // units either side of the muzzle line a rocket sweeps
 constexpr float kGoalBand = 0.6f;        // units off a pickup's height at which a lane still leads to it
 constexpr float kShootFirst = 2.5f;      // units: farther than this, a hazard a rocket can clear leaves its lane open
+constexpr float kLastBrakeOffset = -6;   // units left of the screen's centre past which it no longer brakes to wait
 constexpr float kLaserBand = 0.65f;      // units off a warned laser's height that a lane counts as in its line
 constexpr float kLaserPenalty = 20;      // what a lane in a warned laser's line loses against the others
 
@@ -50,7 +51,8 @@ float ValueOf(const GameObject& o) {
 // all the way when a hazard a rocket can clear is not yet close.
 float BlockedAt(const RaycastHit2D& hit, float distance) {
     const Hazards::Kind kind = Hazards::Of(hit);
-    if (kind == Hazards::Kind::None || (kind == Hazards::Kind::Killable && hit.distance > kShootFirst)) return distance;
+    if (kind == Hazards::Kind::None || Hazards::Predicted(hit) || (kind == Hazards::Kind::Killable && hit.distance > kShootFirst))
+        return distance;
     return hit.distance;
 }
 
@@ -185,6 +187,9 @@ float Bot::ChooseLane(const Player& player) {
         return least;
     };
     const float alongside = player.boundSize.x + 0.3f;
+    // Its speed over ground while it keeps its place on screen: cruising, or catching up after braking.
+    const float forward = player.moveConstantSpeed +
+                          player.moveSpeed * Mathf::Clamp(camera ? camera->transform().position().x + kCruiseOffset - at.x : 0, -1, 1);
     int here = std::clamp(static_cast<int>(std::lround((at.y - (middle - edge)) / kLaneStep)), 0, lanes - 1);
     float best = at.y, bestScore = -1e9f;
     for (int direction : {-1, 1}) {
@@ -192,7 +197,7 @@ float Bot::ChooseLane(const Player& player) {
             float y = middle - edge + lane * kLaneStep;
             float rock = water(open_, lane), hazard = water(hazardOpen_, lane);
             if (lane != here && (rock < alongside || hazard < alongside + kForwardPerRise * std::fabs(y - at.y))) break;
-            float w = std::min(rock, hazard);
+            float w = std::min({rock, hazard, hazardReader_.OpenOnTheWay(player, y, forward, lookAhead)});
             float score = w - 0.35f * std::fabs(y - at.y);
             for (float laser : lasers_) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
             float bonus = 0;
@@ -227,8 +232,10 @@ void Bot::BeginFrame() {
         plannedAt_ = world_.time.frameCount();
         FindGoals(*player);
         boss_.Read(*player);
+        hazardReader_.Look(*player);
         lane_ = ChooseLane(*player);
-        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance;
+        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance ||
+                   (at.x > camera->transform().position().x + kLastBrakeOffset && hazardReader_.BetterToWait(*player, lane_));
         wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots &&
                     (ShootableAhead(*player) || boss_.ShotLinedUp());
         wantDash_ = BoxToRam(*player) || (!player->isDogging && boss_.RamNow());

@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
 #include "tools/bot/BossReader.hpp"
+#include "tools/bot/HazardReader.hpp"
 #include "tools/bot/PromptAnswerer.hpp"
 
 namespace dw {
@@ -19,7 +20,8 @@ class World;
 // Plays a level through the same named inputs a person uses: it looks
 // ahead along lanes of the screen for the one with the most open water it
 // can reach, steers into it, keeps inside the screen and rides the scroll
-// to the gate. Hazards count as rock; it shoots the ones a rocket can
+// to the gate. Hazards that stay put count as rock, and those that move or
+// burn in bursts it follows ahead in time (HazardReader); it shoots the ones a rocket can
 // clear from its path, steers for pickups it can reach through open water
 // and dashes into reward boxes; it keeps out of the line of a laser that
 // warns and answers tutorial prompts with the control they teach. In a boss
@@ -77,6 +79,7 @@ private:
     bool wantDash_ = false;
     std::int64_t shotAt_ = -1000;
     BossReader boss_;
+    HazardReader hazardReader_{world_};
 };
 
 }  // namespace dw

@@ -18,6 +18,11 @@ public:
     // around, not shot: its blast reaches the submarine).
     static Kind Of(const GameObject& o);
     static Kind Of(const RaycastHit2D& hit);
+    // A hazard that moves by itself (a creature, a path mover, a spinning arm,
+    // a chaser, a falling body) or burns in bursts (a flame jet): the lane rays
+    // leave it to HazardReader, which follows it in time.
+    static bool Predicted(const GameObject& o);
+    static bool Predicted(const RaycastHit2D& hit);
     // Replaces heights with those of every laser bolt warning or live now.
     static void LaserHeights(const World& world, std::vector<float>& heights);
 };
