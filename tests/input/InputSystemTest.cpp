@@ -211,6 +211,35 @@ TEST(InputBindingsTest, AFileReplacesEntriesByNameAndAddsNewOnes) {
     EXPECT_EQ(InputBindings::Load(folder / "missing.json").FindButton("Shoot")->keys.size(), 2u);
 }
 
+// What the settings panel saves comes back on the next start, every binding of an action kept.
+TEST(InputBindingsTest, SavedBindingsLoadAsTheyWereWithSeveralPerAction) {
+    test::TempFolder folder;
+    InputBindings b = InputBindings::Defaults();
+    b.Keys("Shoot", 0)->push_back(Key::L);
+    b.PadButtons("Shoot", 0)->push_back(PadButton::North);
+    b.Keys("Vertical", 1)->clear();
+    b.PadButtons("Horizontal", -1)->push_back(PadButton::LeftShoulder);
+    ASSERT_TRUE(b.Save(folder / "input.json"));
+    InputBindings again = InputBindings::Load(folder / "input.json");
+    EXPECT_EQ(again.FindButton("Shoot")->keys, (std::vector<Key>{Key::Space, Key::J, Key::L}));
+    EXPECT_EQ(again.FindButton("Shoot")->buttons, (std::vector<PadButton>{PadButton::South, PadButton::West, PadButton::North}));
+    EXPECT_TRUE(again.FindAxis("Vertical")->positiveKeys.empty());
+    EXPECT_EQ(again.FindAxis("Vertical")->stick, SDL_CONTROLLER_AXIS_LEFTY);
+    EXPECT_TRUE(again.FindAxis("Vertical")->invertStick);
+    EXPECT_EQ(again.FindAxis("Horizontal")->negativeButtons, (std::vector<PadButton>{PadButton::DpadLeft, PadButton::LeftShoulder}));
+    EXPECT_EQ(again.Keys("Nothing", 0), nullptr);
+    EXPECT_FALSE(b.Save(folder / "no folder" / "input.json")) << "a file it cannot write is reported";
+}
+
+TEST(InputBindingsTest, ABrokenFileIsSetAsideForTheDefaults) {
+    test::TempFolder folder;
+    std::ofstream(folder / "input.json") << R"({"buttons": [{"name": "Shoot", "keys": ["Hyper"]}]})";
+    InputBindings b = InputBindings::LoadOrDefaults(folder / "input.json");
+    EXPECT_EQ(b.FindButton("Shoot")->keys, (std::vector<Key>{Key::Space, Key::J}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "input.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "input.json.broken")) << "the player's edit is kept";
+}
+
 struct BadBindingCase {
     const char* name;
     const char* json;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flow/GameSettings.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {
@@ -16,7 +17,7 @@ void Press(test::CombatScene& s, const char* button) {
 
 // --- Damage -----------------------------------------------------------------
 
-enum class Before { Nothing, Death, EarlierHit, Shield, ShieldAndGodmode };
+enum class Before { Nothing, Death, EarlierHit, Shield, ShieldAndGodmode, InvincibleAssist };
 
 struct DamageCase {
     const char* name;
@@ -46,6 +47,7 @@ TEST_P(Damage, FollowsTheSubmarinesState) {
             s.player->ActiveShield(5);
             s.player->ActiveGodmode(5);
             break;
+        case Before::InvincibleAssist: GameSettings::Invincible(true); break;
     }
     s.Frame();
     Ref<GameObject> dealer = spike;
@@ -67,6 +69,7 @@ const DamageCase kDamage[] = {
     {"TheDeadAreNotHurt", Before::Death, 100, 30, 100, false, true},
     {"TheShieldTakesTheHit", Before::Shield, 100, 30, 100, false, false},
     {"WithBothTheShieldDecidesAndTheDealerStays", Before::ShieldAndGodmode, 100, 30, 100, false, false},
+    {"TheInvincibilityAssistTakesEveryHit", Before::InvincibleAssist, 100, 500, 100, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Player, Damage, ::testing::ValuesIn(kDamage),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include "ads/GameMode.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/platform/LocalSplashAd.hpp"
 #include "engine/ui/Text.hpp"
 #include "flow/CampaignLevels.hpp"
 #include "flow/CharacterHolder.hpp"
@@ -201,6 +202,22 @@ TEST(FrontEndScenesTest, TheStartSceneShowsItsLoadingBarThenTheMenuKeepingOneSet
     EXPECT_EQ(GameMode::Instance, mode) << "the first settings object of the run stays";
     EXPECT_EQ(s.world.FindObjectsOfType<GameMode>().size(), 1u);
     EXPECT_EQ(s.world.FindObjectsOfType<CharacterHolder>().size(), 1u) << "the newer holder replaces the older one";
+}
+
+TEST(FrontEndScenesTest, TheStartScreenAsksForTheSplashAndTheBackKeyQuits) {
+    auto provider = std::make_unique<LocalSplashAd>();
+    LocalSplashAd* splash = provider.get();
+    SplashAd::Install(std::move(provider));
+    {
+        ShippedScene s("Start");
+        s.Frame(3);
+        EXPECT_EQ(splash->initialized(), 1);
+        EXPECT_GE(splash->shown(), 2) << "asked each time the screen is drawn";
+        EXPECT_FALSE(s.world.quitRequested());
+        s.Key(SDL_SCANCODE_ESCAPE);
+        EXPECT_TRUE(s.world.quitRequested());
+    }
+    SplashAd::Install(nullptr);
 }
 
 TEST(FrontEndScenesTest, AfterTheLastLevelNextOpensTheMapWithTheCampaignCompleteMessage) {

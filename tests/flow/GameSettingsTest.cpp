@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/World.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "flow/GameSettings.hpp"
+#include "support/TempFolder.hpp"
+
+namespace dw {
+namespace {
+
+struct StoredSettings : ::testing::Test {
+    test::TempFolder folder;
+    KeyValueStore store{folder.Path()};
+    StoredSettings() { KeyValueStore::SetMain(&store); }
+    ~StoredSettings() override { KeyValueStore::SetMain(nullptr); }
+};
+
+// Values edited by hand (or by an older build) read as the nearest allowed;
+// flags are set only when stored as exactly 1, as every flag of the store.
+TEST_F(StoredSettings, ReadWithinTheirRangesAndDefaultsWhenMissing) {
+    EXPECT_EQ(GameSettings::MusicVolume(), 100);
+    EXPECT_EQ(GameSettings::GameSpeed(), 100);
+    EXPECT_FALSE(GameSettings::ReducedFlashing());
+    store.SetInt("MusicVolume", 150);
+    store.SetInt("EffectsVolume", -4);
+    store.SetInt("GameSpeed", 20);
+    store.SetInt("Invincible", 2);
+    store.SetInt("ReducedFlashing", 1);
+    EXPECT_EQ(GameSettings::MusicVolume(), 100);
+    EXPECT_EQ(GameSettings::EffectsVolume(), 0);
+    EXPECT_EQ(GameSettings::GameSpeed(), 50);
+    EXPECT_FALSE(GameSettings::Invincible());
+    EXPECT_TRUE(GameSettings::ReducedFlashing());
+    GameSettings::GameSpeed(120);
+    EXPECT_EQ(store.GetInt("GameSpeed", 0), 100);
+    GameSettings::ReducedFlashing(false);
+    EXPECT_EQ(store.GetInt("ReducedFlashing", -1), 0);
+}
+
+// Applied, the volumes set the mix under every source, and at a game speed
+// of 50 % game time runs at half the frames' time.
+TEST_F(StoredSettings, ApplyingSetsTheMixAndSlowsGameTime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    World world;
+    AudioSystem& audio = world.AddSystem<AudioSystem>(world);
+    auto* source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
+    source->clip = AudioClip::Load("music.wav");
+    source->volume = 0.8f;
+    GameSettings::EffectsVolume(50);
+    GameSettings::MusicVolume(20);
+    GameSettings::GameSpeed(50);
+    GameSettings::Apply(world, false);
+    EXPECT_FLOAT_EQ(audio.musicVolume, 0.2f);
+    source->Play();
+    world.Frame(1.0f / 60);
+    ASSERT_EQ(audio.Voices(*source).size(), 1u);
+    EXPECT_NEAR(audio.Voices(*source)[0].volume, 0.4f, 0.01f);
+    EXPECT_FLOAT_EQ(world.time.gameSpeed, 0.5f);
+    for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+    EXPECT_NEAR(world.time.time(), 0.5 + 1.0 / 120, 1e-4);
+}
+
+}  // namespace
+}  // namespace dw
