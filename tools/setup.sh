@@ -7,7 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
+  libx11-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils)
 

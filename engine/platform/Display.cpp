@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/DesignResolution.hpp"
 #include "engine/platform/LiveInstances.hpp"
 #include "engine/platform/SdlHandles.hpp"
+#include "engine/platform/WindowManager.hpp"
 
 namespace dw {
 namespace {
@@ -37,7 +39,6 @@ Display::Display(const DisplayDef& def) {
 
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.headless) windowFlags |= SDL_WINDOW_HIDDEN;
-    if (def.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                    def.height, windowFlags));
     if (!window_) throw SdlFailure("no window");
@@ -56,6 +57,9 @@ Display::Display(const DisplayDef& def) {
     bool reported = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     vsync_ = def.vsync && !def.software && reported;
     SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
+    // Only once the renderer exists: a GL drawable made for a window that was
+    // still changing to full screen keeps the window's first size.
+    if (def.fullscreen) SetFullscreen(true);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     LiveInstances<Display>::Add(this);
 }
@@ -103,13 +107,40 @@ float Display::pixelScale() const {
 }
 
 bool Display::fullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return covering_ ||
+           (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void Display::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (!WindowManager::Present(window_.get())) {
+        Cover(on);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
     }
+}
+
+void Display::Cover(bool on) {
+    SDL_Window* w = window_.get();
+    if (on) {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(w)), &screen) != 0) {
+            Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(w, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(w, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(w, SDL_FALSE);
+        SDL_SetWindowPosition(w, screen.x, screen.y);
+        SDL_SetWindowSize(w, screen.w, screen.h);
+    } else {
+        SDL_SetWindowSize(w, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(w, windowed_.x, windowed_.y);
+        SDL_SetWindowBordered(w, SDL_TRUE);
+    }
+    covering_ = on;
 }
 
 void Display::SetResolution(int width, int height, bool fullscreen) {

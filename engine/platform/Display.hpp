@@ -77,6 +77,9 @@ public:
     Screenshot Capture() const;
 
 private:
+    // Full screen without a window manager: a borderless window over the whole screen.
+    void Cover(bool on);
+
     struct WindowDeleter {
         void operator()(SDL_Window* w) const;
     };
@@ -87,6 +90,10 @@ private:
     std::unique_ptr<sdl::Subsystem> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+    bool covering_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // where the window was before it covered the screen
     bool vsync_ = false;
 };
 
