@@ -62,6 +62,7 @@ HazardReader::HazardReader(World& world) : world_(world) {
     found_.reserve(64);
     threats_.reserve(64);
     blobs_.reserve(256);
+    ahead_.reserve(256 * static_cast<std::size_t>(Steps()));
     windows_.reserve(64);
     bands_.reserve(16);
     seen_.reserve(64);
@@ -88,6 +89,7 @@ void HazardReader::Look(const Player& player) {
         }
     }
     AddLasers(now);
+    PredictAhead();
     lastLook_ = now;
 }
 
@@ -240,21 +242,39 @@ bool HazardReader::Hurting(const Threat& t, float s) const {
     return false;
 }
 
+int HazardReader::Steps() const { return static_cast<int>(horizon / kStep + 1e-3f) + 1; }
+
+void HazardReader::PredictAhead() {
+    // Where every hazard will be at each step, once per look: the lanes all ask the same.
+    const std::size_t n = blobs_.size();
+    ahead_.assign(n * static_cast<std::size_t>(Steps()), Blob{});
+    for (int k = 0; k < Steps(); ++k) {
+        const float s = static_cast<float>(k) * kStep;
+        for (const Threat& t : threats_) {
+            const bool hurting = Hurting(t, s);
+            for (std::size_t i = t.firstBlob; i < t.firstBlob + t.blobs; ++i) {
+                Blob& b = ahead_[static_cast<std::size_t>(k) * n + i];
+                b.at = Predict(t, blobs_[i].at, s);
+                b.radius = hurting ? blobs_[i].radius + t.spread * s : -1;
+            }
+        }
+    }
+}
+
 float HazardReader::TimeToContact(const Player& player, float laneY, float forward) const {
     Vector2 at = player.transform().position();
     Vector2 half = Vector2(player.boundSize) * 0.5f + Vector2{kHullMargin, kHullMargin};
     const float climb = player.moveSpeed * kClimbShare;
-    for (float s = 0; s <= horizon; s += kStep) {
+    const std::size_t n = blobs_.size();
+    for (int k = 0; k < Steps(); ++k) {
+        const float s = static_cast<float>(k) * kStep;
         float rise = Mathf::Clamp(laneY - at.y, -climb * s, climb * s);
         Vector2 hull{at.x + forward * s, at.y + rise};
         for (const Band& b : bands_) {
             if (s >= b.from && s <= b.until && std::fabs(hull.y - b.y) < half.y + b.half) return s;
         }
-        for (const Threat& t : threats_) {
-            if (!Hurting(t, s)) continue;
-            for (std::size_t i = t.firstBlob; i < t.firstBlob + t.blobs; ++i) {
-                if (Touches(hull, half, Predict(t, blobs_[i].at, s), blobs_[i].radius + t.spread * s)) return s;
-            }
+        for (std::size_t i = static_cast<std::size_t>(k) * n; i < static_cast<std::size_t>(k + 1) * n; ++i) {
+            if (ahead_[i].radius > 0 && Touches(hull, half, ahead_[i].at, ahead_[i].radius)) return s;
         }
     }
     return horizon;

@@ -71,6 +71,8 @@ private:
     void AddLasers(double now);
     Vector2 VelocityOf(const GameObject& owner, Vector2 at, double now);
     Vector2 Predict(const Threat& t, Vector2 at, float seconds) const;
+    int Steps() const;
+    void PredictAhead();
     bool Hurting(const Threat& t, float seconds) const;
 
     World& world_;
@@ -78,6 +80,7 @@ private:
     std::vector<Collider2D*> found_;
     std::vector<Threat> threats_;
     std::vector<Blob> blobs_;
+    std::vector<Blob> ahead_;  // each blob at each step ahead (radius below 0: not hurting then)
     std::vector<std::pair<float, float>> windows_;
     std::vector<Band> bands_;
     std::vector<Seen> seen_, lastSeen_;
