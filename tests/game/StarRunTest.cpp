@@ -55,7 +55,7 @@ TEST_P(StarRun, TheBotWinsWithAllThreeStars) {
     GlobalValue::levelPlaying = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2, 3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2, 7, 12, 21, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 class HazardRun : public ::testing::TestWithParam<int> {};
@@ -83,7 +83,7 @@ TEST_P(HazardRun, TheBotReadsTheHazardsAndComesThroughUnhurt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Showcase, HazardRun, ::testing::Values(3, 4, 5, 6),
+INSTANTIATE_TEST_SUITE_P(Showcase, HazardRun, ::testing::Values(7, 12, 21, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

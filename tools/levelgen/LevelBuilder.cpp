@@ -135,21 +135,21 @@ void LevelBuilder::Star(double x, double y) {
     hazards_.push_back({x, y, 0.1});  // nothing else on top of it
 }
 
-void LevelBuilder::Place(const std::string& templateName, double x, double y, double radius, const Json& overrides,
-                         double rotation) {
+std::string LevelBuilder::Place(const std::string& templateName, double x, double y, double radius,
+                                const Json& overrides, double rotation, double scale) {
     std::string kind = templateName;
     std::replace(kind.begin(), kind.end(), '_', ' ');
     kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
-    Json o = {{"template", templateName}, {"name", NameFor(kind)}, {"position", Pos(x, y)}};
+    std::string name = NameFor(kind);
+    Json o = {{"template", templateName}, {"name", name}, {"position", Pos(x, y)}};
     if (rotation != 0) o["rotation"] = R(rotation);
+    if (scale != 1) o["scale"] = R(scale);
     if (!overrides.is_null()) o["override"] = overrides;
     objects_.push_back(std::move(o));
     if (radius > 0) hazards_.push_back({x, y, radius});
+    return RootName() + "/" + name;
 }
 
-void LevelBuilder::Hazard(const std::string& templateName, double x, double y, double radius, const Json& overrides) {
-    Place(templateName, x, y, radius, overrides);
-}
 
 void LevelBuilder::Scenery(const std::string& templateName, double x, double y) {
     objects_.push_back({{"template", templateName}, {"name", NameFor("Scenery")}, {"position", Pos(x, y)}});

@@ -45,9 +45,11 @@ public:
     void CoinLine(double x0, double x1, double y, double spacing = 1);
     void CoinArc(double x0, double x1, double y0, double rise);
     void Star(double x, double y);
-    void Place(const std::string& templateName, double x, double y, double radius = 0,
-               const Json& overrides = nullptr, double rotation = 0);
-    void Hazard(const std::string& templateName, double x, double y, double radius, const Json& overrides = nullptr);
+    // Gives the copy's path from the template's root ("Level 3/Sea mine 1"), for references to it.
+    std::string Place(const std::string& templateName, double x, double y, double radius = 0,
+                      const Json& overrides = nullptr, double rotation = 0, double scale = 1);
+    // Keeps pickups out of a circle a hazard sweeps through.
+    void Avoid(double x, double y, double radius) { hazards_.push_back({x, y, radius}); }
     // A plant or animal of the sea, its template's origin at x, y (a foot on the floor, a top at the ceiling).
     void Scenery(const std::string& templateName, double x, double y);
 

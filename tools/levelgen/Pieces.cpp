@@ -94,7 +94,7 @@ double Ledge(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double y = rng.Range(-2.2, 1.0);
     level.Ledge(x + 4, y);
     level.CoinLine(x + 3, x + 5, y + 0.8);
-    if (s.difficulty > 0.3 && !s.intro) level.Hazard("urchin", x + 4, kFloorTop + 0.4, kUrchinRadius);
+    if (s.difficulty > 0.3 && !s.intro) level.Place("urchin", x + 4, kFloorTop + 0.4, kUrchinRadius);
     level.OfferStar(x + 4.5, y - 1.1, 0.4 + 0.3 * s.difficulty);
     return x + 8;
 }
@@ -128,21 +128,21 @@ double Urchins(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
             // A floating pair with a way between.
             double gap = Lerp(2.8, 2.0, d);
             double centre = rng.Range(-2.2, 2.2);
-            level.Hazard("urchin", at, centre - gap / 2, kUrchinRadius);
-            level.Hazard("urchin", at, centre + gap / 2, kUrchinRadius);
+            level.Place("urchin", at, centre - gap / 2, kUrchinRadius);
+            level.Place("urchin", at, centre + gap / 2, kUrchinRadius);
             level.CoinLine(at - 1, at + 1, centre);
             level.OfferStar(at + 2.2, centre + (centre > 0 ? -1.8 : 1.8), 0.4 + 0.3 * d);
         } else if (kind == 1) {
             // A cluster on the floor and one hanging from the top.
-            level.Hazard("urchin", at, kFloorTop + 0.4, kUrchinRadius);
-            level.Hazard("urchin", at + 0.7, kFloorTop + 0.4, kUrchinRadius);
-            level.Hazard("urchin", at + 2.5, kScreenTop - 0.4, kUrchinRadius);
+            level.Place("urchin", at, kFloorTop + 0.4, kUrchinRadius);
+            level.Place("urchin", at + 0.7, kFloorTop + 0.4, kUrchinRadius);
+            level.Place("urchin", at + 2.5, kScreenTop - 0.4, kUrchinRadius);
             level.CoinLine(at - 1, at + 3, 0);
             level.OfferStar(at + 1.5, kLow + 0.4, 0.7);
         } else {
             // A lone one in the middle of the water.
             double y = rng.Range(-1.5, 1.5);
-            level.Hazard("urchin", at, y, kUrchinRadius);
+            level.Place("urchin", at, y, kUrchinRadius);
             level.CoinArc(at - 1.5, at + 1.5, y + (y > 0 ? -1.4 : 1.4), y > 0 ? -0.6 : 0.6);
             level.OfferStar(at + 1.4, y, 0.55 + 0.3 * d);
         }
@@ -160,17 +160,165 @@ double Mines(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
         double gapY = rng.Range(-2.5, 2.5);
         for (double y = kFloorTop + 0.6; y < kScreenTop - 0.3; y += 1.2) {
             if (!full && std::fabs(y - gapY) < 1.0) continue;
-            level.Hazard("mine", at, y, kMineRadius);
+            level.Place("mine", at, y, kMineRadius);
         }
         level.CoinLine(at + 1.5, at + 3.5, gapY);
         level.OfferStar(at + 2.5, gapY > 0 ? gapY - 2.5 : gapY + 2.5, 0.5 + 0.3 * d);
         return at + 6;
     }
     int count = 3 + static_cast<int>(std::round(3 * d));
-    for (int i = 0; i < count; ++i) level.Hazard("mine", at + 2.2 * i, rng.Range(-3.5, 3.8), kMineRadius);
+    for (int i = 0; i < count; ++i) level.Place("mine", at + 2.2 * i, rng.Range(-3.5, 3.8), kMineRadius);
     level.CoinLine(at, at + 2.2 * (count - 1), rng.Range(-1, 1), 1.1);
     level.OfferStar(at + 2.2 * count, rng.Chance(0.5) ? kHigh : kLow, 0.45 + 0.3 * d);
     return at + 2.2 * count + 2;
+}
+
+using Json = LevelBuilder::Json;
+
+Json Override(const char* type, Json fields) {
+    fields["type"] = type;
+    return Json::array({fields});
+}
+
+double Lasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    double length = s.intro ? 20 : Lerp(22, 40, d);
+    // The field rides with the camera between its start and end triggers; its bolts cross at -3.2, 0 and 3.2.
+    std::string field = level.Place("laser_field", x + length / 2, 0, 0,
+                                    Override("LaserController", {{"maxLightning", d > 0.5 ? 2 : 1}}));
+    level.Place("laser_trigger", x + 1, 0, 0, Override("LaserControllerTrigger", {{"triggerType", "Start"}, {"LaserContrl", field}}));
+    level.Place("laser_trigger", x + length, 0, 0, Override("LaserControllerTrigger", {{"triggerType", "End"}, {"LaserContrl", field}}));
+    double safe = rng.Chance(0.5) ? 1.6 : -1.6;
+    level.CoinLine(x + 3, x + length - 3, safe, 1.5);
+    if (!s.intro && d > 0.35) {
+        // Urchins on the floor and at the top make the outer lanes the risky ones.
+        for (double at = x + 6; at < x + length - 4; at += 7) {
+            level.Place("urchin", at, rng.Chance(0.5) ? kFloorTop + 0.4 : kScreenTop - 0.4, kUrchinRadius);
+        }
+    }
+    level.OfferStar(x + length * 0.6, rng.Chance(0.5) ? 3.2 : 0, 0.65 + 0.2 * d);
+    return x + length + 2;
+}
+
+double Jellies(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(3 * d));
+    double spacing = Lerp(5, 3.4, d);
+    double bob = Lerp(1.0, 2.0, d);
+    double at = x + 4;
+    for (int i = 0; i < count; ++i) {
+        double y = (i % 2 ? 1 : -1) * rng.Range(0.8, 2.2);
+        level.Place("jellyfish", at, y, kUrchinRadius, Override("JellyFish", {{"maxLocalY", bob}, {"minLocalY", -bob}}));
+        level.Avoid(at, y + bob, kUrchinRadius);
+        level.Avoid(at, y - bob, kUrchinRadius);
+        level.Coin(at + spacing / 2, -y);
+        at += spacing;
+    }
+    level.OfferStar(at - spacing / 2, rng.Chance(0.5) ? kHigh : kLow, 0.5 + 0.3 * d);
+    return at + 2;
+}
+
+double SeaMines(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(2 * d));
+    double spacing = Lerp(7, 4.5, d);
+    double at = x + 5;
+    bool low = rng.Chance(0.5);
+    for (int i = 0; i < count; ++i) {
+        // Anchored to the floor by its chain, or hanging from above.
+        double y = low ? rng.Range(-2.6, -1.0) : rng.Range(1.0, 2.6);
+        level.Place("sea_mine", at, y, 1.2, nullptr, low ? 0 : 180);
+        level.CoinLine(at - 1, at + 1, low ? y + 2.2 : y - 2.2);
+        level.OfferStar(at + spacing / 2, y, 0.6 + 0.3 * d);
+        low = !low;
+        at += spacing;
+    }
+    return at + 1;
+}
+
+double Movers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(2 * d));
+    double at = x + 4;
+    for (int i = 0; i < count; ++i) {
+        double reach = Lerp(2.8, 4.6, d);
+        bool fromFloor = rng.Chance(0.5);
+        double y = fromFloor ? kFloorTop + 0.7 : kScreenTop - 0.7;
+        Json path = Json::array({Json::array({0, 0}), Json::array({0, fromFloor ? reach : -reach})});
+        level.Place("spike_mover", at, y, 0.4,
+                    Override("MovingToPoints", {{"localWaypoints", path}, {"speed", Lerp(1.6, 2.8, d)}}));
+        for (double k = 0; k <= reach; k += 0.8) level.Avoid(at, fromFloor ? y + k : y - k, 0.45);
+        level.CoinLine(at - 1, at + 1, fromFloor ? y + reach + 0.9 : y - reach - 0.9);
+        level.OfferStar(at, fromFloor ? y + reach * 0.5 : y - reach * 0.5, 0.6 + 0.3 * d);
+        at += Lerp(6, 4.5, d);
+    }
+    return at + 1;
+}
+
+double Arms(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    double scale = Lerp(0.7, 1.0, d);
+    double reach = 3.2 * scale;
+    // The hub sits off the middle, so one side stays open for those who do not time it.
+    double y = (rng.Chance(0.5) ? 1 : -1) * Lerp(2.0, 1.0, d);
+    double at = x + 3 + reach;
+    level.Place("spinning_arm", at, y, reach + 0.3,
+                Override("RotateAround", {{"speed", Lerp(0.9, 1.5, d)}, {"rotateType", rng.Chance(0.5) ? "Clk" : "CClk"}}), 0,
+                scale);
+    double open = y > 0 ? (y - reach + kFloorTop) / 2 : (y + reach + kScreenTop) / 2;
+    level.CoinLine(at - 2, at + 2, open);
+    level.OfferStar(at + reach * 0.5, y + (y > 0 ? -0.6 : 0.6) * reach, 0.75 + 0.2 * d);
+    return at + reach + 2;
+}
+
+double Chasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(d));
+    double wake = x + 10;
+    for (int i = 0; i < count; ++i) {
+        // Asleep until the submarine passes its trigger; then it comes from behind along its lane.
+        double y = (i % 2 ? -1 : 1) * rng.Range(1.2, 3.0);
+        std::string fish = level.Place("barracuda", x - 2 - 3 * i, y, 0, Override("ChasingPlayer", {{"extraSpeed", Lerp(1.0, 1.8, d)}}));
+        level.Place("wake_trigger", wake + 2 * i, 0, 0, Override("TriggerObstacles", {{"target", fish}, {"disableTargetOnStart", false}}));
+        for (double k = wake; k < wake + 40; k += 1.5) level.Avoid(k, y, 0.7);
+    }
+    level.CoinLine(wake + 2, wake + 10, 0);
+    level.OfferStar(wake + 14, rng.Chance(0.5) ? 2 : -2, 0.5 + 0.3 * d);
+    return wake + 16;
+}
+
+double Flames(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(2 * d));
+    double at = x + 4;
+    for (int i = 0; i < count; ++i) {
+        // Jets from the floor, and from the top later on; neighbours burst in turn. A jet's flame
+        // reaches from 0.8 to 3.5 units off its side.
+        bool top = !s.intro && d > 0.3 && i % 2 == 1;
+        double delay = std::fmod(1.5 * i, 3.0);
+        level.Place("flame_jet", at, top ? 2.05 : -2.05, 0, Override("FlameFire", {{"delay", delay}}), top ? 180 : 0);
+        for (double k = 0.8; k <= 3.6; k += 0.7) level.Avoid(at, top ? k : -k, 0.5);
+        level.Coin(at, top ? -0.5 : 0.4);
+        level.OfferStar(at, top ? 2.2 : -2.4, 0.6 + 0.3 * d);
+        at += Lerp(6, 4.2, d) + rng.Range(-0.3, 0.3);
+    }
+    return at + 1;
+}
+
+double Charges(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
+    double d = s.intro ? 0 : s.difficulty;
+    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(3 * d));
+    Json bodies = Json::array();
+    double at = x + 6;
+    for (int i = 0; i < count; ++i) {
+        bodies.push_back(level.Place("depth_charge", at, 3.9, 0.45));
+        for (double k = 3.9; k > kFloorTop; k -= 0.8) level.Avoid(at, k, 0.5);
+        at += Lerp(2.8, 2.0, d) + rng.Range(0, 0.4);
+    }
+    level.Place("release_trigger", x + 2, 0, 0, Override("MonsterTriggerHelper", {{"rigidbodyObjs", bodies}}));
+    level.CoinLine(at, at + 3, rng.Range(-1, 1));
+    level.OfferStar(at - 1, kLow, 0.6 + 0.2 * d);
+    return at + 4;
 }
 
 double Box(LevelBuilder& level, double x, const PieceSettings&, Rng& rng) {
@@ -185,7 +333,9 @@ double Box(LevelBuilder& level, double x, const PieceSettings&, Rng& rng) {
 const std::map<std::string, Piece>& Pieces() {
     static const std::map<std::string, Piece> pieces{
         {"open", Open},     {"walls", Walls},     {"narrows", Narrows}, {"slope", Slope}, {"ledge", Ledge},
-        {"current", Current}, {"urchins", Urchins}, {"mines", Mines},     {"box", Box}};
+        {"current", Current}, {"urchins", Urchins}, {"mines", Mines},     {"box", Box},     {"lasers", Lasers},
+        {"jellies", Jellies}, {"seamines", SeaMines}, {"movers", Movers},   {"arms", Arms},   {"chasers", Chasers},
+        {"flames", Flames},   {"charges", Charges}};
     return pieces;
 }
 

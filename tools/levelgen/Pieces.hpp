@@ -27,6 +27,14 @@ using Piece = double (*)(LevelBuilder& level, double x, const PieceSettings& set
 //   urchins  spiny urchins on the floor, the ceiling and in pairs
 //   mines    a wall or a field of mines a rocket clears
 //   box      a reward box in open water, for a dash
+//   lasers   a laser field riding with the camera between its two triggers
+//   jellies  jellyfish bobbing between two heights
+//   seamines chained sea mines from the floor and the top; their blast reaches far
+//   movers   spiked balls moving up and down their paths
+//   arms     a spinning arm off the middle of the water
+//   chasers  barracudas that wake as the submarine passes and come from behind
+//   flames   flame jets from the floor (and the top), bursting in turn
+//   charges  depth charges let go from above as the submarine arrives
 const std::map<std::string, Piece>& Pieces();
 
 }  // namespace levelgen
