@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
@@ -30,29 +31,41 @@ public:
     bool dashed = false;
 };
 
+// One whole play of a campaign level by the bot, in this process, headless
+// on a fresh store, watched by a Witness.
+struct BotPlay {
+    RunReport report;
+    Witness witness;
+
+    BotPlay(int level, std::uint64_t seed) {
+        test::TempFolder folder;
+        AppOptions options;
+        options.headless = true;
+        options.contentDir = DEEPWAKE_CONTENT_DIR;
+        options.dataDir = folder.Path();
+        options.scene = "Playing Campaign";
+        options.seed = seed;
+        GlobalValue::levelPlaying = level;
+        App app(options);
+        app.world().AddSystem<Bot>(app.world(), app.input());
+        auto& watching = app.world().AddSystem<Witness>();
+        EXPECT_EQ(app.Run(), 0);
+        report = app.world().report;
+        witness = watching;
+        GlobalValue::levelPlaying = 1;
+    }
+};
+
 class StarRun : public ::testing::TestWithParam<int> {};
 
-// The bot's whole play of a campaign level, in this process: it has to shoot
-// the mines in its way, steer around the urchins and reach every big star.
+// It has to shoot the mines in its way, steer around the urchins and reach every big star.
 TEST_P(StarRun, TheBotWinsWithAllThreeStars) {
-    test::TempFolder folder;
-    AppOptions options;
-    options.headless = true;
-    options.contentDir = DEEPWAKE_CONTENT_DIR;
-    options.dataDir = folder.Path();
-    options.scene = "Playing Campaign";
-    GlobalValue::levelPlaying = GetParam();
-    App app(options);
-    app.world().AddSystem<Bot>(app.world(), app.input());
-    auto& witness = app.world().AddSystem<Witness>();
-    EXPECT_EQ(app.Run(), 0);
-    const RunReport& report = app.world().report;
-    EXPECT_EQ(report.outcome, "victory");
-    EXPECT_EQ(report.stars, 3);
-    EXPECT_GT(report.coins, 3 * 5) << "the stars' coins and more";
-    EXPECT_GT(witness.lowestHealth, 0);
-    EXPECT_TRUE(witness.dashed) << "into the reward box";
-    GlobalValue::levelPlaying = 1;
+    BotPlay play(GetParam(), 1);
+    EXPECT_EQ(play.report.outcome, "victory");
+    EXPECT_EQ(play.report.stars, 3);
+    EXPECT_GT(play.report.coins, 3 * 5) << "the stars' coins and more";
+    EXPECT_GT(play.witness.lowestHealth, 0);
+    EXPECT_TRUE(play.witness.dashed) << "into the reward box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StarRun, ::testing::Values(1, 2, 7, 12, 21, 31),
@@ -64,22 +77,10 @@ class HazardRun : public ::testing::TestWithParam<int> {};
 // chasers, and the flames and triggers: the bot reads when and where each
 // will hurt and comes through without a hit.
 TEST_P(HazardRun, TheBotReadsTheHazardsAndComesThroughUnhurt) {
-    for (int seed : {3, 11}) {
-        test::TempFolder folder;
-        AppOptions options;
-        options.headless = true;
-        options.contentDir = DEEPWAKE_CONTENT_DIR;
-        options.dataDir = folder.Path();
-        options.scene = "Playing Campaign";
-        options.seed = seed;
-        GlobalValue::levelPlaying = GetParam();
-        App app(options);
-        app.world().AddSystem<Bot>(app.world(), app.input());
-        auto& witness = app.world().AddSystem<Witness>();
-        EXPECT_EQ(app.Run(), 0);
-        EXPECT_EQ(app.world().report.outcome, "victory") << "seed " << seed;
-        EXPECT_EQ(witness.lowestHealth, witness.fullHealth) << "seed " << seed;
-        GlobalValue::levelPlaying = 1;
+    for (std::uint64_t seed : {3, 11}) {
+        BotPlay play(GetParam(), seed);
+        EXPECT_EQ(play.report.outcome, "victory") << "seed " << seed;
+        EXPECT_EQ(play.witness.lowestHealth, play.witness.fullHealth) << "seed " << seed;
     }
 }
 
