@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +32,10 @@ constexpr double kMaxGameSeconds = 30 * 60;     // seconds of frames: a headless
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write must fail (the store then plays on in memory and says so), not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     options_.fixedFrames = options_.fixedFrames || options_.headless;
     if (options_.headless) {
         // Overwrite nothing the caller chose; otherwise no window and no sound device.

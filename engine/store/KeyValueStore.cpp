@@ -24,13 +24,17 @@ constexpr int kApplicationId = 0x44574B56;
 constexpr int kBusyTimeoutMs = 500;
 
 // The value column has no declared type, so SQLite keeps each value as bound: a text "42" stays a text.
+// SQLite keeps this text in the file: a kv table with any other text is not one this game made.
+constexpr const char* kTableSql =
+    "CREATE TABLE kv ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+    " value"
+    ") WITHOUT ROWID";
+
 std::string CreateSchemaSql() {
-    return "BEGIN IMMEDIATE;"
-           "CREATE TABLE kv ("
-           " key TEXT PRIMARY KEY NOT NULL,"
-           " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
-           " value"
-           ") WITHOUT ROWID;"
+    return std::string("BEGIN IMMEDIATE;") + kTableSql +
+           ";"
            "PRAGMA application_id = " +
            std::to_string(kApplicationId) + ";PRAGMA user_version = " + std::to_string(kSchemaVersion) +
            ";COMMIT;";
@@ -86,7 +90,7 @@ struct Inspection {
     std::string detail;
 };
 
-// quick_check can list hundreds of problems; a log line needs only the first few.
+// integrity_check can list hundreds of problems; a log line needs only the first few.
 std::string FirstLines(const std::string& report) {
     constexpr int kLines = 3;
     std::string result;
@@ -104,6 +108,13 @@ std::string FirstLines(const std::string& report) {
     }
     return result;
 }
+
+// A row whose value is not of its kind: every write binds the kind's type, so only another
+// program (or damage) leaves one. A NaN float is stored as NULL and reads as missing.
+constexpr const char* kWrongKindWhere =
+    " WHERE NOT ((kind = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647)"
+    " OR (kind = 'float' AND typeof(value) IN ('real', 'integer', 'null'))"
+    " OR (kind = 'text' AND typeof(value) = 'text'))";
 
 Inspection FromError(sqlite3* db, int rc) {
     int primary = rc & 0xff;
@@ -142,12 +153,31 @@ Inspection Inspect(sqlite3* db) {
     if (version.number < 1 || ourTable.number != 1) {
         return {FileState::Damaged, "its kv table or schema version is missing"};
     }
-    Row check = QueryOne(db, "PRAGMA quick_check");
+    // Not quick_check: that misses rows out of key order, after which a write adds a second row for
+    // the key and reading goes on finding the old one. The store is small, so the full check is quick.
+    Row check = QueryOne(db, "PRAGMA integrity_check");
     if (check.rc != SQLITE_OK) {
         return FromError(db, check.rc);
     }
     if (check.text != "ok") {
         return {FileState::Damaged, "its integrity check failed: " + FirstLines(check.text)};
+    }
+    Row schema = QueryOne(db, "SELECT group_concat(sql, '; ') FROM sqlite_schema");
+    if (schema.rc != SQLITE_OK) {
+        return FromError(db, schema.rc);
+    }
+    if (schema.text != kTableSql) {
+        return {FileState::Damaged, "its tables are not the ones this game writes (" + schema.text.substr(0, 160) + ")"};
+    }
+    Row wrongKinds = QueryOne(db, (std::string("SELECT count(*) FROM kv") + kWrongKindWhere).c_str());
+    if (wrongKinds.rc != SQLITE_OK) {
+        return FromError(db, wrongKinds.rc);
+    }
+    if (wrongKinds.number > 0) {
+        Row first = QueryOne(db, (std::string("SELECT quote(key) || ' (' || kind || ' holding ' || typeof(value) || ')'"
+                                              " FROM kv") + kWrongKindWhere + " LIMIT 1").c_str());
+        return {FileState::Damaged, std::to_string(wrongKinds.number) + " of its values are not of their kind, " +
+                                        first.text + " the first"};
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
         return {FileState::Unusable, "the file is read-only"};
@@ -386,6 +416,11 @@ KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
             const unsigned char* text = sqlite3_column_text(statement, 1);
             result = std::string(reinterpret_cast<const char*>(text),
                                  static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
+        }
+        if (std::holds_alternative<std::monostate>(result) && !(kind == "float" && type == SQLITE_NULL)) {
+            // Opening checks every row, so only a write by another program since then gets here.
+            Log::Warning(Concat({"store: '", key, "' in ", path.string(), " holds a value that is not its kind (",
+                                 kind, "); reading the default"}));
         }
     } else if (rc != SQLITE_DONE) {
         Log::Error("store: cannot read '" + std::string(key) + "' from " + path.string() + ": " +

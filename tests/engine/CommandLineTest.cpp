@@ -19,16 +19,18 @@ struct RunOutput {
     std::string out;
 };
 
-// Runs the game program with these arguments; standard error goes to the output too.
-RunOutput Deepwake(const std::string& args) {
-    std::string command = std::string(DEEPWAKE_APP_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
+// Runs a shell command; standard error goes to the output too.
+RunOutput Shell(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     std::string out;
     std::array<char, 512> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+
+// Runs the game program with these arguments.
+RunOutput Deepwake(const std::string& args) { return Shell(std::string(DEEPWAKE_APP_PATH) + " " + args); }
 
 struct CommandLine : ::testing::Test {
     ContentFolder content;
@@ -130,6 +132,15 @@ TEST_F(CommandLine, HelpGroupsTheFlagsAndNamesControlsScenesAndFilesWithin80Colu
     }
     std::istringstream lines(help.out);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// Past a file-size limit writes fail instead of killing the program: the store plays on in memory and says so.
+TEST_F(CommandLine, AFileSizeLimitLeavesTheGameRunningWithoutSaves) {
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    RunOutput r = Shell("ulimit -f 1 && exec " + std::string(DEEPWAKE_APP_PATH) + " " + Base() + " --frames 3");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("progress will not be saved"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("RESULT outcome=none"), std::string::npos) << r.out;
 }
 
 TEST_F(CommandLine, VersionExitsCleanly) {

@@ -154,6 +154,37 @@ const BrokenFile kBrokenFiles[] = {
          RunSql(f / "progress.db",
                 "CREATE TABLE other (x); PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
      }},
+    {"OurMarkerOnAWronglyShapedKv",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db", "CREATE TABLE kv (key, value); INSERT INTO kv VALUES ('key1', 5);"
+                                   "PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
+     }},
+    {"OurMarkerOnAKvWithoutItsConstraints",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db", "CREATE TABLE kv (key TEXT PRIMARY KEY, kind TEXT, value);"
+                                   "PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
+     }},
+    {"OurKvWithAnotherConstraint",
+     [](const fs::path& f) {
+         RunSql(f / "progress.db",
+                "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),"
+                " value) WITHOUT ROWID; PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
+     }},
+    {"AnIntHoldingAText",
+     [](const fs::path& f) {
+         KeyValueStore(f).SetInt("key1", 5);
+         RunSql(f / "progress.db", "UPDATE kv SET value = 'five' WHERE key = 'key1'");
+     }},
+    {"AnIntBeyondAnInt",
+     [](const fs::path& f) {
+         KeyValueStore(f).SetInt("key1", 5);
+         RunSql(f / "progress.db", "UPDATE kv SET value = 4294967296 WHERE key = 'key1'");
+     }},
+    {"ATextHoldingABlob",
+     [](const fs::path& f) {
+         KeyValueStore(f).SetString("key1", "name");
+         RunSql(f / "progress.db", "UPDATE kv SET value = x'00ff' WHERE key = 'key1'");
+     }},
     {"EmptyFile", [](const fs::path& f) { WriteBytes(f / "progress.db", ""); }, false},
 };
 
