@@ -44,13 +44,21 @@ float OggLength(const std::filesystem::path& path) {
     return 0;
 }
 
-// The length from the file itself, so that sources keep time without a sound device.
-float LengthOf(const std::filesystem::path& path) {
-    if (path.extension() == ".ogg") return OggLength(path);
+// The length from the file itself, so that sources keep time without a sound device;
+// nothing, with the reason, when the file is not a sound we can play.
+std::optional<float> LengthOf(const std::filesystem::path& path, std::string& problem) {
+    if (path.extension() == ".ogg") {
+        float length = OggLength(path);
+        if (length <= 0) problem = "not an Ogg Vorbis file";
+        return length > 0 ? std::optional<float>(length) : std::nullopt;
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &bytes)) return 0;
+    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &bytes)) {
+        problem = SDL_GetError();
+        return std::nullopt;
+    }
     SDL_FreeWAV(buffer);
     int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(bytes) / frameBytes / spec.freq : 0.0f;
@@ -73,7 +81,12 @@ std::optional<AudioClip> AudioClip::FromText(std::string_view name) {
         auto asset = std::make_shared<AudioClipAsset>();
         asset->name = std::string(name);
         asset->path = path;
-        asset->length = LengthOf(path);
+        std::string problem;
+        std::optional<float> length = LengthOf(path, problem);
+        asset->length = length.value_or(0.0f);
+        asset->broken = !length;
+        // Once per file: the asset is cached, broken or not.
+        if (asset->broken) Log::Warning("cannot read the sound " + path.string() + " (" + problem + "); it plays silent");
         it = cache.emplace(path, std::move(asset)).first;
     }
     return AudioClip(it->second);

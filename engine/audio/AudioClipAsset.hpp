@@ -10,6 +10,7 @@ struct AudioClipAsset {
     std::string name;              // as named in scene data, "click.wav"
     std::filesystem::path path;
     float length = 0;              // seconds; 0 when the file's header gave none
+    bool broken = false;           // the file cannot be read as a sound: it plays silent (named once in the log)
 };
 
 }  // namespace dw

@@ -64,8 +64,10 @@ void AudioSystem::SetPaused(bool paused) {
 Mix_Chunk* AudioSystem::ChunkOf(const AudioClipAsset& clip) {
     auto it = chunks_.find(&clip);
     if (it == chunks_.end()) {
-        Mix_Chunk* c = Mix_LoadWAV(clip.path.string().c_str());
-        if (!c) Log::Error("cannot play " + clip.path.string() + ": " + Mix_GetError());
+        Mix_Chunk* c = nullptr;
+        // A broken file was named when it loaded.
+        if (!clip.broken && !(c = Mix_LoadWAV(clip.path.string().c_str())))
+            Log::Error("cannot play " + clip.path.string() + ": " + Mix_GetError());
         it = chunks_.emplace(&clip, std::unique_ptr<Mix_Chunk, ChunkDeleter>(c)).first;
     }
     return it->second.get();
@@ -74,8 +76,9 @@ Mix_Chunk* AudioSystem::ChunkOf(const AudioClipAsset& clip) {
 _Mix_Music* AudioSystem::MusicOf(const AudioClipAsset& clip) {
     auto it = music_.find(&clip);
     if (it == music_.end()) {
-        Mix_Music* m = Mix_LoadMUS(clip.path.string().c_str());
-        if (!m) Log::Error("cannot play the music " + clip.path.string() + ": " + Mix_GetError());
+        Mix_Music* m = nullptr;
+        if (!clip.broken && !(m = Mix_LoadMUS(clip.path.string().c_str())))
+            Log::Error("cannot play the music " + clip.path.string() + ": " + Mix_GetError());
         it = music_.emplace(&clip, std::unique_ptr<_Mix_Music, MusicDeleter>(m)).first;
     }
     return it->second.get();

@@ -21,6 +21,8 @@ std::shared_ptr<spdlog::logger>& Logger() {
         auto made = std::make_shared<spdlog::logger>("deepwake", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
         made->set_pattern("[%l] %v");
         made->set_level(ChattiestLevel());
+        // Warnings and errors reach the file at once, so the last words before a crash are kept.
+        made->flush_on(spdlog::level::warn);
         return made;
     }();
     return logger;

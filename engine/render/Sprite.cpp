@@ -71,11 +71,9 @@ std::optional<Sprite> Sprite::FromText(std::string_view name) {
     static std::map<std::filesystem::path, std::shared_ptr<const SpriteAsset>> cache;
     std::filesystem::path path = PathOf(name);
     auto it = cache.find(path);
-    if (it == cache.end()) {
-        auto asset = Read(name, path);
-        if (!asset) return std::nullopt;
-        it = cache.emplace(path, std::move(asset)).first;
-    }
+    // A file that cannot be read is kept as nothing, so it is named in the log once.
+    if (it == cache.end()) it = cache.emplace(path, Read(name, path)).first;
+    if (!it->second) return std::nullopt;
     return Sprite(it->second);
 }
 

@@ -79,9 +79,11 @@ const AtlasRegion* SpriteAtlas::Find(const SpriteAsset& asset, float rasterScale
 }
 
 std::unique_ptr<AtlasRegion> SpriteAtlas::Make(const SpriteAsset& asset, int width, int height) {
+    if (unreadable_.count(&asset)) return nullptr;
     sdl::Surface pixels = Rasterise(asset, width, height);
     if (!pixels) {
-        Log::Error("cannot draw the sprite " + asset.name + ": " + SDL_GetError());
+        unreadable_.insert(&asset);
+        Log::Warning("cannot draw the sprite art/" + asset.name + " (" + SDL_GetError() + "); it is left out");
         return nullptr;
     }
     Page* page = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
     std::map<Key, std::unique_ptr<AtlasRegion>> regions_;
+    std::set<const SpriteAsset*> unreadable_;  // pictures that failed to rasterise: named once, never tried again
     long uploads_ = 0;
 };
 

@@ -26,8 +26,9 @@ _TTF_Font* TextCache::Open(const std::filesystem::path& file, int pixelSize) {
     auto key = std::make_pair(file, pixelSize);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
-        TTF_Font* f = ttfStarted_ ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
-        if (!f) Log::Error("cannot open the font " + file.string() + ": " + TTF_GetError());
+        TTF_Font* f = ttfStarted_ && !unreadableFonts_.count(file) ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
+        if (!f && ttfStarted_ && unreadableFonts_.insert(file).second)
+            Log::Warning("cannot open the font " + file.string() + " (" + TTF_GetError() + "); its texts are left out");
         it = fonts_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(f)).first;
     }
     return it->second.get();

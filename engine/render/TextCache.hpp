@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,7 @@ private:
     bool ttfStarted_ = false;
     SDL_Renderer* renderer_;
     std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<_TTF_Font, FontDeleter>> fonts_;
+    std::set<std::filesystem::path> unreadableFonts_;  // named once, never opened again at another size
     std::map<const void*, Entry> entries_;
     long uploads_ = 0;
 };

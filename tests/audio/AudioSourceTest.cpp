@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "support/HeadlessPlatform.hpp"
+#include "support/LogFile.hpp"
 #include "support/ToneWav.hpp"
 
 namespace dw {
@@ -146,6 +147,23 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipWithoutAnAudioSystem) {
     EXPECT_TRUE(s->isPlaying());
     world.Frame(0.1f);
     EXPECT_FALSE(s->isPlaying());
+}
+
+// A sound file that is not a sound is named once, however often it is used, and plays silent.
+TEST_F(AudioSourceTest, ABrokenClipIsNamedOnceAndPlaysSilent) {
+    assets.Write("sound/broken.wav", "RIFF\x10\0\0\0WAVEnot really a sound");
+    test::LogFile log;
+    World world;
+    world.AddSystem<AudioSystem>(world);
+    AudioSource* first = Source(world, "broken.wav");
+    AudioSource* second = Source(world, "broken.wav");
+    first->Play();
+    second->PlayOneShot(second->clip);
+    world.Frame(1.0f / 60);
+    first->Play();
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(log.Count("broken.wav"), 1);
+    EXPECT_EQ(log.Count("[warning] cannot read the sound"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "render/TestArt.hpp"
 #include "support/HeadlessPlatform.hpp"
+#include "support/LogFile.hpp"
 
 namespace dw {
 namespace {
@@ -201,6 +202,21 @@ TEST_F(SpriteDrawingTest, AFrameWithNothingNewUploadsNoTexture) {
     platform.Draw();
     EXPECT_EQ(platform.render->stats().textureUploads, 0) << "moving sprites reuses their rasters";
     EXPECT_EQ(platform.render->stats().sprites, 20);
+}
+
+// A picture that cannot be drawn is named once, not again at every size it is drawn at.
+TEST_F(SpriteDrawingTest, APictureThatCannotBeDrawnIsNamedOnce) {
+    art.Write("art/broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "no picture after the signature");
+    art.Write("art/broken.svg", R"(<svg width="100" height="100")" + std::string(64, '\0'));
+    test::LogFile log;
+    EXPECT_FALSE(Sprite::FromText("broken.png"));
+    EXPECT_FALSE(Sprite::FromText("broken.png"));
+    SpriteRenderer* s = AddSprite("broken.svg", {0, 0});
+    platform.Draw();
+    s->transform().SetLocalScale({3, 3, 1});
+    platform.Draw();
+    EXPECT_EQ(log.Count("broken.png"), 1);
+    EXPECT_EQ(log.Count("broken.svg"), 1);
 }
 
 }  // namespace
