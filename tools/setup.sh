@@ -10,6 +10,8 @@ packages=(cmake g++ make pkg-config
   libx11-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils)
+# Tools that need more (the fuzz build needs clang) name their packages here.
+packages+=(${DEEPWAKE_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do

@@ -91,4 +91,10 @@ std::string SceneDumper::Dump(const GameObject& root) const {
     return json{{"objects", json::array({ObjectEntry(root)})}}.dump(2);
 }
 
+std::string SceneDumper::Dump(const std::vector<GameObject*>& roots) const {
+    json objects = json::array();
+    for (const GameObject* root : roots) objects.push_back(ObjectEntry(*root));
+    return json{{"objects", objects}}.dump(2);
+}
+
 }  // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace dw {
 
@@ -12,6 +13,8 @@ class SceneDumper {
 public:
     // {"objects": [ <root> ]}, indented; references to template roots read {"template": name}.
     std::string Dump(const GameObject& root) const;
+    // Several root objects (a scene) in one file, so references between them load back too.
+    std::string Dump(const std::vector<GameObject*>& roots) const;
 };
 
 }  // namespace dw

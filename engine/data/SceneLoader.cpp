@@ -26,13 +26,17 @@ SceneData& SceneData::operator=(SceneData&&) noexcept = default;
 SceneData::~SceneData() = default;
 
 SceneData SceneData::Read(const std::filesystem::path& contentDir, const std::string& relativePath) {
-    SceneData data;
-    data.file_ = relativePath;
     std::ifstream in(contentDir / relativePath, std::ios::binary);
     if (!in) throw ContentError(relativePath, "", "cannot open the file " + (contentDir / relativePath).string());
     std::stringstream text;
     text << in.rdbuf();
-    data.json_->doc = JsonText::Parse(text.str(), relativePath);
+    return Parse(text.str(), relativePath);
+}
+
+SceneData SceneData::Parse(std::string_view text, const std::string& file) {
+    SceneData data;
+    data.file_ = file;
+    data.json_->doc = JsonText::Parse(text, file);
     return data;
 }
 
@@ -221,7 +225,10 @@ struct FileBuild {
 
     void Fields(const std::vector<FieldInfo>& fields, void* owner, const json& values, const std::string& pointer,
                 std::initializer_list<const char*> reserved) {
-        for (const auto& [key, v] : values.items()) {
+        for (const auto& item : values.items()) {
+            // Named copies: clang 14 cannot capture structured bindings in the lambdas below.
+            const std::string& key = item.key();
+            const json& v = item.value();
             if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) != reserved.end())
                 continue;
             auto it = std::find_if(fields.begin(), fields.end(), [&](const FieldInfo& f) { return f.name == key; });

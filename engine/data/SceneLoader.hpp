@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -17,6 +18,8 @@ class SceneData {
 public:
     // Reads and parses content/<relativePath>; throws ContentError.
     static SceneData Read(const std::filesystem::path& contentDir, const std::string& relativePath);
+    // Parses the text of a file; `file` names it in errors. Throws ContentError.
+    static SceneData Parse(std::string_view text, const std::string& file);
     SceneData(SceneData&&) noexcept;
     SceneData& operator=(SceneData&&) noexcept;
     ~SceneData();

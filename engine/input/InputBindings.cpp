@@ -155,13 +155,17 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::filesystem::path& file) {
-    InputBindings bindings = Defaults();
-    std::ifstream in(file);
-    if (!in) return bindings;
-    Reader r{file.filename().string()};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Defaults();
     std::stringstream text;
     text << in.rdbuf();
-    const Json root = JsonText::Parse(text.str(), r.file);
+    return Parse(text.str(), file.filename().string());
+}
+
+InputBindings InputBindings::Parse(std::string_view text, const std::string& file) {
+    InputBindings bindings = Defaults();
+    Reader r{file};
+    const Json root = JsonText::Parse(text, r.file);
     if (!root.is_object()) r.Fail("", "expected an object with \"axes\" and \"buttons\"");
     if (root.contains("axes")) {
         const Json& axes = root["axes"];

@@ -58,6 +58,8 @@ public:
     // Writes every entry to the file (through a temporary file, so a crash
     // leaves the old one); false, with a log line, when it cannot.
     bool Save(const std::filesystem::path& file) const;
+    // The defaults with the entries of this text laid over them; `file` names it in errors.
+    static InputBindings Parse(std::string_view text, const std::string& file);
 
     const AxisBinding* FindAxis(std::string_view name) const;
     const ButtonBinding* FindButton(std::string_view name) const;

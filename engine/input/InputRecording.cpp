@@ -4,6 +4,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <limits>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
@@ -31,9 +32,11 @@ struct Line {
         throw ContentError(file, where + "/" + key, "wrong type: expected " + expected + ", got " + JsonText::Excerpt(value[key]));
     }
     void OnlyKeys(std::initializer_list<const char*> keys) const {
-        for (const auto& [key, v] : value.items())
+        for (const auto& item : value.items()) {
+            const std::string& key = item.key();
             if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
                 throw ContentError(file, where + "/" + key, "unknown key");
+        }
     }
     std::int64_t Integer(const char* key, std::int64_t low, std::int64_t high) const {
         const json& v = Get(key);
@@ -66,9 +69,15 @@ struct Line {
 }  // namespace
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) throw ContentError(name, "", "cannot open the replay file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string(), "", "cannot open the replay file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+InputRecording InputRecording::Parse(std::string_view source, const std::string& name) {
+    std::istringstream in{std::string(source)};
     InputRecording r;
     bool header = false;
     std::string text;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -34,6 +35,8 @@ public:
 
     // Throws ContentError naming the file, the line and what is wrong.
     static InputRecording Load(const std::filesystem::path& file);
+    // The recording in this text; `file` names it in errors. Throws ContentError like Load.
+    static InputRecording Parse(std::string_view text, const std::string& file);
     // False (logged) when the file cannot be written.
     bool Save(const std::filesystem::path& file) const;
     // The input in force at a frame.
