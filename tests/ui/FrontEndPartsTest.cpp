@@ -497,7 +497,9 @@ TEST_P(ShopPurchase, SpendsCoinsOnlyWhenTheyCoverThePrice) {
     EXPECT_EQ(GlobalValue::isCharacterUnlocked(entry->identity()), c.owned);
     EXPECT_EQ(entry->UnlockButton->activeSelf(), !c.owned);
     EXPECT_EQ(entry->StateButton->activeSelf(), c.owned);
-    if (!c.ownedBefore) EXPECT_EQ(rig.Effects(), 2u) << "the click, then bought or not enough coins";
+    if (!c.ownedBefore) {
+        EXPECT_EQ(rig.Effects(), 2u) << "the click, then bought or not enough coins";
+    }
 }
 
 const BuyCase kPurchases[] = {
