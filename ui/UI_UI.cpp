@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -48,6 +49,15 @@ void UI_UI::Start() {
         maxDistance = game->FinishObj->transform().position().x - game->Player()->transform().position().x;
     }
     if (distanceObj) distanceObj->SetActive(false);
+    ShowSubmarineOnTheBar(*game);
+}
+
+void UI_UI::ShowSubmarineOnTheBar(const GameManager& game) {
+    // The bar's marker is the submarine picked in the shop, not the one the scene data drew.
+    const SpriteRenderer* hull = game.Player() ? game.Player()->GetComponent<SpriteRenderer>() : nullptr;
+    RectTransform* handle = progressSlider ? progressSlider->handleRect.get() : nullptr;
+    Image* marker = handle ? handle->GetComponent<Image>() : nullptr;
+    if (hull && marker && hull->sprite) marker->sprite = hull->sprite;
 }
 
 void UI_UI::ShowProgress() {

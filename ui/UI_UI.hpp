@@ -3,6 +3,7 @@
 
 namespace dw {
 
+class GameManager;
 class Image;
 class Slider;
 class Text;
@@ -33,6 +34,7 @@ public:
 
 private:
     void ShowProgress();
+    void ShowSubmarineOnTheBar(const GameManager& game);
     void Glide(Transform* bar, float target, float dt) const;
     void ShowStars();
 
