@@ -261,30 +261,33 @@ bool InputBindings::Save(const std::filesystem::path& file) const {
     return true;
 }
 
-std::vector<Key>* InputBindings::Keys(std::string_view name, int direction) {
+namespace {
+
+// One rebindable list: a button's, or one side of an axis.
+template <class T>
+std::vector<T>* SlotOf(InputBindings& b, std::string_view name, int direction, std::vector<T> ButtonBinding::*ofButton,
+                       std::vector<T> AxisBinding::*negative, std::vector<T> AxisBinding::*positive) {
     if (direction == 0) {
-        for (ButtonBinding& b : buttons) {
-            if (b.name == name) return &b.keys;
+        for (ButtonBinding& button : b.buttons) {
+            if (button.name == name) return &(button.*ofButton);
         }
         return nullptr;
     }
-    for (AxisBinding& a : axes) {
-        if (a.name == name) return direction < 0 ? &a.negativeKeys : &a.positiveKeys;
+    for (AxisBinding& axis : b.axes) {
+        if (axis.name == name) return &(axis.*(direction < 0 ? negative : positive));
     }
     return nullptr;
 }
 
+}  // namespace
+
+std::vector<Key>* InputBindings::Keys(std::string_view name, int direction) {
+    return SlotOf(*this, name, direction, &ButtonBinding::keys, &AxisBinding::negativeKeys, &AxisBinding::positiveKeys);
+}
+
 std::vector<PadButton>* InputBindings::PadButtons(std::string_view name, int direction) {
-    if (direction == 0) {
-        for (ButtonBinding& b : buttons) {
-            if (b.name == name) return &b.buttons;
-        }
-        return nullptr;
-    }
-    for (AxisBinding& a : axes) {
-        if (a.name == name) return direction < 0 ? &a.negativeButtons : &a.positiveButtons;
-    }
-    return nullptr;
+    return SlotOf(*this, name, direction, &ButtonBinding::buttons, &AxisBinding::negativeButtons,
+                  &AxisBinding::positiveButtons);
 }
 
 std::string InputBindings::KeyName(Key key) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(key)); }
