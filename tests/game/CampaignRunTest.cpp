@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/app/App.hpp"
-#include "engine/core/World.hpp"
-#include "flow/GlobalValue.hpp"
-#include "support/TempFolder.hpp"
-#include "tools/bot/Bot.hpp"
+#include "support/BotPlay.hpp"
 
 namespace dw {
 namespace {
@@ -19,22 +15,11 @@ class CampaignRun : public ::testing::TestWithParam<int> {};
 // line it prints per level (outcome, stars, coins, game seconds) is the
 // campaign's report.
 TEST_P(CampaignRun, TheBotWinsTheLevel) {
-    test::TempFolder folder;
-    AppOptions options;
-    options.headless = true;
-    options.contentDir = DEEPWAKE_CONTENT_DIR;
-    options.dataDir = folder.Path();
-    options.scene = "Playing Campaign";
-    options.seed = 7;
-    GlobalValue::levelPlaying = GetParam();
-    App app(options);
-    app.world().AddSystem<Bot>(app.world(), app.input());
-    EXPECT_EQ(app.Run(), 0);
-    const RunReport& report = app.world().report;
+    test::BotPlay play(GetParam(), 7);
+    EXPECT_EQ(play.exitCode, 0);
     std::printf("CAMPAIGN level=%d outcome=%s stars=%d coins=%d game_seconds=%.2f\n", GetParam(),
-                report.outcome.c_str(), report.stars, report.coins, app.world().time.time());
-    EXPECT_EQ(report.outcome, "victory");
-    GlobalValue::levelPlaying = 1;
+                play.report.outcome.c_str(), play.report.stars, play.report.coins, play.gameSeconds);
+    EXPECT_EQ(play.report.outcome, "victory");
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRun, ::testing::Range(1, kLevels + 1),

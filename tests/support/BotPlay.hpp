@@ -1,0 +1,61 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/app/App.hpp"
+#include "engine/core/RunReport.hpp"
+#include "engine/core/World.hpp"
+#include "flow/GameManager.hpp"
+#include "flow/GlobalValue.hpp"
+#include "player/Player.hpp"
+#include "support/TempFolder.hpp"
+#include "tools/bot/Bot.hpp"
+
+namespace dw::test {
+
+// Watches the submarine to the end of a play: the least health it had, its
+// full health, and whether it ever dashed.
+class Witness : public System {
+public:
+    int order() const override { return 200; }
+    void EndFrame() override {
+        GameManager* game = GameManager::Instance;
+        if (!game || !game->Player()) return;
+        lowestHealth = std::min(lowestHealth, game->Player()->currentHealth);
+        fullHealth = game->Player()->maxHealth;
+        dashed = dashed || game->Player()->isDogging;
+    }
+    float lowestHealth = 1e9f;
+    float fullHealth = 0;
+    bool dashed = false;
+};
+
+// One whole play of a campaign level by the bot, in this process, headless
+// on a fresh store, watched by a Witness.
+struct BotPlay {
+    int exitCode = -1;
+    RunReport report;
+    Witness witness;
+    double gameSeconds = 0;
+
+    BotPlay(int level, std::uint64_t seed) {
+        TempFolder folder;
+        AppOptions options;
+        options.headless = true;
+        options.contentDir = DEEPWAKE_CONTENT_DIR;
+        options.dataDir = folder.Path();
+        options.scene = "Playing Campaign";
+        options.seed = seed;
+        GlobalValue::levelPlaying = level;
+        App app(options);
+        app.world().AddSystem<Bot>(app.world(), app.input());
+        auto& watching = app.world().AddSystem<Witness>();
+        exitCode = app.Run();
+        report = app.world().report;
+        witness = watching;
+        gameSeconds = app.world().time.time();
+        GlobalValue::levelPlaying = 1;
+    }
+};
+
+}  // namespace dw::test
