@@ -129,6 +129,17 @@ void LevelBuilder::CoinArc(double x0, double x1, double y0, double rise) {
     }
 }
 
+void LevelBuilder::CoinTrail(const std::vector<Point>& points, double spacing) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point &a = points[i], &b = points[i + 1];
+        int steps = std::max(1, static_cast<int>(std::round(std::hypot(b.x - a.x, b.y - a.y) / spacing)));
+        for (int k = i == 0 ? 0 : 1; k <= steps; ++k) {
+            double u = static_cast<double>(k) / steps;
+            Coin(a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u);
+        }
+    }
+}
+
 void LevelBuilder::Star(double x, double y) {
     Json o = {{"template", "big_star"}, {"name", "Star " + std::to_string(++stars_)}, {"position", Pos(x, y)}};
     objects_.push_back(std::move(o));

@@ -15,6 +15,10 @@ constexpr double kHullHeight = 0.55;  // the submarine's hull, units
 constexpr double kHullLength = 1.2;
 constexpr double kColumnWidth = 1.6;   // a rock column's collider
 
+struct Point {
+    double x, y;
+};
+
 // A spot where a big star would ask something of the player, and how much.
 struct StarSpot {
     double x, y;
@@ -44,6 +48,8 @@ public:
     bool Coin(double x, double y);
     void CoinLine(double x0, double x1, double y, double spacing = 1);
     void CoinArc(double x0, double x1, double y0, double rise);
+    // Coins along the straight stretches between the points, about `spacing` apart.
+    void CoinTrail(const std::vector<Point>& points, double spacing = 1.2);
     void Star(double x, double y);
     // Gives the copy's path from the template's root ("Level 3/Sea mine 1"), for references to it.
     std::string Place(const std::string& templateName, double x, double y, double radius = 0,

@@ -35,7 +35,7 @@ double Breather(LevelBuilder& level, double x, int count, Rng& rng) {
     double y = rng.Range(-1.5, 1.5);
     level.CoinLine(x + 1, x + 3, y);
     level.Place(kItems[count % 5], x + 5, y);
-    return x + 8;
+    return x + 7;
 }
 
 // The spot with the highest skill between from and to that is still free.
@@ -114,7 +114,8 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     const Sea& sea = plan_.seas.at(static_cast<std::size_t>(level_.sea - 1));
     LevelBuilder level(sea, level_.number);
     Rng rng(level_.seed * 7919u + 17u);
-    level.CoinLine(3, 7, 0);
+    // The way in: a line of coins that leads to where the first piece wants the submarine.
+    level.CoinArc(2, 8, rng.Range(-1, 1), rng.Range(-1.5, 1.5));
     double x = kLeadIn;
     int laid = 0;
     auto lay = [&](const std::string& kind, PieceSettings settings) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace levelgen {
 namespace {
@@ -22,7 +23,7 @@ double Open(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     if (y + rise > 3.5 || y + rise < -3.2) rise = -rise;
     level.CoinArc(x + 1, x + 8, y, rise);
     level.OfferStar(x + 5, y > 0 ? kLow : kHigh, 0.3 + 0.2 * s.difficulty);
-    return x + 10;
+    return x + 9;
 }
 
 double Walls(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
@@ -32,30 +33,39 @@ double Walls(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double at = x + 3;
     double lastPass = 0;  // the height it last had to pass at
     bool first = true;
+    std::vector<Point> trail;
     for (int i = 0; i < count; ++i) {
         double spacing = Lerp(11, 7.5, d) + rng.Range(-0.5, 0.5);
         double room = spacing - kColumnWidth - kHullLength;
         double reach = Steepness(d) * room;
+        // Later on an urchin crowns some columns: the rock stops lower, the spines take its place.
+        bool crowned = !s.intro && d > 0.35 && rng.Chance(0.4);
+        double crown = crowned ? 0.7 : 0;
         if (floor) {
             double top = rng.Range(Lerp(-2.0, -0.5, d), Lerp(-0.5, 1.5, d));
             if (!first) top = std::min(top, lastPass + reach - kPass);
-            level.FloorColumn(at, top);
+            level.FloorColumn(at, top - crown);
+            if (crowned) level.Place("urchin", at, top - 0.35, kUrchinRadius);
             lastPass = top + kPass;
-            level.CoinLine(at - 1, at + 1, std::min(top + 1.0, kHigh));
-            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::max(top - 0.6, kLow), 0.55 + 0.3 * d);
+            trail.push_back({at, std::min(top + 1.0, kHigh)});
+            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::max(top - crown - 0.6, kLow), 0.55 + 0.3 * d);
         } else {
             double bottom = rng.Range(Lerp(0.5, -1.5, d), Lerp(2.0, 0.5, d));
             if (!first) bottom = std::max(bottom, lastPass - reach + kPass);
-            level.CeilingColumn(at, bottom);
+            level.CeilingColumn(at, bottom + crown);
+            if (crowned) level.Place("urchin", at, bottom + 0.35, kUrchinRadius);
             lastPass = bottom - kPass;
-            level.CoinLine(at - 1, at + 1, std::max(bottom - 1.0, kLow));
-            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::min(bottom + 0.6, kHigh), 0.55 + 0.3 * d);
+            trail.push_back({at, std::max(bottom - 1.0, kLow)});
+            level.OfferStar(at + kColumnWidth / 2 + 1.4, std::min(bottom + crown + 0.6, kHigh), 0.55 + 0.3 * d);
         }
         first = false;
         floor = !floor;
         at += spacing;
     }
-    return at - 2;
+    trail.insert(trail.begin(), {trail.front().x - 2, trail.front().y});
+    trail.push_back({trail.back().x + 2, trail.back().y});
+    level.CoinTrail(trail);
+    return at - 3;
 }
 
 double Narrows(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
@@ -65,6 +75,7 @@ double Narrows(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
     double step = 4.5;
     double centre = rng.Range(-1.5, 1.5);
     double at = x + 3;
+    std::vector<Point> trail;
     for (int i = 0; i < pairs; ++i) {
         if (i > 0) {
             double shift = rng.Range(-1, 1) * Steepness(d) * (step - kColumnWidth - kHullLength);
@@ -72,9 +83,10 @@ double Narrows(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
         }
         level.FloorColumn(at, centre - gap / 2);
         level.CeilingColumn(at, centre + gap / 2);
-        level.CoinLine(at - 0.5, at + 0.5, centre);
+        trail.push_back({at, centre});
         at += step;
     }
+    level.CoinTrail(trail, 1.5);
     level.OfferStar(at - step / 2, centre + (centre > 0 ? -1.6 : 1.6), 0.5 + 0.3 * d);
     return at;
 }
@@ -276,10 +288,10 @@ double Chasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
     int count = s.intro ? 1 : 1 + static_cast<int>(std::round(d));
     double wake = x + 10;
     for (int i = 0; i < count; ++i) {
-        // Asleep until the submarine passes its trigger; then it comes from behind along its lane.
+        // Hidden and asleep until the submarine passes its trigger; then it comes from behind along its lane.
         double y = (i % 2 ? -1 : 1) * rng.Range(1.2, 3.0);
         std::string fish = level.Place("barracuda", x - 2 - 3 * i, y, 0, Override("ChasingPlayer", {{"extraSpeed", Lerp(1.0, 1.8, d)}}));
-        level.Place("wake_trigger", wake + 2 * i, 0, 0, Override("TriggerObstacles", {{"target", fish}, {"disableTargetOnStart", false}}));
+        level.Place("wake_trigger", wake + 2 * i, 0, 0, Override("TriggerObstacles", {{"target", fish}}));
         for (double k = wake; k < wake + 40; k += 1.5) level.Avoid(k, y, 0.7);
     }
     level.CoinLine(wake + 2, wake + 10, 0);
