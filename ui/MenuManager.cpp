@@ -137,14 +137,18 @@ void MenuManager::Update() {
     ClosePromptByItsControl();
     // The key pauses only a running play: not over the start panel, an end panel or a load.
     bool running = game->State() == GameState::Playing && !loading_;
-    // A panel over the pause panel (the settings) takes the keys while it is open.
-    UISystem* ui = world().GetSystem<UISystem>();
-    bool keysFree = !PanelBack::Top(world()) && !(ui && ui->backTaken());
     bool paused = PauseUI && PauseUI->activeSelf();
-    if (running && keysFree && (Input::GetButtonDown("Pause") || (paused && Input::GetPadButtonDown(PadButton::East)))) Pause();
+    bool pressed = Input::GetButtonDown("Pause") || (paused && Input::GetPadButtonDown(PadButton::East));
+    if (running && pressed && KeysFree()) Pause();
     // A player called away (another window, an unplugged pad) comes back to
     // the pause panel, not to a play that went on or a frame that froze.
     if (Application::interrupted() && running && world().time.timeScale == 1) ShowPause(true);
+}
+
+bool MenuManager::KeysFree() const {
+    // A panel over the pause panel (the settings) takes the keys while it is open.
+    UISystem* ui = world().GetSystem<UISystem>();
+    return !PanelBack::Top(world()) && !(ui && ui->backTaken());
 }
 
 void MenuManager::Freeze(bool frozen) { world().time.timeScale = frozen ? 0.0f : 1.0f; }

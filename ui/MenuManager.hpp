@@ -94,6 +94,8 @@ private:
     // button, or a push of the stick or keys after they were let go.
     void ClosePromptByItsControl();
     void Freeze(bool frozen);
+    // No panel over the play (the settings) has the keys, and none used this frame's Back.
+    bool KeysFree() const;
     // Pauses (the panel up, the game frozen) or resumes, without a sound.
     void ShowPause(bool paused);
     void ShowSoundState();
