@@ -30,10 +30,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "bench/support/AllocationCounter.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/render/RenderOverlay.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "flow/GameManager.hpp"
@@ -63,7 +66,11 @@ public:
     int overlayOrder() const override { return order_; }
     void BeginFrame() override { Note(At::BeginFrame); }
     void EndFrame() override { Note(At::EndFrame); }
-    void DrawOverlay(dw::RenderSystem&) override { Note(At::Overlay); }
+    void DrawOverlay(dw::RenderSystem& render) override {
+        // The renderer queues its work until the present: run what is queued, so each phase counts its own drawing.
+        SDL_RenderFlush(render.display().renderer());
+        Note(At::Overlay);
+    }
 
 private:
     void Note(At when) {

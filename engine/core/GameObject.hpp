@@ -89,6 +89,7 @@ private:
     bool staged_ = false;
     bool persistent_ = false;
     std::uint8_t definedCalls_ = 0;
+    std::size_t index_ = 0;  // place in the world's list of objects
 };
 
 }  // namespace dw

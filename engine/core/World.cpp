@@ -9,6 +9,7 @@ namespace dw {
 
 namespace {
 
+constexpr std::size_t kNoneRemoved = ~std::size_t{0};
 constexpr std::uint8_t kListCalls[] = {kFixedUpdateCall, kUpdateCall, kLateUpdateCall};
 
 }  // namespace
@@ -37,6 +38,7 @@ World::~World() {
 GameObject* World::MakeObject(std::string name, GameObject* parent, bool staged) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* made = objects_.back().get();
+    made->index_ = objects_.size() - 1;
     made->staged_ = staged || (parent && parent->staged_);
     roots_.push_back(made);
     if (parent) made->transform().SetParent(&parent->transform(), false);
@@ -210,13 +212,22 @@ void World::RemoveNow(GameObject& object) {
         o->removed_ = true;
         std::erase(doomed_, o);
     }
-    removedAny_ = true;
+    firstRemoved_ = std::min(firstRemoved_, object.index_);
 }
 
 void World::Sweep() {
-    if (!removedAny_) return;
-    std::erase_if(objects_, [](const auto& p) { return p->removed_; });
-    removedAny_ = false;
+    // Only the list from the first removed object on moves up: templates and
+    // the scene, made first, are not walked for removals near the end.
+    if (firstRemoved_ >= objects_.size()) return;
+    std::size_t kept = firstRemoved_;
+    for (std::size_t i = firstRemoved_; i < objects_.size(); ++i) {
+        if (objects_[i]->removed_) continue;
+        objects_[i]->index_ = kept;
+        if (kept != i) objects_[kept] = std::move(objects_[i]);
+        ++kept;
+    }
+    objects_.resize(kept);
+    firstRemoved_ = kNoneRemoved;
 }
 
 void World::RemoveComponentNow(Behaviour& component) {

@@ -149,7 +149,7 @@ private:
         double at;
     };
     std::vector<DelayedRemoval> delayedRemovals_;
-    bool removedAny_ = false;
+    std::size_t firstRemoved_ = ~std::size_t{0};  // lowest index in objects_ of an object torn down since the last sweep
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     StepMotion stepMotion_;

@@ -83,6 +83,19 @@ void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Ve
     }
 }
 
+// Where a sprite of w x h logical pixels centred here goes; unscaled when its raster has that size.
+SDL_FRect Placed(const AtlasRegion& region, Vector2 center, float w, float h, float pixelScale) {
+    const float outW = w * pixelScale, outH = h * pixelScale;
+    if (std::lround(outW) != region.w || std::lround(outH) != region.h) return {center.x - w / 2, center.y - h / 2, w, h};
+    // A raster of the drawn size goes on whole output pixels, so the renderer copies it unscaled
+    // (the fraction keeps SDL's truncation of the size from losing a pixel).
+    const float exactW = (static_cast<float>(region.w) + 0.01f) / pixelScale;
+    const float exactH = (static_cast<float>(region.h) + 0.01f) / pixelScale;
+    float left = std::round((center.x - w / 2) * pixelScale) / pixelScale;
+    float top = std::round((center.y - h / 2) * pixelScale) / pixelScale;
+    return {left, top, exactW, exactH};
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
@@ -235,7 +248,7 @@ void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
     Vector2 scroll{s.textureOffset.x - std::floor(s.textureOffset.x),
                    s.textureOffset.y - std::floor(s.textureOffset.y)};
     if (scroll == Vector2{}) {
-        SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+        SDL_FRect dst = Placed(*region, center, w, h, pixelScale_);
         SDL_Rect src{region->x, region->y, region->w, region->h};
         CopyRegion(display_->renderer(), region->texture, src, dst, rotation, flip);
     } else {

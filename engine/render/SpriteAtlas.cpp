@@ -13,6 +13,7 @@ constexpr int kPageSize = 2048;    // pixels; every renderer we target takes thi
 constexpr int kMaxRaster = 4096;   // pixels; larger draws are scaled up from this
 constexpr int kPadding = 1;        // pixels around each raster against filtering bleed
 constexpr float kStepsPerOctave = 4;
+constexpr int kExactSizesPerSprite = 2;
 
 // Copies a raster's outermost pixels into its padding, so that filtering at
 // its edge blends with the edge itself and not with transparent black: a
@@ -65,16 +66,27 @@ float SpriteAtlas::Quantize(float scale) {
 }
 
 const AtlasRegion* SpriteAtlas::Find(const SpriteAsset& asset, float rasterScale) {
-    int w = asset.width, h = asset.height;
-    if (asset.vector) {
-        float s = Quantize(rasterScale);
-        s = std::min(s, static_cast<float>(kMaxRaster) / std::max(asset.width, asset.height));
-        w = std::max(1, static_cast<int>(std::lround(asset.width * s)));
-        h = std::max(1, static_cast<int>(std::lround(asset.height * s)));
+    if (!asset.vector) return Get(asset, asset.width, asset.height);
+    const float most = static_cast<float>(kMaxRaster) / std::max(asset.width, asset.height);
+    auto sizeAt = [&](float s) {
+        s = std::min(s, most);
+        return std::pair{std::max(1, static_cast<int>(std::lround(asset.width * s))),
+                         std::max(1, static_cast<int>(std::lround(asset.height * s)))};
+    };
+    auto [w, h] = sizeAt(rasterScale);
+    if (auto it = regions_.find(Key{&asset, w}); it != regions_.end()) return it->second.get();
+    if (int& exact = exactRasters_[&asset]; exact < kExactSizesPerSprite) {
+        ++exact;
+        return Get(asset, w, h);
     }
-    Key key{&asset, w};
+    auto [qw, qh] = sizeAt(Quantize(rasterScale));
+    return Get(asset, qw, qh);
+}
+
+const AtlasRegion* SpriteAtlas::Get(const SpriteAsset& asset, int width, int height) {
+    Key key{&asset, width};
     auto it = regions_.find(key);
-    if (it == regions_.end()) it = regions_.emplace(key, Make(asset, w, h)).first;
+    if (it == regions_.end()) it = regions_.emplace(key, Make(asset, width, height)).first;
     return it->second.get();
 }
 
@@ -127,6 +139,7 @@ SpriteAtlas::Page* SpriteAtlas::NewPage(int w, int h) {
 
 void SpriteAtlas::Clear() {
     regions_.clear();
+    exactRasters_.clear();
     pages_.clear();
 }
 

@@ -21,8 +21,11 @@ struct AtlasRegion {
 
 // Sprites rasterised once at the size they are drawn at and packed into
 // shared texture pages, so a frame that draws nothing new uploads nothing.
-// Sizes come in quarter-octave steps (exact at scale 1): an object whose
-// scale is animated reuses a handful of rasters instead of making one per frame.
+// The first two sizes a sprite is drawn at get rasters of exactly that
+// size, so drawing it is a plain copy (a scaled copy costs the software
+// renderer about twice as much); further sizes come in quarter-octave steps
+// (exact at scale 1): an object whose scale is animated reuses a handful of
+// rasters instead of making one per frame.
 class SpriteAtlas {
 public:
     explicit SpriteAtlas(SDL_Renderer* renderer);
@@ -35,7 +38,7 @@ public:
     // cannot be made (logged once).
     const AtlasRegion* Find(const SpriteAsset& asset, float rasterScale);
 
-    // The raster scale actually used for a wanted one.
+    // The raster scale used for a wanted one past the exact rasters.
     static float Quantize(float scale);
 
     // Texture uploads since the atlas was made.
@@ -54,6 +57,7 @@ private:
     };
     using Key = std::pair<const SpriteAsset*, int>;  // the asset and its raster width
 
+    const AtlasRegion* Get(const SpriteAsset& asset, int width, int height);
     std::unique_ptr<AtlasRegion> Make(const SpriteAsset& asset, int width, int height);
     Page* NewPage(int w, int h);
 
@@ -61,6 +65,7 @@ private:
     std::vector<Page> pages_;
     std::map<Key, std::unique_ptr<AtlasRegion>> regions_;
     std::set<const SpriteAsset*> unreadable_;  // pictures that failed to rasterise: named once, never tried again
+    std::map<const SpriteAsset*, int> exactRasters_;  // how many sizes of each sprite were made exactly
     long uploads_ = 0;
 };
 

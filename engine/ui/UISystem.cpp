@@ -53,13 +53,22 @@ void UISystem::Remove(Canvas* c) { canvases_.erase(std::remove(canvases_.begin()
 void UISystem::Layout() {
     elements_.clear();
     selectableAt_.clear();
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+    // Laid out every frame: sorting only when an order changed keeps the frame free of allocations.
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), byOrder))
+        std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
     for (Canvas* c : canvases_) {
         Inherited from;
         from.inScope = !scope_;
         Walk(c->gameObject(), -1, Canvas::rect(), Mapping{}, from, true);
     }
+    std::sort(selectableAt_.begin(), selectableAt_.end());
+}
+
+const UISystem::Element* UISystem::ElementOf(const Selectable& s) const {
+    auto it = std::lower_bound(selectableAt_.begin(), selectableAt_.end(), &s,
+                               [](const auto& entry, const Selectable* key) { return entry.first < key; });
+    return it != selectableAt_.end() && it->first == &s ? &elements_[it->second] : nullptr;
 }
 
 void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from,
@@ -109,7 +118,7 @@ void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, con
     e.inScope = from.inScope;
     if (rt) rt->screenRect_ = e.screen;
     int index = static_cast<int>(elements_.size());
-    if (e.selectable) selectableAt_[e.selectable] = elements_.size();
+    if (e.selectable) selectableAt_.emplace_back(e.selectable, elements_.size());
     elements_.push_back(e);
     for (Transform* child : object.transform().children()) {
         Walk(child->gameObject(), index, local, m, from, false);
@@ -132,8 +141,7 @@ Selectable* UISystem::Pick(Vector2 screen) const {
 }
 
 Rect UISystem::RectOf(const Selectable& s) const {
-    auto it = selectableAt_.find(&s);
-    if (it != selectableAt_.end()) return elements_[it->second].screen;
+    if (const Element* e = ElementOf(s)) return e->screen;
     const RectTransform* rt = s.GetComponent<RectTransform>();
     return rt ? rt->screenRect() : Rect{};
 }
@@ -235,10 +243,8 @@ void UISystem::Route(const PointerEvent& e) {
 }
 
 bool UISystem::Focusable(const Selectable& s) const {
-    auto it = selectableAt_.find(&s);
-    if (it == selectableAt_.end()) return false;
-    const Element& e = elements_[it->second];
-    return e.usable && e.inScope && s.interactable && s.navigable();
+    const Element* e = ElementOf(s);
+    return e && e->usable && e->inScope && s.interactable && s.navigable();
 }
 
 bool UISystem::CanFocus(const Selectable& s) const {

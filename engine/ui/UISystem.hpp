@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -94,6 +94,7 @@ private:
         bool blocks = true;
         bool inScope = true;
     };
+    const Element* ElementOf(const Selectable& s) const;
     void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from, bool root);
     void Route(const PointerEvent& e);
     // Tells the input system when a pointer plays: a touch on the play field
@@ -110,7 +111,7 @@ private:
     World& world_;
     std::vector<Canvas*> canvases_;
     std::vector<Element> elements_;
-    std::unordered_map<const Selectable*, std::size_t> selectableAt_;
+    std::vector<std::pair<const Selectable*, std::size_t>> selectableAt_;  // index in elements_, sorted after each layout
     std::map<std::int64_t, Ref<Selectable>> pressed_;
     std::map<std::int64_t, Vector2> fieldPresses_;  // mouse presses on the play field, where they began
     Ref<Selectable> hovered_;

@@ -1,9 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/render/ShelfPacker.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteAtlas.hpp"
+#include "render/TestArt.hpp"
+#include "support/HeadlessPlatform.hpp"
 
 namespace dw {
 namespace {
@@ -18,6 +22,31 @@ TEST(SpriteAtlasTest, RasterScalesComeInQuarterOctavesAndNeverBelowTheWantedSize
     }
     // A scale tween from 1 to 1.2 settles on two rasters, not one per frame.
     EXPECT_EQ(SpriteAtlas::Quantize(1.05f), SpriteAtlas::Quantize(1.15f));
+}
+
+TEST(SpriteAtlasTest, TheFirstTwoSizesOfASpriteAreExactAndLaterOnesComeInSteps) {
+    test::AssetScope art;
+    art.Write("art/white.svg", test::kWhiteSquare);  // 100 x 100
+    Sprite sprite = Sprite::Load("white.svg");
+    ASSERT_TRUE(sprite);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SpriteAtlas atlas(renderer);
+        const SpriteAsset& asset = *sprite.asset();
+        auto widthAt = [&](float scale) { return atlas.Find(asset, scale)->w; };
+        EXPECT_EQ(widthAt(0.72f), 72) << "drawn as it is: copied without scaling";
+        EXPECT_EQ(widthAt(0.5f), 50);
+        EXPECT_EQ(widthAt(0.6f), std::lround(100 * SpriteAtlas::Quantize(0.6f))) << "a third size takes a step";
+        long uploads = atlas.uploads();
+        EXPECT_EQ(widthAt(0.72f), 72) << "an exact size stays";
+        // A scale tween over an octave reuses one raster per quarter octave, not one per frame.
+        for (float s = 0.8f; s < 1.6f; s += 0.01f) atlas.Find(asset, s);
+        EXPECT_LE(atlas.uploads() - uploads, 5);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 TEST(ShelfPackerTest, RectanglesShareRowsUntilThePageIsFull) {
