@@ -53,9 +53,11 @@ TEST_F(AudioSourceTest, PlayStopAndTheNaturalEndOnTheDummyDevice) {
     EXPECT_TRUE(tune->isPlaying());
     tune->Stop();
     EXPECT_FALSE(tune->isPlaying());
-    // The dummy device plays in real time.
-    SDL_Delay(300);
-    world.Frame(1.0f / 60);
+    // The dummy device plays in real time, on a thread a busy machine may hold back.
+    for (int waited = 0; blip->isPlaying() && waited < 5000; waited += 20) {
+        SDL_Delay(20);
+        world.Frame(1.0f / 60);
+    }
     EXPECT_FALSE(blip->isPlaying());
     EXPECT_TRUE(audio.Voices(*blip).empty());
 }

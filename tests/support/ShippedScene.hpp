@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/app/Platform.hpp"
@@ -59,8 +60,11 @@ struct ShippedScene {
     }
     // Frames until done() or a limit of game-free frames; false when the limit came first.
     template <class Done>
+    // Scenes load on a thread, which a busy machine can hold back for longer
+    // than the frames take, so the limit is also at least a few seconds of wall time.
     bool Until(Done done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < limit || std::chrono::steady_clock::now() - start < std::chrono::seconds(5); ++i) {
             if (done()) return true;
             Frame();
             SDL_Delay(0);
