@@ -1,8 +1,9 @@
 #include "CampaignPlan.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "tools/common/JsonFile.hpp"
 
 namespace levelgen {
 namespace {
@@ -137,14 +138,7 @@ LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
 }  // namespace
 
 CampaignPlan CampaignPlan::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    Json root;
-    try {
-        root = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        Fail(file.string(), e.what());
-    }
+    const Json root = tools::ReadJsonFile<Json>(file);
     CampaignPlan plan;
     if (!root.contains("seas") || !root["seas"].is_array()) Fail("/seas", "expected a list of seas");
     for (std::size_t i = 0; i < root["seas"].size(); ++i) plan.seas.push_back(ReadSea(root["seas"][i], "/seas/" + std::to_string(i)));

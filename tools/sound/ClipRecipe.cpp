@@ -1,10 +1,11 @@
 #include "ClipRecipe.hpp"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include "tools/common/JsonFile.hpp"
 
 namespace soundgen {
 namespace {
@@ -147,14 +148,7 @@ ClipRecipe ReadClip(const std::string& file, const Json& j, const std::string& a
 }  // namespace
 
 SoundBook SoundBook::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    Json root;
-    try {
-        root = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        Fail(file.string(), e.what());
-    }
+    const Json root = tools::ReadJsonFile<Json>(file);
     SoundBook book;
     book.sampleRate = static_cast<int>(Number(root, "sampleRate", static_cast<float>(book.sampleRate), ""));
     book.oggQuality = Number(root, "oggQuality", book.oggQuality, "");
