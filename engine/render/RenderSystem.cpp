@@ -40,19 +40,36 @@ void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// The rectangle with its edges on whole output pixels (pixelScale output
+// pixels per design pixel). SDL's software renderer cuts a rectangle's
+// position and its size to whole pixels one by one, so two pieces that meet at
+// a fraction of a pixel leave a gap of one between them; snapped, pieces that
+// share an edge share it exactly. The small lift keeps its cutting from
+// landing a hair below a whole pixel.
+SDL_FRect Snapped(const SDL_FRect& r, float pixelScale) {
+    constexpr float kLift = 0.01f;
+    float left = std::round(r.x * pixelScale), right = std::round((r.x + r.w) * pixelScale);
+    float top = std::round(r.y * pixelScale), bottom = std::round((r.y + r.h) * pixelScale);
+    return {(left + kLift) / pixelScale, (top + kLift) / pixelScale, (right - left + kLift) / pixelScale,
+            (bottom - top + kLift) / pixelScale};
+}
+
+// snapScale: output pixels per design pixel when edges go on whole pixels, 0 when they stay where they fall.
 void CopyRegion(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float rotation,
-                int flip) {
+                int flip, float snapScale) {
     if (rotation == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(r, texture, &src, &dst);
+        SDL_FRect at = snapScale > 0 ? Snapped(dst, snapScale) : dst;
+        SDL_RenderCopyF(r, texture, &src, &at);
     } else {
         // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-        SDL_RenderCopyExF(r, texture, &src, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_FRect at = snapScale > 0 && rotation == 0 ? Snapped(dst, snapScale) : dst;
+        SDL_RenderCopyExF(r, texture, &src, &at, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
 
 // A sprite whose picture is scrolled by offset (0..1 of its width and height), wrapping around.
 void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Vector2 size, Vector2 offset,
-                  float rotation, int flip) {
+                  float rotation, int flip, float snapScale) {
     // The picture wraps: up to two pieces across and two up, each cut at a whole
     // raster pixel so the pieces meet without a gap or an overlap.
     int kx = static_cast<int>(std::lround(offset.x * region.w)) % region.w;
@@ -78,7 +95,7 @@ void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Ve
             float pw = fw * size.x, ph = fh * size.y;
             SDL_FRect dst{center.x + ox - pw / 2, center.y - oy - ph / 2, pw, ph};
             SDL_Rect src{region.x + sx.from, region.y + (region.h - sy.from - sy.count), sx.count, sy.count};
-            CopyRegion(r, region.texture, src, dst, rotation, flip);
+            CopyRegion(r, region.texture, src, dst, rotation, flip, snapScale);
         }
     }
 }
@@ -104,6 +121,7 @@ RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
       atlas_(std::make_unique<SpriteAtlas>(display_->renderer())),
       texts_(std::make_unique<TextCache>(display_->renderer())) {
     pixelScale_ = display_->pixelScale();
+    snapToPixels_ = display_->rendererName() == "software";
 }
 
 RenderSystem::~RenderSystem() {
@@ -176,6 +194,8 @@ void RenderSystem::CheckPixelScale() {
         texts_->Clear();
     }
     pixelScale_ = scale;
+    // GL and the like draw at fractions of a pixel without gaps; only the software renderer cuts to whole pixels.
+    snapScale_ = snapToPixels_ ? scale : 0;
 }
 
 void RenderSystem::DrawFrame() {
@@ -250,9 +270,9 @@ void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
     if (scroll == Vector2{}) {
         SDL_FRect dst = Placed(*region, center, w, h, pixelScale_);
         SDL_Rect src{region->x, region->y, region->w, region->h};
-        CopyRegion(display_->renderer(), region->texture, src, dst, rotation, flip);
+        CopyRegion(display_->renderer(), region->texture, src, dst, rotation, flip, snapScale_);
     } else {
-        DrawScrolled(display_->renderer(), *region, center, {w, h}, scroll, rotation, flip);
+        DrawScrolled(display_->renderer(), *region, center, {w, h}, scroll, rotation, flip, snapScale_);
     }
     ++stats_.sprites;
 }

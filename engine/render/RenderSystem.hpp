@@ -117,6 +117,8 @@ private:
     std::uint64_t nextSequence_ = 0;
     View view_;
     float pixelScale_ = 0;
+    bool snapToPixels_ = false;  // the software renderer: sprite edges go on whole output pixels
+    float snapScale_ = 0;        // pixelScale_ when snapping, else 0
     RenderStats stats_;
     std::filesystem::path screenshotFile_;
     bool captureNext_ = false;

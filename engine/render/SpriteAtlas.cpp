@@ -33,6 +33,33 @@ void Extrude(SDL_Surface& s) {
     if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
 }
 
+// A picture scaled to a raster of whole pixels seldom fills its last column
+// or row exactly (SVG art keeps its shape and fits the tighter side), so
+// art that is opaque to its edge gets a see-through edge, and tiles or a
+// scrolled picture show a line where they meet. An edge pixel that is less
+// opaque than the opaque pixel inside it takes that pixel's colour.
+void FillScaledEdges(SDL_Surface& s) {
+    constexpr Uint32 kAlpha = 0xff000000u;  // ARGB8888
+    if (s.w < 2 * kPadding + 2 || s.h < 2 * kPadding + 2) return;
+    if (SDL_MUSTLOCK(&s)) SDL_LockSurface(&s);
+    auto at = [&](int x, int y) -> Uint32& {
+        return static_cast<Uint32*>(s.pixels)[static_cast<std::ptrdiff_t>(y) * (s.pitch / 4) + x];
+    };
+    auto fill = [](Uint32& edge, Uint32 inside) {
+        if ((inside & kAlpha) == kAlpha && (edge & kAlpha) != kAlpha) edge = inside;
+    };
+    const int first = kPadding, lastX = s.w - 1 - kPadding, lastY = s.h - 1 - kPadding;
+    for (int y = first; y <= lastY; ++y) {
+        fill(at(first, y), at(first + 1, y));
+        fill(at(lastX, y), at(lastX - 1, y));
+    }
+    for (int x = first; x <= lastX; ++x) {
+        fill(at(x, first), at(x, first + 1));
+        fill(at(x, lastY), at(x, lastY - 1));
+    }
+    if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
+}
+
 sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
     sdl::RWops rw(SDL_RWFromConstMem(asset.bytes.data(), static_cast<int>(asset.bytes.size())));
     sdl::Surface raw(asset.vector ? IMG_LoadSizedSVG_RW(rw.get(), width, height) : IMG_Load_RW(rw.get(), 0));
@@ -45,6 +72,7 @@ sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
     SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_NONE);
     SDL_Rect at{kPadding, kPadding, argb->w, argb->h};
     SDL_BlitSurface(argb.get(), nullptr, padded.get(), &at);
+    if (asset.vector) FillScaledEdges(*padded);
     Extrude(*padded);
     return padded;
 }
