@@ -1,33 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "support/ContentFolder.hpp"
+#include "support/Shell.hpp"
 
 namespace dw {
 namespace {
 
-struct RunOutput {
-    int exitCode;
-    std::string out;
-};
-
-// Runs a shell command; standard error goes to the output too.
-RunOutput Shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using RunOutput = test::ShellOutput;
+using test::Shell;
 
 // Runs the game program with these arguments.
 RunOutput Deepwake(const std::string& args) { return Shell(std::string(DEEPWAKE_APP_PATH) + " " + args); }

@@ -1,13 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstring>
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "support/Shell.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw {
@@ -49,13 +47,10 @@ TEST_P(FullScreenTest, TheViewCoversTheScreenLetterboxedAndCentred) {
     std::string command = "env -u SDL_VIDEODRIVER xvfb-run -a -s '-screen 0 " + std::to_string(c.width) + "x" +
                           std::to_string(c.height) + "x24' " + DEEPWAKE_APP_PATH +
                           " --fullscreen --level 1 --frames 8 --data-dir " + (folder / "data").string() +
-                          " --screenshot " + shot + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+                          " --screenshot " + shot;
+    test::ShellOutput run = test::Shell(command);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::string& out = run.out;
 
     Picture picture(IMG_Load(shot.c_str()));
     ASSERT_TRUE(picture) << out;

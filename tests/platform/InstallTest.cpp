@@ -1,13 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "engine/platform/ContentLookup.hpp"
+#include "support/Shell.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw {
@@ -15,19 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Shell {
-    int exitCode;
-    std::string out;
-};
-
-Shell Sh(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using test::Shell;
 
 void MakeContent(const fs::path& at) {
     fs::create_directories(at);
@@ -71,16 +57,16 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ContentLookupTest, ::testing::ValuesIn(kLayout
 
 TEST(InstallTest, AnInstalledTreeRunsFromAnyFolderEvenMovedAndListsTheGameOnTheDesktop) {
     test::TempFolder root;
-    Shell install = Sh("cmake --install " + std::string(DEEPWAKE_BUILD_DIR) + " --prefix " + (root / "a").string());
+    auto install = Shell("cmake --install " + std::string(DEEPWAKE_BUILD_DIR) + " --prefix " + (root / "a").string());
     ASSERT_EQ(install.exitCode, 0) << install.out;
     // The whole tree moves: nothing in it may point back at where it was made, or at the sources.
     fs::rename(root / "a", root / "b");
     const fs::path share = root / "b" / "share";
     const std::string id = DEEPWAKE_APP_ID;
 
-    Shell desktop = Sh("desktop-file-validate " + (share / "applications" / (id + ".desktop")).string());
+    auto desktop = Shell("desktop-file-validate " + (share / "applications" / (id + ".desktop")).string());
     EXPECT_EQ(desktop.exitCode, 0) << desktop.out;
-    Shell metainfo = Sh("appstreamcli validate --no-net --strict " + (share / "metainfo" / (id + ".metainfo.xml")).string());
+    auto metainfo = Shell("appstreamcli validate --no-net --strict " + (share / "metainfo" / (id + ".metainfo.xml")).string());
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out;
     EXPECT_TRUE(fs::exists(share / "icons/hicolor/scalable/apps" / (id + ".svg")));
     for (int size : {16, 32, 48, 64, 128, 256}) {
@@ -93,7 +79,7 @@ TEST(InstallTest, AnInstalledTreeRunsFromAnyFolderEvenMovedAndListsTheGameOnTheD
     }
 
     fs::create_directories(root / "elsewhere");
-    Shell played = Sh("cd " + (root / "elsewhere").string() + " && " + (root / "b" / "bin" / "deepwake").string() +
+    auto played = Shell("cd " + (root / "elsewhere").string() + " && " + (root / "b" / "bin" / "deepwake").string() +
                        " --headless --frames 30 --data-dir " + (root / "data").string());
     EXPECT_EQ(played.exitCode, 0) << played.out;
     EXPECT_NE(played.out.find("RESULT outcome=none"), std::string::npos) << played.out;
@@ -103,7 +89,7 @@ TEST(InstallTest, AProgramWithoutContentSaysWhereItLooked) {
     test::TempFolder root;
     fs::create_directories(root / "bin");
     fs::copy_file(DEEPWAKE_APP_PATH, root / "bin" / "deepwake");
-    Shell played = Sh((root / "bin" / "deepwake").string() + " --headless --frames 1 --data-dir " + (root / "data").string());
+    auto played = Shell((root / "bin" / "deepwake").string() + " --headless --frames 1 --data-dir " + (root / "data").string());
     EXPECT_EQ(played.exitCode, 3);
     EXPECT_NE(played.out.find("no game content"), std::string::npos) << played.out;
     EXPECT_NE(played.out.find((root / "share" / "deepwake" / "content").string()), std::string::npos) << played.out;
