@@ -21,6 +21,13 @@ double Open(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double y = rng.Range(-2.5, 2.5);
     double rise = rng.Range(-1.5, 1.5);
     if (y + rise > 3.5 || y + rise < -3.2) rise = -rise;
+    // Late in the game open water is seldom empty: a lone urchin or mine off the coins' line.
+    int strays = s.difficulty >= 0.7 ? 2 : s.difficulty >= 0.45 ? 1 : 0;
+    for (int i = 0; i < strays; ++i) {
+        double at = x + 2.5 + 4 * i;
+        double away = y > 0 ? rng.Range(-3.6, -1.8) : rng.Range(1.8, 3.8);
+        level.Place(rng.Chance(0.5) ? "urchin" : "mine", at, away, kUrchinRadius);
+    }
     level.CoinArc(x + 1, x + 8, y, rise);
     level.OfferStar(x + 5, y > 0 ? kLow : kHigh, 0.3 + 0.2 * s.difficulty);
     return x + 9;
