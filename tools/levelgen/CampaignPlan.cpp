@@ -10,12 +10,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void Fail(const std::string& at, const std::string& problem) { throw std::runtime_error(at + ": " + problem); }
+using tools::Fail;
 
 double Number(const Json& o, const char* key, double fallback, const std::string& at) {
-    if (!o.contains(key)) return fallback;
-    if (!o[key].is_number()) Fail(at + "/" + key, "expected a number");
-    return o[key].get<double>();
+    return tools::Number<double>(o, key, fallback, at);
 }
 
 std::string Text(const Json& o, const char* key, const std::string& fallback, const std::string& at) {

@@ -12,12 +12,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void Fail(const std::string& at, const std::string& problem) { throw std::runtime_error(at + ": " + problem); }
+using tools::Fail;
 
 float Number(const Json& o, const char* key, float fallback, const std::string& at) {
-    if (!o.contains(key)) return fallback;
-    if (!o[key].is_number()) Fail(at + "/" + key, "expected a number");
-    return o[key].get<float>();
+    return tools::Number<float>(o, key, fallback, at);
 }
 
 // Seconds per beat of a song; empty for a clip timed in seconds.
