@@ -14,7 +14,7 @@ constexpr double kSlabBase = -4.9;      // a hill's slabs start inside the floor
 constexpr double kFloorStrip = 18;      // units of floor art per strip
 constexpr double kPickupMargin = 0.32;  // room a coin or star keeps from rock and hazards
 constexpr double kLowestPickup = -4.0;
-constexpr double kHighestPickup = 4.5;
+constexpr double kHighestPickup = 4.0;  // higher would slip under the heads-up display
 
 double R(double v) { return std::round(v * 1000) / 1000; }
 
@@ -54,18 +54,21 @@ void LevelBuilder::CeilingColumn(double x, double bottom) {
     AddSolid("Wall", sprite, x, (bottom + kRockTop) / 2, 1, height / 6, 0, kColumnWidth, 6, true);
 }
 
-double LevelBuilder::Hill(double x, double height, double upDegrees, double downDegrees) {
+double LevelBuilder::Hill(double x, double height, double upDegrees, double downDegrees, bool ceiling) {
     // Each slab's middle line runs from inside the floor to the peak; each is
-    // 0.4 longer past the peak, so that the two overlap at the top.
+    // 0.4 longer past the peak, so that the two overlap at the top. A ceiling
+    // hill is the same hill mirrored from the floor's top to the screen's.
     double rise = kFloorTop + height - 0.4 - kSlabBase;
     double up = upDegrees * kDegrees, down = downDegrees * kDegrees;
     double upLength = rise / std::sin(up), downLength = rise / std::sin(down);
     double peakX = x + upLength * std::cos(up), peakY = kSlabBase + rise;
     double u = (upLength + 0.4) / 2, d = (downLength - 0.4) / 2;
-    AddSolid("Slope", sea_.slab, x + u * std::cos(up), kSlabBase + u * std::sin(up), (upLength + 0.4) / 6, 1, upDegrees,
-             6, 0.8, false);
-    AddSolid("Slope", sea_.slab, peakX + d * std::cos(down), peakY - d * std::sin(down), (downLength + 0.4) / 6, 1,
-             -downDegrees, 6, 0.8, false);
+    auto y = [&](double floorY) { return ceiling ? kFloorTop + kScreenTop - floorY : floorY; };
+    double turn = ceiling ? -1 : 1;
+    AddSolid("Slope", sea_.slab, x + u * std::cos(up), y(kSlabBase + u * std::sin(up)), (upLength + 0.4) / 6, 1,
+             turn * upDegrees, 6, 0.8, ceiling);
+    AddSolid("Slope", sea_.slab, peakX + d * std::cos(down), y(peakY - d * std::sin(down)), (downLength + 0.4) / 6, 1,
+             -turn * downDegrees, 6, 0.8, ceiling);
     return peakX + downLength * std::cos(down);
 }
 

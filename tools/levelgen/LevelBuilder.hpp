@@ -37,8 +37,9 @@ public:
     // Rock rising from the floor up to `top`, or hanging from the top of the screen down to `bottom`.
     void FloorColumn(double x, double top);
     void CeilingColumn(double x, double bottom);
-    // A hill on the floor from x, `height` high, its sides at these angles (degrees); gives where it ends.
-    double Hill(double x, double height, double upDegrees, double downDegrees);
+    // A hill on the floor from x, `height` high, its sides at these angles (degrees), or the same
+    // hanging from the top of the screen; gives where it ends.
+    double Hill(double x, double height, double upDegrees, double downDegrees, bool ceiling = false);
     // A ledge the submarine rises through from below and rests on from above.
     void Ledge(double x, double y);
     // A stream pushing along `degrees` (0 is right, 90 up) at `push` units a second over a length x width area.

@@ -10,7 +10,7 @@ namespace {
 constexpr double kPass = kHullHeight / 2 + 0.4;  // centre of a passing hull from the rock it passes
 constexpr double kUrchinRadius = 0.36;
 constexpr double kMineRadius = 0.36;
-constexpr double kLow = -3.9, kHigh = 4.3;        // where pickups sit at the floor and the top
+constexpr double kLow = -3.9, kHigh = 3.9;        // where pickups sit at the floor and the top (below the display)
 
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
@@ -103,9 +103,16 @@ double Slope(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double height = rng.Range(Lerp(1.5, 2.5, d), Lerp(2.5, 4.0, d));
     double up = rng.Range(25, 40), down = rng.Range(25, 45);
     double start = x + 1;
-    double end = level.Hill(start, height, up, down);
-    level.CoinArc(start, end, kFloorTop + 1.0, height + 0.2);
-    level.OfferStar(end + 0.8, kLow, 0.5 + 0.3 * d);
+    // Later on some hang from above: an overhang to duck under.
+    bool overhang = !s.intro && d > 0.2 && rng.Chance(0.4);
+    double end = level.Hill(start, height, up, down, overhang);
+    if (overhang) {
+        level.CoinArc(start, end, kScreenTop - 1.0, -height - 0.2);
+        level.OfferStar(end + 0.8, kHigh, 0.5 + 0.3 * d);
+    } else {
+        level.CoinArc(start, end, kFloorTop + 1.0, height + 0.2);
+        level.OfferStar(end + 0.8, kLow, 0.5 + 0.3 * d);
+    }
     return end + 3;
 }
 

@@ -21,7 +21,7 @@ using Piece = double (*)(LevelBuilder& level, double x, const PieceSettings& set
 //   open     open water with a line of coins
 //   walls    rock columns from the floor and the ceiling, turn about
 //   narrows  a winding tunnel of paired columns
-//   slope    a hill on the floor with coins over its crest
+//   slope    a hill on the floor with coins over its crest (later also hanging from the top)
 //   ledge    a ledge to rise through, coins on it and a star under it
 //   current  a stream that lifts, sinks or speeds the submarine
 //   urchins  spiny urchins on the floor, the ceiling and in pairs
