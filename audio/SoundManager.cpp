@@ -68,7 +68,7 @@ void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut, float
 void SoundManager::PlaySfx(const AudioClip& clip) {
     if (!Instance) return;
     Instance->PlaySound(clip, *Instance->soundFx);
-    if (clip) Log::Debug("sound: " + clip.ToText());
+    if (clip && Log::DebugEnabled()) Log::Debug("sound: " + clip.ToText());
 }
 
 void SoundManager::PlaySfx(const AudioClip& clip, float volume) {

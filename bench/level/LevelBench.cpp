@@ -3,11 +3,15 @@
 //   bench_level [--draw] [runs]
 //
 // Headless (the default): simulated seconds per wall second of the play on
-// one core, heap allocations per steady frame of the play, and the time
+// one core, heap allocations per steady frame of the play (from one second
+// into it to its end; counted over every play after the first, which grows
+// the process's object pools as a player's first play does, unless there is
+// only one; the first play's own figure is first_allocs_per_frame), and the time
 // from the request of a scene to the end of its first frame, for level 1
 // and for the menu:
 //
-//   RESULT impl=deepwake bench=level speedup=<x> allocs_per_frame=<n> load_ms=<level 1> menu_load_ms=<menu>
+//   RESULT impl=deepwake bench=level speedup=<x> allocs_per_frame=<n> first_allocs_per_frame=<n>
+//          load_ms=<level 1> menu_load_ms=<menu>
 //
 // --draw: the same play drawn every frame with the software renderer into
 // an offscreen window (the whole scene, interface included), and where a
@@ -208,6 +212,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> speedups, loads, menuLoads, fps;
     long long steadyFrames = 0, allocations = 0;
+    double firstAllocsPerFrame = 0;
     Phases phases;
     for (int i = 0; i < runs; ++i) {
         Run r = PlayLevel(1, drawn);
@@ -215,13 +220,16 @@ int main(int argc, char** argv) {
         speedups.push_back(r.gameSeconds / r.playSeconds);
         fps.push_back(static_cast<double>(r.frames - 1) / r.playSeconds);
         loads.push_back(r.loadMs);
-        steadyFrames += r.steadyFrames;
-        allocations += r.allocations;
-        phases.game += r.phases.game;
-        phases.world += r.phases.world;
-        phases.ui += r.phases.ui;
-        phases.present += r.phases.present;
-        phases.rest += r.phases.rest;
+        if (i == 0) firstAllocsPerFrame = static_cast<double>(r.allocations) / std::max(1LL, r.steadyFrames);
+        if (i > 0 || runs == 1) {
+            steadyFrames += r.steadyFrames;
+            allocations += r.allocations;
+            phases.game += r.phases.game;
+            phases.world += r.phases.world;
+            phases.ui += r.phases.ui;
+            phases.present += r.phases.present;
+            phases.rest += r.phases.rest;
+        }
         std::printf("run %d: outcome=%s game_seconds=%.2f play_ms=%.1f speedup=%.0f fps=%.0f load_ms=%.1f steady_frames=%lld allocs=%lld\n",
                     i + 1, r.outcome.c_str(), r.gameSeconds, r.playSeconds * 1000, speedups.back(), fps.back(),
                     r.loadMs, r.steadyFrames, r.allocations);
@@ -235,8 +243,9 @@ int main(int argc, char** argv) {
                     Median(fps), allocsPerFrame, frameMs, phases.game * perFrame, phases.world * perFrame,
                     phases.ui * perFrame, phases.present * perFrame, phases.rest * perFrame, Median(loads));
     } else {
-        std::printf("RESULT impl=deepwake bench=level speedup=%.0f allocs_per_frame=%.3f load_ms=%.1f menu_load_ms=%.1f\n",
-                    Median(speedups), allocsPerFrame, Median(loads), Median(menuLoads));
+        std::printf("RESULT impl=deepwake bench=level speedup=%.0f allocs_per_frame=%.3f first_allocs_per_frame=%.3f "
+                    "load_ms=%.1f menu_load_ms=%.1f\n",
+                    Median(speedups), allocsPerFrame, firstAllocsPerFrame, Median(loads), Median(menuLoads));
     }
     std::filesystem::remove_all(DataDir());
     return 0;

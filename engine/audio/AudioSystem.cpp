@@ -25,6 +25,7 @@ void AudioSystem::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c
 void AudioSystem::MusicDeleter::operator()(_Mix_Music* m) const { Mix_FreeMusic(m); }
 
 AudioSystem::AudioSystem(World& world, bool useDevice) : world_(world) {
+    voices_.reserve(64);  // sounds start all through play
     if (!useDevice) return;
     audio_ = std::make_unique<sdl::Subsystem>(SDL_INIT_AUDIO);
     if (!audio_->ok() || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 
 namespace dw {
@@ -25,8 +26,9 @@ void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = now;
     if (!staged_) world_.OnActivityChanged(*this, now);
     // A callback may have changed the tree under us: walk a copy.
-    std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    ScratchList<Transform*> children;
+    children->assign(transform_.children().begin(), transform_.children().end());
+    for (Transform* child : *children) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::OnParentChanged() {

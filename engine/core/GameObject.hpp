@@ -59,7 +59,8 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
-    const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+    const ComponentList& components() const { return components_; }
     // The BehaviourCall bits that the class of any of its components defines.
     std::uint8_t definedCalls() const { return definedCalls_; }
     int IndexOf(const Behaviour& component) const;
@@ -81,7 +82,7 @@ private:
 
     World& world_;
     Transform transform_;
-    std::vector<std::unique_ptr<Behaviour>> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;

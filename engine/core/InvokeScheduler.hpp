@@ -12,7 +12,7 @@ class Time;
 // Delayed calls by method name, run once a frame in scaled game time.
 class InvokeScheduler {
 public:
-    explicit InvokeScheduler(const Time& time) : time_(time) {}
+    explicit InvokeScheduler(const Time& time) : time_(time) { calls_.reserve(64); }
 
     // repeatSeconds <= 0 calls once.
     void Schedule(Behaviour& owner, const MethodInfo& method, float delaySeconds, float repeatSeconds);

@@ -54,6 +54,7 @@ void MoveOlderRunsAside(const std::filesystem::path& file) {
 }  // namespace
 
 void Log::Debug(std::string_view message) { Logger()->debug("{}", message); }
+bool Log::DebugEnabled() { return Logger()->should_log(spdlog::level::debug); }
 void Log::Info(std::string_view message) { Logger()->info("{}", message); }
 void Log::Warning(std::string_view message) { Logger()->warn("{}", message); }
 void Log::Error(std::string_view message) { Logger()->error("{}", message); }

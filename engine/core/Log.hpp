@@ -15,6 +15,8 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    // Whether debug lines are kept: a caller that builds its line skips the work when not.
+    static bool DebugEnabled();
 
     // Writes every later line to this file as well, started afresh. The files
     // of the runs before move aside first: name.log becomes name.1.log, and so

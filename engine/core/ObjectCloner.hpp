@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <unordered_map>
+
+#include "engine/core/ObjectPool.hpp"
 
 namespace dw {
 
@@ -23,7 +26,10 @@ private:
     void Remap(const FieldType& type, void* field);
 
     World& world_;
-    std::unordered_map<const GameObject*, GameObject*> copies_;
+    // From the pool: copies made during play allocate nothing.
+    std::unordered_map<const GameObject*, GameObject*, std::hash<const GameObject*>, std::equal_to<const GameObject*>,
+                       PoolAllocator<std::pair<const GameObject* const, GameObject*>>>
+        copies_;
 };
 
 }  // namespace dw

@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/ObjectPool.hpp"
+
 namespace dw {
 
 class RoutineScheduler;
@@ -29,6 +31,10 @@ public:
         double until = 0;              // for the timed waits, in that clock's seconds
         std::uint32_t waitFor = 0;     // for RoutineWait::Routine
         std::int64_t suspendedFrame = 0;
+
+        // Routines start and end all through play: their frames are recycled.
+        static void* operator new(std::size_t bytes) { return ObjectPool::Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) noexcept { ObjectPool::Free(p, bytes); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

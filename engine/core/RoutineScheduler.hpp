@@ -12,7 +12,7 @@ class Time;
 // Owns the running routines of a world and resumes them once a frame.
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    explicit RoutineScheduler(const Time& time) : time_(time) { slots_.reserve(64); }
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;

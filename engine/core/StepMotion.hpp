@@ -24,7 +24,7 @@ public:
     // a copy placed in a step): it is drawn at its new place at once.
     static constexpr float kJumpDistance = 2;  // world units
 
-    StepMotion() = default;
+    StepMotion() { records_.reserve(256); }  // everything a fixed step moves, from the start
     StepMotion(const StepMotion&) = delete;
     StepMotion& operator=(const StepMotion&) = delete;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ObjectPool.hpp"
 #include "engine/core/Vector3.hpp"
 
 namespace dw {
@@ -50,7 +51,8 @@ public:
     // Moves this transform under newParent (nullptr: a root). worldPositionStays
     // keeps the world position, rotation and scale; otherwise the local values are kept.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     // The direct child with this name, or a path of names separated by '/'.
@@ -86,7 +88,7 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vector3 localPosition_;
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};

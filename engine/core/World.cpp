@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/ObjectCloner.hpp"
+#include "engine/core/ScratchList.hpp"
 
 namespace dw {
 
@@ -17,6 +18,11 @@ constexpr std::uint8_t kListCalls[] = {kFixedUpdateCall, kUpdateCall, kLateUpdat
 World::World() : routines_(time), invokes_(time) {
     for (auto& list : callLists_) list.reserve(1024);
     pendingStart_.reserve(256);
+    // Lists that grow with what play makes and removes: room for a busy scene from the start.
+    doomed_.reserve(256);
+    doomedComponents_.reserve(64);
+    delayedRemovals_.reserve(256);
+    objects_.reserve(4096);
 }
 
 World::~World() {
@@ -49,20 +55,26 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) { return M
 
 GameObject* World::CreateStagedObject(std::string name, GameObject* parent) { return MakeObject(std::move(name), parent, true); }
 
-void World::Awaken(GameObject& root) { Awaken(std::vector<GameObject*>{&root}); }
+void World::Awaken(GameObject& root) {
+    GameObject* roots[] = {&root};
+    Awaken(roots);
+}
 
-void World::Awaken(const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> order;
-    std::vector<GameObject*> stack(roots.rbegin(), roots.rend());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+void World::Awaken(const std::vector<GameObject*>& roots) { Awaken(std::span<GameObject* const>(roots)); }
+
+void World::Awaken(std::span<GameObject* const> roots) {
+    // Awake may copy more objects (and so come back here): each level has lists of its own.
+    ScratchList<GameObject*> order, stack;
+    stack->assign(roots.rbegin(), roots.rend());
+    while (!stack->empty()) {
+        GameObject* o = stack->back();
+        stack->pop_back();
         o->staged_ = false;
-        order.push_back(o);
+        order->push_back(o);
         const auto& children = o->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack->push_back(&(*it)->gameObject());
     }
-    for (GameObject* o : order) {
+    for (GameObject* o : *order) {
         if (o->destroyed_) continue;
         for (std::size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) BringToLife(*o->components_[i]);
     }
@@ -156,12 +168,13 @@ void World::Destroy(GameObject* object) {
         DiscardStaged(object);
         return;
     }
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
+    ScratchList<GameObject*> stack;
+    stack->push_back(object);
+    while (!stack->empty()) {
+        GameObject* o = stack->back();
+        stack->pop_back();
         o->destroyed_ = true;
-        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+        for (Transform* child : o->transform().children()) stack->push_back(&child->gameObject());
     }
     doomed_.push_back(object);
 }
@@ -196,16 +209,17 @@ void World::TearDown(Behaviour& b) {
 
 void World::RemoveNow(GameObject& object) {
     // Everything in the subtree hears OnDisable and OnDestroy before anything is freed.
-    std::vector<GameObject*> subtree{&object};
-    for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    ScratchList<GameObject*> subtree;
+    subtree->push_back(&object);
+    for (std::size_t i = 0; i < subtree->size(); ++i) {
+        for (Transform* child : (*subtree)[i]->transform().children()) subtree->push_back(&child->gameObject());
     }
-    for (GameObject* o : subtree) {
+    for (GameObject* o : *subtree) {
         o->destroyed_ = true;
         for (std::size_t i = 0; i < o->components_.size(); ++i) TearDown(*o->components_[i]);
     }
     if (!object.transform().parent()) std::erase(roots_, &object);
-    for (GameObject* o : subtree) {
+    for (GameObject* o : *subtree) {
         stepMotion_.Forget(o->transform());
         o->transform().Unlink();
         o->activeInHierarchy_ = false;  // no lookup finds it while the rest is torn down

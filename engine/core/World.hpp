@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
     // Brings several staged subtrees to life together (a scene): all of them
     // can be found from the first Awake on.
     void Awaken(const std::vector<GameObject*>& roots);
+    void Awaken(std::span<GameObject* const> roots);
 
     // A deep copy of original (a template or any object), placed at this world
     // position and rotation; references inside original point into the copy.

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectPool.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/BodyHandle.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -24,7 +25,7 @@ struct BodyRecord {
     BodySettings applied;
     BodyHandle b2;
     Vector2 velocity;           // units per second, while there is no Box2D body
-    std::vector<int> colliders; // slots of the colliders attached to this body
+    std::vector<int, PoolAllocator<int>> colliders;  // slots of the colliders attached to this body
     int solidCount = 0;         // how many of them are solid
     bool settled = false;       // its fields applied once, at the first step after it registered
 

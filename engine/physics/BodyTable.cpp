@@ -4,6 +4,12 @@
 
 namespace dw {
 
+BodyTable::BodyTable() {
+    // Bodies come and go all through play (shots, effects): room for them from the start.
+    records_.reserve(256);
+    free_.reserve(256);
+}
+
 int BodyTable::Add(Rigidbody2D& rb) {
     int id;
     if (free_.empty()) {

@@ -9,6 +9,7 @@ namespace dw {
 // pair or event refers to bodies).
 class BodyTable {
 public:
+    BodyTable();
     int Add(Rigidbody2D& rb);
     void Remove(int id);
 

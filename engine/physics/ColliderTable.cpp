@@ -36,6 +36,8 @@ void* AsUserData(int slot) { return reinterpret_cast<void*>(static_cast<std::int
 ColliderTable::ColliderTable() {
     slots_.reserve(256);
     moved_.reserve(256);
+    // Colliders come and go all through play: their lists have room from the start.
+    for (auto* list : {&free_, &releasing_, &purging_, &treeStale_}) list->reserve(256);
 }
 
 int ColliderTable::SlotOf(const b2DynamicTree& tree, int proxyId) {

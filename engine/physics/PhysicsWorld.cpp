@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BodyTable.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -101,6 +102,7 @@ bool SameFixture(const b2Transform& a, const b2Transform& b, const ColliderGeome
 
 PhysicsWorld::PhysicsWorld(World& world, const LayerMatrix& layers) : world_(world), layers_(layers) {
     events_.reserve(256);
+    candidates_.reserve(256);
     colliders_ = std::make_unique<ColliderTable>();
     bodies_ = std::make_unique<BodyTable>();
     pairs_ = std::make_unique<TriggerPairs>();
@@ -173,9 +175,9 @@ void PhysicsWorld::Add(Rigidbody2D& rb) {
     rec.version = rec.transform->version();
     rec.settled = false;  // its fields are applied at the next step, once code has set them
     // Colliders below that moved with another body (or none) now move with this one.
-    std::vector<Collider2D*> below;
-    rb.gameObject().GetComponentsInChildren(below);
-    for (Collider2D* c : below) {
+    ScratchList<Collider2D*> below;
+    rb.gameObject().GetComponentsInChildren(*below);
+    for (Collider2D* c : *below) {
         if (c->physics_ == this && (*colliders_)[c->slot_].bound && (*colliders_)[c->slot_].body != ResolveBody(*c)) {
             Unbind(c->slot_);
             Bind(c->slot_);
@@ -190,8 +192,9 @@ void PhysicsWorld::Remove(Rigidbody2D& rb) {
     rb.velocity_ = VelocityOf(rb);
     rb.physics_ = nullptr;
     rb.id_ = -1;
-    std::vector<int> attached = (*bodies_)[id].colliders;
-    for (int slot : attached) {
+    ScratchList<int> attached;
+    attached->assign((*bodies_)[id].colliders.begin(), (*bodies_)[id].colliders.end());
+    for (int slot : *attached) {
         Unbind(slot);
         Bind(slot);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Color.hpp"
+#include "engine/core/ObjectPool.hpp"
 #include "engine/core/TypeInfo.hpp"
 #include "engine/core/Vector3.hpp"
 #include "engine/render/AnimatorController.hpp"
@@ -56,7 +57,7 @@ private:
     bool endReached_ = false;  // this step completed a cycle or the state
     bool finished_ = false;    // a state that does not loop has ended
     int shownFrame_ = -1;
-    std::set<std::string, std::less<>> triggers_;
+    std::set<std::string, std::less<>, PoolAllocator<std::string>> triggers_;  // set and used all through play
     std::map<std::string, float, std::less<>> floats_;
     Vector3 baseScale_{1, 1, 1};
     Vector3 basePosition_;

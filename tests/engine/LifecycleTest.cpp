@@ -265,6 +265,26 @@ TEST(LifecycleTest, ABehaviourDisabledAndEnabledAgainInOneFrameIsCalledOnce) {
     EXPECT_EQ(b->updates, 2);
 }
 
+TEST(LifecycleTest, AReferenceToARemovedObjectStaysEmptyWhenItsMemoryIsUsedAgain) {
+    World world;
+    GameObject* first = world.CreateObject("first");
+    auto* counter = first->AddComponent<CountsUpdates>();
+    Ref<GameObject> object = first;
+    Ref<CountsUpdates> component = counter;
+    world.Frame(1.0f / 60);
+    world.Destroy(first);
+    world.Frame(1.0f / 60);
+    // The object pool hands the freed memory out again (except in the sanitizer build).
+    GameObject* second = world.CreateObject("second");
+    auto* fresh = second->AddComponent<CountsUpdates>();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_EQ(fresh->updates, 0) << "a new behaviour starts from its defaults";
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(fresh->updates, 1);
+    EXPECT_EQ(world.Find("second"), second);
+}
+
 TEST(LifecycleTest, ComponentLookupsWalkTheHierarchy) {
     World world;
     GameObject* root = world.CreateObject("root");

@@ -44,7 +44,8 @@ struct Track {
 
     // Names of the live segments, left to right.
     Names Placed() const {
-        std::vector<Transform*> segments = manager->container()->transform().children();
+        const auto& children = manager->container()->transform().children();
+        std::vector<Transform*> segments(children.begin(), children.end());
         std::sort(segments.begin(), segments.end(),
                   [](const Transform* a, const Transform* b) { return a->position().x < b->position().x; });
         Names names;

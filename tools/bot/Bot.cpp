@@ -72,6 +72,9 @@ Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input), boss_
     laneHits_.reserve(kMostLanes);
     goals_.reserve(64);
     found_.reserve(64);
+    // Its buttons exist, let go, from the start: the first press adds nothing.
+    input_.InjectButton("Shoot", false);
+    input_.InjectButton("Dash", false);
 }
 
 float Bot::RockAhead(float x, float y, float distance) const {
