@@ -24,6 +24,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_.NoteFindable(*this);
     if (!staged_) world_.OnActivityChanged(*this, now);
     // A callback may have changed the tree under us: walk a copy.
     ScratchList<Transform*> children;

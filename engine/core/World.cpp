@@ -23,6 +23,7 @@ World::World() : routines_(time), invokes_(time) {
     doomedComponents_.reserve(64);
     delayedRemovals_.reserve(256);
     objects_.reserve(4096);
+    findable_.reserve(4096);
 }
 
 World::~World() {
@@ -36,6 +37,7 @@ World::~World() {
         for (std::size_t c = 0; c < o.components_.size(); ++c) TearDown(*o.components_[c]);
     }
     objects_.clear();
+    findable_.clear();
     systemsById_.clear();
     joiningSystems_.clear();
     systems_.clear();
@@ -46,8 +48,10 @@ GameObject* World::MakeObject(std::string name, GameObject* parent, bool staged)
     GameObject* made = objects_.back().get();
     made->index_ = objects_.size() - 1;
     made->staged_ = staged || (parent && parent->staged_);
+    findable_.push_back(0);
     roots_.push_back(made);
     if (parent) made->transform().SetParent(&parent->transform(), false);
+    NoteFindable(*made);
     return made;
 }
 
@@ -70,6 +74,7 @@ void World::Awaken(std::span<GameObject* const> roots) {
         GameObject* o = stack->back();
         stack->pop_back();
         o->staged_ = false;
+        NoteFindable(*o);
         order->push_back(o);
         const auto& children = o->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack->push_back(&(*it)->gameObject());
@@ -224,6 +229,7 @@ void World::RemoveNow(GameObject& object) {
         o->transform().Unlink();
         o->activeInHierarchy_ = false;  // no lookup finds it while the rest is torn down
         o->removed_ = true;
+        NoteFindable(*o);
         std::erase(doomed_, o);
     }
     firstRemoved_ = std::min(firstRemoved_, object.index_);
@@ -237,10 +243,12 @@ void World::Sweep() {
     for (std::size_t i = firstRemoved_; i < objects_.size(); ++i) {
         if (objects_[i]->removed_) continue;
         objects_[i]->index_ = kept;
+        findable_[kept] = findable_[i];
         if (kept != i) objects_[kept] = std::move(objects_[i]);
         ++kept;
     }
     objects_.resize(kept);
+    findable_.resize(kept);
     firstRemoved_ = kNoneRemoved;
 }
 
@@ -369,15 +377,15 @@ void World::Frame(float unscaledSeconds) {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    for (const auto& o : objects_) {
-        if (!o->staged_ && o->activeInHierarchy_ && o->tag == tag) return o.get();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (findable_[i] && objects_[i]->tag == tag) return objects_[i].get();
     }
     return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {
-    for (const auto& o : objects_) {
-        if (!o->staged_ && o->activeInHierarchy_ && o->name == name) return o.get();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (findable_[i] && objects_[i]->name == name) return objects_[i].get();
     }
     return nullptr;
 }

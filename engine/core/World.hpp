@@ -82,6 +82,9 @@ public:
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // The same into a list the caller keeps (cleared first): a search made every frame allocates nothing.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& found) const;
     // The first active object with this name.
     GameObject* Find(std::string_view name) const;
     // The first active object with this tag.
@@ -135,7 +138,13 @@ private:
     void EachSystem(void (System::*call)());
     void InsertSystem(std::unique_ptr<System> system);
 
+    // Keeps findable_[o.index_] in step with the object's state.
+    void NoteFindable(const GameObject& o) { findable_[o.index_] = !o.staged_ && o.activeInHierarchy_ && !o.removed_; }
+
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Parallel to objects_: live and active in the hierarchy. Searches read
+    // this first, so the templates and inactive objects cost them a byte each.
+    std::vector<char> findable_;
     std::vector<GameObject*> roots_;
     // Running behaviours whose class defines FixedUpdate, Update, LateUpdate
     // (kFixedList...), in the order they were enabled; a behaviour that
@@ -171,9 +180,9 @@ private:
 
 template <class T>
 T* World::FindObjectOfType() const {
-    for (const auto& o : objects_) {
-        if (o->staged() || !o->activeInHierarchy()) continue;
-        if (T* found = o->GetComponent<T>()) return found;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!findable_[i]) continue;
+        if (T* found = objects_[i]->GetComponent<T>()) return found;
     }
     return nullptr;
 }
@@ -181,11 +190,16 @@ T* World::FindObjectOfType() const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType() const {
     std::vector<T*> found;
-    for (const auto& o : objects_) {
-        if (o->staged() || !o->activeInHierarchy()) continue;
-        o->GetComponents(found);
-    }
+    FindObjectsOfType(found);
     return found;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& found) const {
+    found.clear();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (findable_[i]) objects_[i]->GetComponents(found);
+    }
 }
 
 template <class T>

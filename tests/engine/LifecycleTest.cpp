@@ -285,6 +285,32 @@ TEST(LifecycleTest, AReferenceToARemovedObjectStaysEmptyWhenItsMemoryIsUsedAgain
     EXPECT_EQ(world.Find("second"), second);
 }
 
+TEST(LifecycleTest, SearchesFollowObjectsThroughRemovalsActivationAndWaking) {
+    World world;
+    GameObject* gone = world.CreateObject("gone");
+    GameObject* stays = world.CreateObject("stays");
+    GameObject* toggled = world.CreateObject("toggled");
+    toggled->AddComponent<CountsUpdates>();
+    world.Destroy(gone);
+    world.Frame(1.0f / 60);  // the objects after the removed one move up the list
+    EXPECT_EQ(world.Find("gone"), nullptr);
+    EXPECT_EQ(world.Find("stays"), stays);
+    toggled->SetActive(false);
+    EXPECT_EQ(world.Find("toggled"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<CountsUpdates>(), nullptr);
+    toggled->SetActive(true);
+    EXPECT_EQ(world.Find("toggled"), toggled);
+    GameObject* waiting = world.CreateStagedObject("waiting");
+    auto* staged = waiting->AddComponent<CountsUpdates>();
+    std::vector<CountsUpdates*> found;
+    world.FindObjectsOfType(found);
+    EXPECT_EQ(found.size(), 1u) << "a staged object is not found";
+    world.Awaken(*waiting);
+    world.FindObjectsOfType(found);
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_EQ(found.back(), staged);
+}
+
 TEST(LifecycleTest, ComponentLookupsWalkTheHierarchy) {
     World world;
     GameObject* root = world.CreateObject("root");

@@ -7,6 +7,7 @@
 #include "enemies/LaserBeam.hpp"
 #include "enemies/RocketSpecial.hpp"
 #include "enemies/Submarine.hpp"
+#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/Animator.hpp"
@@ -128,10 +129,14 @@ void BossReader::ReadRockets(const Player& player) {
         Vector2 velocity = rocket.right() * speed;
         threats_.push_back({{at.x - sub.x, at.y}, {velocity.x - player.velocity.x, velocity.y}, reach, 0, kHorizon, false});
     };
-    for (const Rocket* r : world_.FindObjectsOfType<Rocket>()) {
+    ScratchList<Rocket*> rockets;
+    world_.FindObjectsOfType(*rockets);
+    for (const Rocket* r : *rockets) {
         if (InMask(r->targetLayer, layer)) add(r->transform(), r->speed);
     }
-    for (const RocketSpecial* r : world_.FindObjectsOfType<RocketSpecial>()) {
+    ScratchList<RocketSpecial*> specials;
+    world_.FindObjectsOfType(*specials);
+    for (const RocketSpecial* r : *specials) {
         add(r->transform(), r->canGoBack ? 2 * r->speed : r->speed);
     }
 }

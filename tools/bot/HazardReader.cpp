@@ -10,6 +10,7 @@
 #include "enemies/MovingToPoints.hpp"
 #include "enemies/RotateAround.hpp"
 #include "engine/core/Mathf.hpp"
+#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -194,7 +195,9 @@ void HazardReader::AddFlame(const Collider2D& c, double now) {
 }
 
 void HazardReader::AddLasers(double now) {
-    for (const LaserController* field : world_.FindObjectsOfType<LaserController>()) {
+    ScratchList<LaserController*> fields;
+    world_.FindObjectsOfType(*fields);
+    for (const LaserController* field : *fields) {
         if (!field->IsWorking()) continue;
         const float strike = static_cast<float>(field->StrikeTime() - now);
         for (const Ref<LaserTrap>& trap : field->trapGroup) {

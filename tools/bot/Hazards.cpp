@@ -8,6 +8,7 @@
 #include "enemies/MovingToPoints.hpp"
 #include "enemies/ObstacleDamage.hpp"
 #include "enemies/RotateAround.hpp"
+#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
@@ -51,7 +52,9 @@ bool Hazards::Predicted(const RaycastHit2D& hit) { return hit && Predicted(hit.c
 void Hazards::LaserHeights(const World& world, std::vector<float>& heights) {
     heights.clear();
     // Traps show only while their field works, so a level without a running field finds none.
-    for (const LaserTrap* trap : world.FindObjectsOfType<LaserTrap>()) {
+    ScratchList<LaserTrap*> traps;
+    world.FindObjectsOfType(*traps);
+    for (const LaserTrap* trap : *traps) {
         if (trap->IsWarning() || trap->IsLive()) heights.push_back(trap->transform().position().y);
     }
 }
