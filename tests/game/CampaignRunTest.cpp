@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "support/BotPlay.hpp"
 
@@ -19,6 +20,11 @@ TEST_P(CampaignRun, TheBotWinsTheLevel) {
     EXPECT_EQ(play.exitCode, 0);
     std::printf("CAMPAIGN level=%d outcome=%s stars=%d coins=%d game_seconds=%.2f\n", GetParam(),
                 play.report.outcome.c_str(), play.report.stars, play.report.coins, play.gameSeconds);
+    // The same in the test report (--gtest_output=xml), one row per level.
+    RecordProperty("outcome", play.report.outcome);
+    RecordProperty("stars", play.report.stars);
+    RecordProperty("coins", play.report.coins);
+    RecordProperty("game_seconds", std::to_string(play.gameSeconds));
     EXPECT_EQ(play.report.outcome, "victory");
 }
 
