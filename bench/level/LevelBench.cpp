@@ -1,7 +1,9 @@
 // Level 1 played by the bot, from load to the finish gate, several times.
 //
-//   bench_level [--draw] [runs]
+//   bench_level [--draw] [--content DIR] [runs]
 //
+// --content plays another content folder (an older one, to compare the
+// engine alone on the same levels).
 // Headless (the default): simulated seconds per wall second of the play on
 // one core, heap allocations per steady frame of the play (from one second
 // into it to its end; counted over every play after the first, which grows
@@ -40,6 +42,7 @@
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/ContentError.hpp"
 #include "engine/platform/Display.hpp"
 #include "engine/render/RenderOverlay.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -149,12 +152,14 @@ struct Run {
     std::string outcome;
 };
 
+std::filesystem::path contentDir = DEEPWAKE_CONTENT_DIR;
+
 std::filesystem::path DataDir() { return std::filesystem::temp_directory_path() / "deepwake-level-bench"; }
 
 dw::AppOptions OptionsFor(const std::string& scene) {
     dw::AppOptions options;
     options.headless = true;
-    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.contentDir = contentDir;
     options.dataDir = DataDir();
     options.scene = scene;
     return options;
@@ -182,12 +187,18 @@ Run PlayLevel(int level, bool drawn) {
     return r;
 }
 
+// -1 when the content's menu does not load (an older content folder, say).
 double LoadMenuMs() {
     dw::AppOptions options = OptionsFor("Menu");
     options.frames = 1;
     dw::App app(options);
     Clock::time_point start = Clock::now();
-    app.Run();
+    try {
+        app.Run();
+    } catch (const dw::ContentError& e) {
+        std::fprintf(stderr, "the menu did not load: %s\n", e.what());
+        return -1;
+    }
     return MsBetween(start, Clock::now());
 }
 
@@ -204,6 +215,7 @@ int main(int argc, char** argv) {
     int runs = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw") == 0) drawn = true;
+        else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) contentDir = argv[++i];
         else runs = std::max(1, std::atoi(argv[i]));
     }
     if (runs == 0) runs = drawn ? 1 : 5;

@@ -1,9 +1,36 @@
 #pragma once
 // Template members of GameObject; included at the end of GameObject.hpp.
+#include <cstddef>
+#include <limits>
+#include <vector>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/TypeRegistry.hpp"
 
 namespace dw {
+
+namespace detail {
+
+// The component as a T, or nullptr. Whether a behaviour is a T, and where
+// its T part lies, depends on its class alone: found once per class with
+// dynamic_cast and remembered, so the searches that run every frame cost a
+// table lookup per component instead of a cast.
+template <class T>
+T* ComponentAs(Behaviour* b) {
+    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::max();
+    static thread_local std::vector<std::ptrdiff_t> offsets;  // by TypeInfo::index
+    const std::size_t index = b->type().index;
+    if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[index];
+    if (offset == kUnknown) {
+        T* cast = dynamic_cast<T*>(b);
+        offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(b) : kNotA;
+    }
+    return offset == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(b) + offset);
+}
+
+}  // namespace detail
 
 template <class T>
 T* GameObject::AddComponent() {
@@ -13,7 +40,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (T* found = detail::ComponentAs<T>(c.get())) return found;
     }
     return nullptr;
 }
@@ -21,7 +48,7 @@ T* GameObject::GetComponent() const {
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_) {
-        if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+        if (T* found = detail::ComponentAs<T>(c.get())) out.push_back(found);
     }
 }
 

@@ -92,6 +92,7 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::uint8_t calls = 0xFF;  // the BehaviourCall bits of the hooks the class defines
+    std::size_t index = 0;      // this class's number, from 0 in the order classes were registered
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;

@@ -20,6 +20,7 @@ TypeInfo& TypeRegistry::Add(std::string name) {
     for (int n = 2; byName_.count(key); ++n) key = name + "#" + std::to_string(n);
     auto info = std::make_unique<TypeInfo>();
     info->name = key;
+    info->index = byName_.size();
     TypeInfo& ref = *info;
     byName_.emplace(key, std::move(info));
     return ref;
