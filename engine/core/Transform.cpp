@@ -60,6 +60,8 @@ void Transform::MarkDirty() {
 }
 
 Vector3 Transform::position() const {
+    // A root's world position is its local one: read every frame for most objects, it needs no matrix.
+    if (!parent_) return localPosition_;
     const Affine& w = World();
     return {w.tx, w.ty, w.z};
 }
@@ -68,7 +70,7 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const { return World().rotation; }
+float Transform::rotation() const { return parent_ ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     if (!parent_) {
