@@ -43,9 +43,10 @@ jobs=${DEEPWAKE_JOBS:-$(nproc)}
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 [ -f "$build/CMakeCache.txt" ] || echo "Configuring the build in $build"
-# ./run-tests asks for warnings as errors; ./play leaves the setting as it is.
-werror=()
-[ -z "${DEEPWAKE_WERROR:-}" ] || werror=(-DDEEPWAKE_WERROR="$DEEPWAKE_WERROR")
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" "${werror[@]}" ${DEEPWAKE_CMAKE_ARGS:-} >/dev/null
+# ./run-tests asks for warnings as errors and the engine's misuse asserts; ./play leaves both as they are.
+development=()
+[ -z "${DEEPWAKE_WERROR:-}" ] || development+=(-DDEEPWAKE_WERROR="$DEEPWAKE_WERROR")
+[ -z "${DEEPWAKE_ASSERTS:-}" ] || development+=(-DDEEPWAKE_ASSERTS="$DEEPWAKE_ASSERTS")
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$build_type" "${development[@]}" ${DEEPWAKE_CMAKE_ARGS:-} >/dev/null
 echo "Building ${*:-everything} with $jobs jobs (the first build takes a few minutes; later ones only what changed)"
 cmake --build "$build" -j "$jobs" "${targets[@]}"

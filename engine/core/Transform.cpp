@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/World.hpp"
 
 namespace dw {
@@ -67,12 +68,16 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
+    DW_ASSERT(world.IsFinite(), "a position must be finite");
+    if (!world.IsFinite()) return;
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const { return parent_ ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
+    DW_ASSERT(std::isfinite(worldDegrees), "a rotation must be finite");
+    if (!std::isfinite(worldDegrees)) return;
     if (!parent_) {
         SetLocalRotation(worldDegrees);
         return;
@@ -114,6 +119,8 @@ void Transform::CleanSubtree() const {
 }
 
 void Transform::SetLocalPosition(Vector3 local) {
+    DW_ASSERT(local.IsFinite(), "a position must be finite");
+    if (!local.IsFinite()) return;
     NoteMove();
     localPosition_ = local;
     dirty_ = false;  // force the walk: MarkDirty skips dirty nodes
@@ -121,6 +128,8 @@ void Transform::SetLocalPosition(Vector3 local) {
 }
 
 void Transform::SetLocalRotation(float degrees) {
+    DW_ASSERT(std::isfinite(degrees), "a rotation must be finite");
+    if (!std::isfinite(degrees)) return;
     NoteMove();
     localRotation_ = degrees;
     dirty_ = false;
@@ -128,6 +137,8 @@ void Transform::SetLocalRotation(float degrees) {
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    DW_ASSERT(scale.IsFinite(), "a scale must be finite");
+    if (!scale.IsFinite()) return;
     localScale_ = scale;
     dirty_ = false;
     MarkDirty();
@@ -158,6 +169,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    DW_ASSERT(!(newParent && newParent->IsChildOf(*this)), "a transform cannot join its own subtree");
     if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
     Vector3 worldPos = position();
     float worldRot = rotation();

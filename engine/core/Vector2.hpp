@@ -23,6 +23,7 @@ struct Vector2 {
 
     float magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float sqrMagnitude() const { return x * x + y * y; }
+    bool IsFinite() const { return std::isfinite(x) && std::isfinite(y); }
     // The unit vector in this direction, or zero for a (near) zero vector.
     Vector2 normalized() const {
         float m = magnitude();

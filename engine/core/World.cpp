@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/ObjectCloner.hpp"
 #include "engine/core/ScratchList.hpp"
@@ -69,7 +70,11 @@ void World::Awaken(const std::vector<GameObject*>& roots) { Awaken(std::span<Gam
 void World::Awaken(std::span<GameObject* const> roots) {
     // Awake may copy more objects (and so come back here): each level has lists of its own.
     ScratchList<GameObject*> order, stack;
-    stack->assign(roots.rbegin(), roots.rend());
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        // A live object awoken again would hear Awake and OnEnable twice.
+        DW_ASSERT(*it && (*it)->staged(), "Awaken takes staged objects, once");
+        if (*it && (*it)->staged()) stack->push_back(*it);
+    }
     while (!stack->empty()) {
         GameObject* o = stack->back();
         stack->pop_back();

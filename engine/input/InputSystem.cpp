@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/DesignResolution.hpp"
 #include "engine/platform/LiveInstances.hpp"
@@ -238,6 +239,8 @@ bool InputSystem::GetKeyUp(Key key) const {
 }
 
 void InputSystem::InjectAxis(std::string_view name, float value) {
+    DW_ASSERT(std::isfinite(value), "an injected axis value must be finite");
+    if (!std::isfinite(value)) return;
     auto it = injectedAxes_.find(name);
     if (it == injectedAxes_.end()) {
         injectedAxes_.emplace(std::string(name), value);

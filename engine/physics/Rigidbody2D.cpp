@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
+#include "engine/core/Assert.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 
@@ -19,6 +20,8 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
 Vector2 Rigidbody2D::velocity() const { return physics_ ? physics_->VelocityOf(*this) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vector2 unitsPerSecond) {
+    DW_ASSERT(unitsPerSecond.IsFinite(), "a velocity must be finite");
+    if (!unitsPerSecond.IsFinite()) return;
     if (physics_) physics_->SetVelocity(*this, unitsPerSecond);
     else velocity_ = unitsPerSecond;
 }

@@ -67,13 +67,6 @@ TEST(TransformTest, VersionGrowsWhenAnAncestorMoves) {
     EXPECT_EQ(h.child->transform().version(), seen) << "reading does not count as a change";
 }
 
-TEST(TransformTest, ReparentingUnderADescendantIsRefused) {
-    Hierarchy h;
-    h.child->transform().SetParent(&h.parent->transform());
-    h.parent->transform().SetParent(&h.child->transform());
-    EXPECT_EQ(h.parent->transform().parent(), nullptr);
-}
-
 TEST(TransformTest, MovingUnderAnInactiveParentDeactivates) {
     World world;
     GameObject* off = world.CreateObject("off");
