@@ -195,7 +195,7 @@ private:
     template <class C, class A, class Read>
     TypeBuilder& WithArgument(std::string name, void (C::*method)(A), MethodParameter parameter, Read read) {
         static_assert(std::is_base_of_v<C, T>);
-        auto on = [method](Behaviour& b) -> C& { return static_cast<C&>(static_cast<T&>(b)); };
+        auto on = [](Behaviour& b) -> C& { return static_cast<C&>(static_cast<T&>(b)); };
         MethodInfo m{std::move(name), [on, method](Behaviour& b) { (on(b).*method)(std::decay_t<A>{}); }, parameter,
                      [on, method, read](Behaviour& b, std::string_view text) { (on(b).*method)(read(text)); }};
         info_.methods.push_back(std::move(m));

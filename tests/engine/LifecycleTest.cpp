@@ -53,10 +53,10 @@ class Lifecycle : public ::testing::TestWithParam<LifecycleCase> {};
 TEST_P(Lifecycle, CallsArriveInFrameOrderAndNeverTwice) {
     const LifecycleCase& c = GetParam();
     std::vector<std::string> log;  // outlives the world, which logs its teardown
+    bool done = false;             // read by the callback during that teardown too
     World world;
     world.time.fixedDeltaTime = 1.0f / 60;  // one fixed step per frame keeps the expected logs short
     Recorder* a = Spawn(world, "a", log);
-    bool done = false;
     a->onCall = [&](Recorder& self, const std::string& call) {
         if (done || call != c.trigger) return;
         done = true;
