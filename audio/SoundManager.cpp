@@ -1,5 +1,6 @@
 #include "audio/SoundManager.hpp"
 
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "flow/GlobalValue.hpp"
 
@@ -110,7 +111,11 @@ void SoundManager::MusicVolume(float volume) {
 float SoundManager::SoundVolume() { return Instance ? Instance->soundFx->volume : 0.0f; }
 
 void SoundManager::SoundVolume(float volume) {
-    if (Instance) Instance->soundFx->volume = volume;
+    if (!Instance) return;
+    Instance->soundFx->volume = volume;
+    // The switches set 0 or 1 here; at 0 the effects objects play from their own
+    // sources (explosions, engines, hazards) fall silent too.
+    if (auto* audio = Instance->world().GetSystem<AudioSystem>()) audio->effectsMuted = volume <= 0;
 }
 
 void SoundManager::ClickBut() { PlaySfx(soundClick); }

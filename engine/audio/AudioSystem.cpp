@@ -94,7 +94,9 @@ int AudioSystem::FreeChannel() const {
 
 float AudioSystem::VolumeOf(const Voice& v) const {
     if (v.source->mute) return 0;
-    float mix = v.source->music && !v.oneShot ? musicVolume : effectsVolume;
+    bool music = v.source->music && !v.oneShot;
+    if (!music && effectsMuted) return 0;
+    float mix = music ? musicVolume : effectsVolume;
     return masterVolume * mix * v.source->volume * v.scale;
 }
 

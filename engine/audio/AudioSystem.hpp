@@ -37,6 +37,7 @@ public:
     float masterVolume = 1;   // 0..1, over every source
     float musicVolume = 1;    // 0..1, over music sources (the player's music setting)
     float effectsVolume = 1;  // 0..1, over every other sound (the player's effects setting)
+    bool effectsMuted = false;  // silences every sound but music (the game's sound switch)
 
     bool silent() const { return !device_; }
     void SetPaused(bool paused);

@@ -34,6 +34,23 @@ struct Sounds : ::testing::Test {
     std::size_t Effects() const { return audio->Voices(*manager->effectsSource()).size(); }
 };
 
+// Explosions, engines and hazards play from their own sources: the sound
+// switch must silence them as well, and leave the music to its own switch.
+TEST_F(Sounds, TheSwitchAlsoSilencesSoundsObjectsPlayThemselves) {
+    MakeManager();
+    auto* speaker = world.CreateObject("Explosion")->AddComponent<AudioSource>();
+    speaker->clip = boop;
+    SoundManager::SoundVolume(0);
+    speaker->Play();
+    world.Frame(0.01f);
+    ASSERT_EQ(audio->Voices(*speaker).size(), 1u);
+    EXPECT_EQ(audio->Voices(*speaker)[0].volume, 0);
+    EXPECT_GT(audio->Voices(*manager->musicSource())[0].volume, 0) << "the music has its own switch";
+    SoundManager::SoundVolume(1);
+    world.Frame(0.01f);
+    EXPECT_GT(audio->Voices(*speaker)[0].volume, 0);
+}
+
 TEST_F(Sounds, StartsTheSceneMusicOnItsFirstFrame) {
     MakeManager();
     EXPECT_EQ(SoundManager::Instance, manager);
