@@ -1,6 +1,7 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Assert.hpp"
 #include "engine/core/Log.hpp"
@@ -381,16 +382,22 @@ void World::Frame(float unscaledSeconds) {
     EachSystem(&System::AfterFrame);
 }
 
+std::size_t World::NextFindable(std::size_t from) const {
+    if (from >= findable_.size()) return findable_.size();
+    const void* at = std::memchr(findable_.data() + from, 1, findable_.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - findable_.data()) : findable_.size();
+}
+
 GameObject* World::FindWithTag(std::string_view tag) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (findable_[i] && objects_[i]->tag == tag) return objects_[i].get();
+    for (std::size_t i = NextFindable(0); i < objects_.size(); i = NextFindable(i + 1)) {
+        if (objects_[i]->tag == tag) return objects_[i].get();
     }
     return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (findable_[i] && objects_[i]->name == name) return objects_[i].get();
+    for (std::size_t i = NextFindable(0); i < objects_.size(); i = NextFindable(i + 1)) {
+        if (objects_[i]->name == name) return objects_[i].get();
     }
     return nullptr;
 }

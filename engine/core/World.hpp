@@ -138,6 +138,9 @@ private:
     void EachSystem(void (System::*call)());
     void InsertSystem(std::unique_ptr<System> system);
 
+    // The first findable object from index on, or objects_.size(). The
+    // templates sit in long runs of unfindable objects, skipped many at a time.
+    std::size_t NextFindable(std::size_t from) const;
     // Keeps findable_[o.index_] in step with the object's state.
     void NoteFindable(const GameObject& o) { findable_[o.index_] = !o.staged_ && o.activeInHierarchy_ && !o.removed_; }
 
@@ -180,8 +183,7 @@ private:
 
 template <class T>
 T* World::FindObjectOfType() const {
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (!findable_[i]) continue;
+    for (std::size_t i = NextFindable(0); i < objects_.size(); i = NextFindable(i + 1)) {
         if (T* found = objects_[i]->GetComponent<T>()) return found;
     }
     return nullptr;
@@ -197,9 +199,7 @@ std::vector<T*> World::FindObjectsOfType() const {
 template <class T>
 void World::FindObjectsOfType(std::vector<T*>& found) const {
     found.clear();
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        if (findable_[i]) objects_[i]->GetComponents(found);
-    }
+    for (std::size_t i = NextFindable(0); i < objects_.size(); i = NextFindable(i + 1)) objects_[i]->GetComponents(found);
 }
 
 template <class T>
