@@ -23,13 +23,15 @@ TextCache::~TextCache() {
 }
 
 _TTF_Font* TextCache::Open(const std::filesystem::path& file, int pixelSize) {
-    auto key = std::make_pair(file, pixelSize);
-    auto it = fonts_.find(key);
-    if (it == fonts_.end()) {
+    auto byFile = fonts_.find(file);
+    if (byFile == fonts_.end()) byFile = fonts_.emplace(file, std::map<int, std::unique_ptr<_TTF_Font, FontDeleter>>()).first;
+    auto& sizes = byFile->second;
+    auto it = sizes.find(pixelSize);
+    if (it == sizes.end()) {
         TTF_Font* f = ttfStarted_ && !unreadableFonts_.count(file) ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
         if (!f && ttfStarted_ && unreadableFonts_.insert(file).second)
             Log::Warning("cannot open the font " + file.string() + " (" + TTF_GetError() + "); its texts are left out");
-        it = fonts_.emplace(key, std::unique_ptr<_TTF_Font, FontDeleter>(f)).first;
+        it = sizes.emplace(pixelSize, std::unique_ptr<_TTF_Font, FontDeleter>(f)).first;
     }
     return it->second.get();
 }

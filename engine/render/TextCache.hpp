@@ -63,7 +63,8 @@ private:
 
     bool ttfStarted_ = false;
     SDL_Renderer* renderer_;
-    std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<_TTF_Font, FontDeleter>> fonts_;
+    // By file, then pixel size: a text that changes during play finds its font without copying the path.
+    std::map<std::filesystem::path, std::map<int, std::unique_ptr<_TTF_Font, FontDeleter>>> fonts_;
     std::set<std::filesystem::path> unreadableFonts_;  // named once, never opened again at another size
     std::map<const void*, Entry> entries_;
     long uploads_ = 0;
