@@ -1,5 +1,7 @@
 #include "ads/GameMode.hpp"
 
+#include "ads/AdsController.hpp"
+
 #include <cstdio>
 
 #include "engine/core/Log.hpp"
@@ -125,9 +127,13 @@ void GameMode::LateUpdate() {
 
 void GameMode::ShowNormalAd() { Invoke("ShowNormalAdCo", 1); }
 
-void GameMode::ShowNormalAdCo() {}
+void GameMode::ShowNormalAdCo() {
+    if (AdsController::instance) AdsController::instance->showInterstitial();
+}
 
-void GameMode::ShowRewardVideo() {}
+void GameMode::ShowRewardVideo() {
+    if (AdsController::instance) AdsController::instance->showRewardBasedVideo();
+}
 
 void GameMode::ResetDATA() {
     ConfirmDialog* dialog = world().FindObjectOfType<ConfirmDialog>();

@@ -34,9 +34,10 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    // Asked for at the end of every play; the advertising side answers it.
+    // Asked for at the end of every play: a second later, the interstitial if one has loaded.
     void ShowNormalAd();
     void ShowNormalAdCo();
+    // The rewarded video, if one has loaded.
     void ShowRewardVideo();
     // Asks first; on yes every stored key is deleted and the start scene loads.
     void ResetDATA();

@@ -1,5 +1,7 @@
 #include "flow/GameManager.hpp"
 
+#include "ads/AdsController.hpp"
+#include "ads/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
@@ -84,6 +86,7 @@ void GameManager::UnPause() {
 
 void GameManager::Victory() {
     if (state_ == GameState::Success || state_ == GameState::GameOver) return;
+    OfferNormalAd();
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory);
     state_ = GameState::Success;
     GlobalValue::SavedCoins(GlobalValue::SavedCoins() + coinCollect);
@@ -94,14 +97,27 @@ void GameManager::Victory() {
         if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
     }
     Report();
+    ShowInterstitial();
 }
 
 void GameManager::GameOver() {
+    OfferNormalAd();
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundFail);
     if (state_ == GameState::GameOver) return;
     state_ = GameState::GameOver;
     Broadcast(&IListener::IGameOver);
     Report();
+    ShowInterstitial();
+}
+
+void GameManager::OfferNormalAd() {
+    if (GameMode::Instance) GameMode::Instance->ShowNormalAd();
+}
+
+// The settings object offers the interstitial a second after the end, once
+// the outcome has sunk in; only without it is the ad asked for at once.
+void GameManager::ShowInterstitial() {
+    if (AdsController::instance && !GameMode::Instance) AdsController::instance->showInterstitial();
 }
 
 void GameManager::CameraMove() {

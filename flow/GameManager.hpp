@@ -15,7 +15,8 @@ class Submarine;
 
 // Runs one play: swaps in the chosen submarine, copies the campaign level
 // in, keeps the state, broadcasts its changes, scrolls the camera, measures
-// the distance and settles the outcome with the progress store.
+// the distance and settles the outcome with the progress store; every end
+// of a play offers an interstitial.
 class GameManager : public Behaviour {
 public:
     // The controller of the current play scene; cleared when it is removed.
@@ -57,6 +58,8 @@ public:
 private:
     void Broadcast(void (IListener::*operation)());
     void Report();
+    void OfferNormalAd();
+    void ShowInterstitial();
 
     Ref<dw::Player> player_;
     GameState state_ = GameState::Menu;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ads/AdNetwork.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -47,6 +48,10 @@ bool GameSettings::Invincible() { return Flag("Invincible"); }
 void GameSettings::Invincible(bool on) { Write("Invincible", on ? 1 : 0); }
 bool GameSettings::ReducedFlashing() { return Flag("ReducedFlashing"); }
 void GameSettings::ReducedFlashing(bool on) { Write("ReducedFlashing", on ? 1 : 0); }
+bool GameSettings::AdsOff() { return Flag("AdsOff"); }
+void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
+bool GameSettings::AdsFail() { return Flag("AdsFail"); }
+void GameSettings::AdsFail(bool on) { Write("AdsFail", on ? 1 : 0); }
 
 void GameSettings::Apply(World& world, bool screen) {
     if (AudioSystem* audio = world.GetSystem<AudioSystem>()) {
@@ -54,6 +59,10 @@ void GameSettings::Apply(World& world, bool screen) {
         audio->effectsVolume = static_cast<float>(EffectsVolume()) / 100;
     }
     world.time.gameSpeed = static_cast<float>(GameSpeed()) / 100;
+    if (AdNetwork* ads = AdNetwork::Current()) {
+        ads->SetAdsOff(AdsOff());
+        ads->SetFailLoads(AdsFail());
+    }
     if (screen && Screen::fullScreen() != FullScreen()) Screen::SetFullScreen(FullScreen());
 }
 

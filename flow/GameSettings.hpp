@@ -15,6 +15,8 @@ class World;
 //   "GameSpeed"       50..100, default 100: percent of normal speed (an assist)
 //   "Invincible"      1/0, default 0: the submarine takes no damage (an assist)
 //   "ReducedFlashing" 1/0, default 0: hazards and effects flash less
+//   "AdsOff"          1/0, default 0: no banner, interstitial or splash (videos the player asks for still play)
+//   "AdsFail"         1/0, default 0: every ad load fails (a developer's switch, for the retries)
 class GameSettings {
 public:
     static int MusicVolume();
@@ -29,9 +31,13 @@ public:
     static void Invincible(bool on);
     static bool ReducedFlashing();
     static void ReducedFlashing(bool on);
+    static bool AdsOff();
+    static void AdsOff(bool on);
+    static bool AdsFail();
+    static void AdsFail(bool on);
 
-    // The mix levels and the game speed into this world's systems and clock;
-    // with `screen`, also full screen or a window.
+    // The mix levels and the game speed into this world's systems and clock,
+    // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
 
 private:

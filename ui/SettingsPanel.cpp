@@ -36,12 +36,16 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
         .Field("speedValue", &SettingsPanel::speedValue)
         .Field("invincibleToggle", &SettingsPanel::invincibleToggle)
         .Field("reducedFlashingToggle", &SettingsPanel::reducedFlashingToggle)
+        .Field("adsOffToggle", &SettingsPanel::adsOffToggle)
+        .Field("adsFailToggle", &SettingsPanel::adsFailToggle)
         .Method("MusicChanged", &SettingsPanel::MusicChanged)
         .Method("EffectsChanged", &SettingsPanel::EffectsChanged)
         .Method("FullScreenChanged", &SettingsPanel::FullScreenChanged)
         .Method("SpeedChanged", &SettingsPanel::SpeedChanged)
         .Method("InvincibleChanged", &SettingsPanel::InvincibleChanged)
-        .Method("FlashingChanged", &SettingsPanel::FlashingChanged);
+        .Method("FlashingChanged", &SettingsPanel::FlashingChanged)
+        .Method("AdsOffChanged", &SettingsPanel::AdsOffChanged)
+        .Method("AdsFailChanged", &SettingsPanel::AdsFailChanged);
 }
 
 void SettingsPanel::OnEnable() { ShowValues(); }
@@ -53,6 +57,8 @@ void SettingsPanel::ShowValues() {
     if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(GameSettings::FullScreen());
     if (invincibleToggle) invincibleToggle->SetIsOnWithoutNotify(GameSettings::Invincible());
     if (reducedFlashingToggle) reducedFlashingToggle->SetIsOnWithoutNotify(GameSettings::ReducedFlashing());
+    if (adsOffToggle) adsOffToggle->SetIsOnWithoutNotify(GameSettings::AdsOff());
+    if (adsFailToggle) adsFailToggle->SetIsOnWithoutNotify(GameSettings::AdsFail());
 }
 
 void SettingsPanel::Applied() {
@@ -89,6 +95,16 @@ void SettingsPanel::InvincibleChanged() {
 
 void SettingsPanel::FlashingChanged() {
     if (reducedFlashingToggle) GameSettings::ReducedFlashing(reducedFlashingToggle->isOn);
+    Applied();
+}
+
+void SettingsPanel::AdsOffChanged() {
+    if (adsOffToggle) GameSettings::AdsOff(adsOffToggle->isOn);
+    Applied();
+}
+
+void SettingsPanel::AdsFailChanged() {
+    if (adsFailToggle) GameSettings::AdsFail(adsFailToggle->isOn);
     Applied();
 }
 

@@ -8,8 +8,8 @@ class Text;
 class Toggle;
 
 // The settings panel (from the main menu and the pause panel): music and
-// effects volume, full screen, the assists (game speed, invincibility) and
-// reduced flashing. It shows the stored values when it opens and stores
+// effects volume, full screen, the assists (game speed, invincibility),
+// reduced flashing and ads off. It shows the stored values when it opens and stores
 // and applies every change at once. Its PanelBack closes it; the key
 // rebinding rows (KeyBindingRow) sit inside it.
 class SettingsPanel : public Behaviour {
@@ -23,6 +23,8 @@ public:
     Ref<Text> speedValue;
     Ref<Toggle> invincibleToggle;
     Ref<Toggle> reducedFlashingToggle;
+    Ref<Toggle> adsOffToggle;
+    Ref<Toggle> adsFailToggle;   // a developer's switch: every ad load fails
 
     static void Reflect(TypeBuilder<SettingsPanel>& t);
 
@@ -35,6 +37,8 @@ public:
     void SpeedChanged();
     void InvincibleChanged();
     void FlashingChanged();
+    void AdsOffChanged();
+    void AdsFailChanged();
 
 private:
     void ShowValues();

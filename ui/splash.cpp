@@ -1,20 +1,24 @@
 #include "ui/splash.hpp"
 
-#include "engine/input/Input.hpp"
+#include "engine/ads/AdNetwork.hpp"
 #include "engine/app/Application.hpp"
-#include "engine/platform/SplashAd.hpp"
+#include "engine/input/Input.hpp"
 
 namespace dw {
 
 DW_COMPONENT(splash);
 
-void splash::Start() { SplashAd::Current().Initialize(); }
+void splash::Start() {
+    if (AdNetwork* ads = AdNetwork::Current()) ads->StartSplash();
+}
 
 void splash::Update() {
     if (Input::GetKey(Key::Escape)) Application::Quit();
 }
 
 // The interface is drawn once per frame, after every LateUpdate.
-void splash::LateUpdate() { SplashAd::Current().ShowSplash(); }
+void splash::LateUpdate() {
+    if (AdNetwork* ads = AdNetwork::Current()) ads->ShowSplash();
+}
 
 }  // namespace dw

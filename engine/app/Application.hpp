@@ -9,7 +9,8 @@ class Application {
 public:
     // Ends the frame loop after the current frame.
     static void Quit();
-    // Opens an http or https address in the browser; anything else is refused and logged.
+    // Opens an http or https address in the browser, or a store address in the
+    // software centre (ExternalLink); anything else is refused and logged.
     static bool OpenURL(std::string_view url);
     // Frames per second the loop aims for; -1 lets vsync or the machine decide.
     static int targetFrameRate();

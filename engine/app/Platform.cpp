@@ -1,5 +1,6 @@
 #include "engine/app/Platform.hpp"
 
+#include "engine/ads/HouseAds.hpp"
 #include "engine/app/PlatformSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
@@ -33,6 +34,7 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     RenderSystem& render = world.AddSystem<RenderSystem>(world, display);
     render.drawEveryFrame = !options.headless;
     world.AddSystem<UISystem>(world);
+    world.AddSystem<HouseAds>(world);
     world.AddSystem<AudioSystem>(world, !options.headless);
     PlatformSystem& platform = world.AddSystem<PlatformSystem>(world, display);
     platform.targetFrameRate = options.targetFrameRate;

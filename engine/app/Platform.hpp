@@ -23,10 +23,10 @@ struct PlatformOptions {
 };
 
 // Opens the display and gives a world its platform systems: input, UI,
-// rendering, audio and the platform services.
+// rendering, audio, the ad network (HouseAds) and the platform services.
 class Platform {
 public:
-    // Adds InputSystem, RenderSystem, UISystem, AudioSystem and PlatformSystem
+    // Adds InputSystem, RenderSystem, UISystem, HouseAds, AudioSystem and PlatformSystem
     // to the world. Throws std::runtime_error when no display can be opened;
     // a broken bindings file is logged and set aside for the defaults.
     static PlatformSystem& Install(World& world, const PlatformOptions& options);

@@ -21,18 +21,27 @@ bool HostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 // Printable ASCII without space: anything else must come percent-encoded.
 bool UrlChar(char c) { return c > 0x20 && c < 0x7F; }
 
+// appstream://org.example.App: the desktop's software centre opens the app's page.
+std::string StorePageRefusal(std::string_view id) {
+    if (id.empty() || !std::all_of(id.begin(), id.end(), HostChar) || id.front() == '.' || id.front() == '-') {
+        return "the store address names no valid app id";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ExternalLink::Refusal(std::string_view url) {
     if (url.empty()) return "the address is empty";
     if (!std::all_of(url.begin(), url.end(), UrlChar)) return "the address has spaces or control characters";
+    if (StartsWithNoCase(url, kStoreScheme)) return StorePageRefusal(url.substr(kStoreScheme.size()));
     std::size_t schemeEnd = 0;
     if (StartsWithNoCase(url, "https://")) {
         schemeEnd = 8;
     } else if (StartsWithNoCase(url, "http://")) {
         schemeEnd = 7;
     } else {
-        return "only http and https addresses are opened";
+        return "only http, https and app store addresses are opened";
     }
     std::string_view rest = url.substr(schemeEnd);
     std::size_t hostEnd = rest.find_first_of(":/?#");

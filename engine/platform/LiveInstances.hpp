@@ -17,6 +17,10 @@ public:
         list.erase(std::remove(list.begin(), list.end(), instance), list.end());
     }
     static T* newest() { return List().empty() ? nullptr : List().back(); }
+    static bool Contains(const T* instance) {
+        const auto& list = List();
+        return std::find(list.begin(), list.end(), instance) != list.end();
+    }
 
 private:
     static std::vector<T*>& List() {

@@ -59,7 +59,7 @@ void UISystem::Layout() {
         std::stable_sort(canvases_.begin(), canvases_.end(), byOrder);
     for (Canvas* c : canvases_) {
         Inherited from;
-        from.inScope = !scope_;
+        from.inScope = !effectiveScope();
         Walk(c->gameObject(), -1, Canvas::rect(), Mapping{}, from, true);
     }
     std::sort(selectableAt_.begin(), selectableAt_.end());
@@ -74,7 +74,7 @@ const UISystem::Element* UISystem::ElementOf(const Selectable& s) const {
 void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from,
                     bool root) {
     if (!object.activeInHierarchy()) return;
-    if (&object == scope_.get()) from.inScope = true;
+    if (&object == effectiveScope()) from.inScope = true;
     RectTransform* rt = root ? nullptr : Enabled<RectTransform>(object);
     if (Slider* slider = Enabled<Slider>(object)) slider->UpdateVisuals();
 
@@ -249,21 +249,45 @@ bool UISystem::Focusable(const Selectable& s) const {
 
 bool UISystem::CanFocus(const Selectable& s) const {
     if (!s.isActiveAndEnabled() || !s.interactable || !s.navigable()) return false;
-    if (const GameObject* scope = scope_.get()) {
-        const Transform* at = &s.transform();
-        while (at && &at->gameObject() != scope) at = at->parent();
-        if (!at) return false;
-    }
-    return true;
+    const GameObject* scope = effectiveScope();
+    return !scope || Under(s, *scope);
+}
+
+bool UISystem::Under(const Selectable& s, const GameObject& root) {
+    const Transform* at = &s.transform();
+    while (at && &at->gameObject() != &root) at = at->parent();
+    return at != nullptr;
 }
 
 void UISystem::SetFocus(Selectable* s) {
+    if (const GameObject* modal = modal_.get(); modal && s && !Under(*s, *modal)) {
+        focusAfterModal_ = s;
+        return;
+    }
+    Focus(s);
+}
+
+void UISystem::Focus(Selectable* s) {
     if (Selectable* old = focused_.get()) old->focused_ = false;
     focused_ = s;
     if (s) s->focused_ = true;
 }
 
 void UISystem::SetFocusScope(GameObject* root) { scope_ = root; }
+
+void UISystem::SetModal(GameObject* root) {
+    if (root) {
+        if (!modal_) focusAfterModal_ = focused_;
+        modal_ = root;
+        Focus(nullptr);
+        return;
+    }
+    if (!modal_) return;
+    modal_ = nullptr;
+    Selectable* back = focusAfterModal_.get();
+    focusAfterModal_ = nullptr;
+    Focus(back && CanFocus(*back) ? back : nullptr);
+}
 
 void UISystem::Cycle(bool backwards) {
     std::vector<Selectable*> order;
@@ -316,7 +340,7 @@ void UISystem::Navigate(const InputSystem& in) {
         return;
     }
     // Inside a focus scope Back belongs to whoever owns the scope (it closes a panel).
-    if (!scope_ && (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::East))) {
+    if (!effectiveScope() && (in.GetKeyDown(Key::Escape) || in.GetPadButtonDown(PadButton::East))) {
         SetFocus(nullptr);
         return;
     }

@@ -55,6 +55,12 @@ public:
     // included); null lets it reach every element again.
     void SetFocusScope(GameObject* root);
     GameObject* focusScope() const { return scope_.get(); }
+    // A screen over everything (a full-screen advertisement): while it is up,
+    // focus and navigation stay under root whatever the focus scope says, and
+    // focus asked for elsewhere waits for it to go. Null takes it away and
+    // gives focus back to what asked for it last (or had it before).
+    void SetModal(GameObject* root);
+    GameObject* modal() const { return modal_.get(); }
     // Whether this element could take focus now (shown, usable, in the scope).
     bool CanFocus(const Selectable& s) const;
 
@@ -106,6 +112,11 @@ private:
     void Cycle(bool backwards);
     void MoveFocus(Vector2 direction);
     bool Focusable(const Selectable& s) const;
+    // Moves the focus, modal or not.
+    void Focus(Selectable* s);
+    static bool Under(const Selectable& s, const GameObject& root);
+    // The modal screen while one is up, else the focus scope.
+    GameObject* effectiveScope() const { return modal_ ? modal_.get() : scope_.get(); }
     Rect RectOf(const Selectable& s) const;
 
     World& world_;
@@ -117,6 +128,8 @@ private:
     Ref<Selectable> hovered_;
     Ref<Selectable> focused_;
     Ref<GameObject> scope_;
+    Ref<GameObject> modal_;
+    Ref<Selectable> focusAfterModal_;
     std::int64_t backDownFrame_ = -1;
     std::int64_t backTakenFrame_ = -1;
 };

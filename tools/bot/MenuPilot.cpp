@@ -73,7 +73,19 @@ Button* MenuPilot::OnMap() const {
     return nullptr;
 }
 
+Button* MenuPilot::OnModal(const GameObject& modal) const {
+    UISystem* ui = world_.GetSystem<UISystem>();
+    std::vector<Button*> buttons;
+    modal.GetComponentsInChildren(buttons, false);
+    for (Button* b : buttons) {
+        if (ui && ui->CanFocus(*b)) return b;
+    }
+    return nullptr;
+}
+
 Button* MenuPilot::Wanted() const {
+    // A full-screen ad first: its close button, once it offers one.
+    if (UISystem* ui = world_.GetSystem<UISystem>(); ui && ui->modal()) return OnModal(*ui->modal());
     if (GameManager* game = GameManager::Instance) {
         switch (game->State()) {
             case GameState::Success:

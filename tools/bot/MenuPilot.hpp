@@ -9,6 +9,7 @@
 namespace dw {
 
 class Button;
+class GameObject;
 class InputSystem;
 class Selectable;
 class World;
@@ -17,7 +18,8 @@ class World;
 // A button as a gamepad player does, never by calling the game. From the
 // main menu it opens the map, turns to the page of the highest level open,
 // steers the focus onto that level and confirms; on the victory panel it
-// takes Next, on a failure Retry. (Tutorial prompts the bot answers in play,
+// takes Next, on a failure Retry. A full-screen ad it closes with its close
+// button once that can be used. (Tutorial prompts the bot answers in play,
 // with the control each teaches.) After its last play it lets go.
 class MenuPilot : public System {
 public:
@@ -33,6 +35,7 @@ private:
     // The button it wants to press now, or null.
     Button* Wanted() const;
     Button* OnMap() const;
+    Button* OnModal(const GameObject& modal) const;
     // The usable button whose click calls this method, if one is shown.
     Button* ButtonCalling(std::string_view method) const;
     void Press(PadButton button);

@@ -1,0 +1,55 @@
+#include "ads/DemoSceneController.hpp"
+
+#include <string>
+
+#include "ads/AdsController.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/store/KeyValueStore.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace dw {
+
+DW_COMPONENT(DemoSceneController);
+
+void DemoSceneController::Reflect(TypeBuilder<DemoSceneController>& t) {
+    t.Field("gemsNumberText", &DemoSceneController::gemsNumberText)
+        .Method("showInterstitial", &DemoSceneController::showInterstitial)
+        .Method("showRewardedVideo", &DemoSceneController::showRewardedVideo)
+        .Method("updateNumberOfGemsUITexts", &DemoSceneController::updateNumberOfGemsUITexts);
+}
+
+int DemoSceneController::NumberOfGems() {
+    KeyValueStore* store = KeyValueStore::Main();
+    return store ? store->GetInt(kGems, 0) : 0;
+}
+
+void DemoSceneController::NumberOfGems(int gems) {
+    if (KeyValueStore* store = KeyValueStore::Main()) {
+        store->SetInt(kGems, gems);
+        return;
+    }
+    Log::Error("no progress store is open: the gem balance was not saved");
+}
+
+void DemoSceneController::Start() {
+    if (KeyValueStore* store = KeyValueStore::Main(); store && store->GetString(kLaunched) != "Yes") {
+        store->SetString(kLaunched, "Yes");
+        // Only a balance that was never stored starts at 0: gems already earned stay.
+        if (!store->HasKey(kGems)) store->SetInt(kGems, 0);
+    }
+    updateNumberOfGemsUITexts();
+}
+
+void DemoSceneController::showInterstitial() {
+    if (AdsController::instance) AdsController::instance->showInterstitial();
+}
+
+void DemoSceneController::showRewardedVideo() {
+    if (AdsController::instance) AdsController::instance->showRewardBasedVideo();
+}
+
+void DemoSceneController::updateNumberOfGemsUITexts() {
+    if (gemsNumberText) gemsNumberText->text = std::to_string(NumberOfGems());
+}
+
+}  // namespace dw

@@ -1,0 +1,18 @@
+#include "ads/VideoAdReward.hpp"
+
+#include "audio/SoundManager.hpp"
+#include "flow/GlobalValue.hpp"
+
+namespace dw {
+
+DW_COMPONENT(VideoAdReward);
+
+void VideoAdReward::Reflect(TypeBuilder<VideoAdReward>& t) {
+    t.Method("ShowRewardVideo", &VideoAdReward::ShowRewardVideo);
+}
+
+void VideoAdReward::ShowRewardVideo() {
+    if (GlobalValue::allowClickVideoAdAgain) SoundManager::Click();
+}
+
+}  // namespace dw
