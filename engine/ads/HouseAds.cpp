@@ -39,6 +39,7 @@ AdNetwork::AdId HouseAds::Load(AdFormat format, std::string_view adUnitId, const
     slot.format = format;
     slot.listener = std::move(listener);
     slot.unit = adUnitId;
+    ++requests_[static_cast<std::size_t>(format)];
     slot.readyAt = world_.time.unscaledTime() + loadSeconds;
     Log::Info(std::string("ads: ") + AdFormatName(format) + " requested: unit \"" + std::string(adUnitId) + "\", " +
               request.Describe());
@@ -67,7 +68,12 @@ void HouseAds::Show(AdId id) {
 }
 
 void HouseAds::Hide(AdId id) {
-    if (Slot* slot = Find(id)) slot->wanted = false;
+    Slot* slot = Find(id);
+    if (!slot) return;
+    slot->wanted = false;
+    if (HouseAdScreen* screen = slot->screen.get(); screen && slot->format == AdFormat::Banner) {
+        screen->gameObject().SetActive(false);
+    }
 }
 
 void HouseAds::Release(AdId id) {

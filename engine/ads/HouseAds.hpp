@@ -53,6 +53,8 @@ public:
     void FailNextLoads(int count) { failNext_ = count; }
 
     bool adsOff() const { return adsOff_; }
+    // How many ads of this kind were asked for in this run.
+    int requests(AdFormat format) const { return requests_[static_cast<std::size_t>(format)]; }
     // The full-screen ad up now, or null.
     HouseAdScreen* fullScreen() const;
     // The banner on the screen, or null.
@@ -99,6 +101,7 @@ private:
     std::optional<std::vector<HouseAdCreative>> creatives_;
     std::string creativesProblem_;
     std::size_t nextCreative_[4] = {};  // per AdFormat: the creative served next
+    int requests_[4] = {};              // per AdFormat
     bool adsOff_ = false;
     bool failLoads_ = false;
     int failNext_ = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/store/KeyValueStore.hpp"
@@ -12,9 +14,10 @@ namespace {
 using test::Deepwake;
 using test::RunOutput;
 
-// The whole front end as a gamepad player walks it: start scene, menu, map,
-// level 1, victory, Next, level 2, victory; the bot presses only the d-pad and A.
-TEST(FrontEndFlow, TheBotWinsTwoLevelsThroughTheMenus) {
+// The whole front end as a gamepad player walks it: start scene and its
+// splash, menu, map, level 1, victory under an interstitial the bot closes,
+// Next, level 2, victory; the bot presses only the d-pad and A.
+TEST(FrontEndFlow, TheBotWinsTwoLevelsThroughTheMenusClosingTheAdsOnTheWay) {
     test::TempFolder folder;
     RunOutput r = Deepwake("--headless --bot --plays 2 --data-dir " + folder.Path().string());
     ASSERT_EQ(r.exitCode, 0);
@@ -22,6 +25,11 @@ TEST(FrontEndFlow, TheBotWinsTwoLevelsThroughTheMenus) {
     KeyValueStore store(folder.Path());
     EXPECT_EQ(store.GetInt("LevelReached", 0), 2);
     EXPECT_GT(store.GetInt("LevelStars1", 0), 0);
+    std::stringstream log;
+    log << std::ifstream(folder.Path() / "deepwake.log").rdbuf();
+    for (const char* line : {"ads: splash closed by the player", "ads: interstitial shown", "ads: interstitial closed by the player"}) {
+        EXPECT_NE(log.str().find(line), std::string::npos) << line;
+    }
 }
 
 // A new player's tutorial: every prompt freezes the play until the bot answers it as a player does.

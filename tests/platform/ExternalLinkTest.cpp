@@ -15,7 +15,7 @@ void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 class ExternalLinkTest : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(ExternalLinkTest, OnlyWebAddressesWithAHostPass) {
+TEST_P(ExternalLinkTest, OnlyWebAddressesWithAHostAndStorePagesPass) {
     const LinkCase& c = GetParam();
     EXPECT_EQ(ExternalLink::Refusal(c.url).empty(), c.opens) << ExternalLink::Refusal(c.url);
     // Refused addresses never reach the system; accepted ones are not opened here.
@@ -41,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LinkCase{"UserBeforeHost", "https://trusted.org@other.net/", false},
                       LinkCase{"BadPort", "https://example.org:http/", false},
                       LinkCase{"OtherScheme", "ftp://example.org/", false},
-                      LinkCase{"SchemeOnlyPrefix", "httpsx://example.org", false}),
+                      LinkCase{"SchemeOnlyPrefix", "httpsx://example.org", false},
+                      LinkCase{"StorePage", "appstream://org.deepwake.Deepwake", true},
+                      LinkCase{"StorePageWithoutApp", "appstream://", false},
+                      LinkCase{"StorePageWithAQuery", "appstream://org.deepwake.Deepwake?x=1", false},
+                      LinkCase{"OtherStoreScheme", "market://details?id=org.deepwake", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -598,6 +598,8 @@ TEST(GameMode, TheFirstCopyOfTheRunStaysAndDrawsTheFrameTime) {
     auto* first = rig.world.CreateObject("GameMode")->AddComponent<GameMode>();
     Ref<GameObject> second = rig.world.CreateObject("GameMode again");
     second->AddComponent<GameMode>();
+    rig.world.Frame(0);
+    EXPECT_EQ(first->frameTimeLabel()->text, "0.0 ms (0 fps)") << "no frame time measured yet: no division by it";
     rig.Frame(200);
     EXPECT_EQ(GameMode::Instance, first);
     EXPECT_FALSE(second) << "a second copy removes itself";

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ads/GameMode.hpp"
+#include "engine/ads/HouseAds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/platform/LocalSplashAd.hpp"
 #include "engine/ui/Text.hpp"
 #include "flow/CampaignLevels.hpp"
 #include "flow/CharacterHolder.hpp"
@@ -204,20 +204,17 @@ TEST(FrontEndScenesTest, TheStartSceneShowsItsLoadingBarThenTheMenuKeepingOneSet
     EXPECT_EQ(s.world.FindObjectsOfType<CharacterHolder>().size(), 1u) << "the newer holder replaces the older one";
 }
 
-TEST(FrontEndScenesTest, TheStartScreenAsksForTheSplashAndTheBackKeyQuits) {
-    auto provider = std::make_unique<LocalSplashAd>();
-    LocalSplashAd* splash = provider.get();
-    SplashAd::Install(std::move(provider));
-    {
-        ShippedScene s("Start");
-        s.Frame(3);
-        EXPECT_EQ(splash->initialized(), 1);
-        EXPECT_GE(splash->shown(), 2) << "asked each time the screen is drawn";
-        EXPECT_FALSE(s.world.quitRequested());
-        s.Key(SDL_SCANCODE_ESCAPE);
-        EXPECT_TRUE(s.world.quitRequested());
-    }
-    SplashAd::Install(nullptr);
+TEST(FrontEndScenesTest, TheStartScreenShowsTheSplashWithItsSkipFocusedAndTheBackKeyQuits) {
+    ShippedScene s("Start");
+    HouseAds* ads = s.world.GetSystem<HouseAds>();
+    ASSERT_TRUE(s.Until([&] { return ads->fullScreen() != nullptr; }, 120)) << "the splash comes once it has loaded";
+    EXPECT_EQ(ads->fullScreen()->creative().format, AdFormat::Splash);
+    EXPECT_EQ(s.Focused(), "Close");
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(ads->fullScreen(), nullptr);
+    EXPECT_FALSE(s.world.quitRequested());
+    s.Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(s.world.quitRequested());
 }
 
 TEST(FrontEndScenesTest, AfterTheLastLevelNextOpensTheMapWithTheCampaignCompleteMessage) {
