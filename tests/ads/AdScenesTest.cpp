@@ -103,6 +103,21 @@ TEST(AdScenes, AdsOffInTheSettingsPanelKeepsEveryAdScreenAwayButTheGiftVideo) {
     EXPECT_EQ(ads->fullScreen()->creative().format, AdFormat::RewardedVideo);
 }
 
+TEST(AdScenes, TheStoredFailSwitchMakesEveryLoadFailAndItsToggleIsForDevelopersOnly) {
+    ShippedScene s("Menu");
+    MainMenuHomeScene::Instance->OpenSettings(true);
+    s.Frame(2);
+    EXPECT_FALSE(s.Shows(Object(s, "Menu/Settings/Window/Ads Fail"))) << "shown only with --dev";
+    EXPECT_TRUE(s.Shows(Object(s, "Menu/Settings/Window/Ads Off")));
+    GameSettings::AdsFail(true);
+    GameSettings::Apply(s.world, false);
+    HouseAds* ads = s.world.GetSystem<HouseAds>();
+    std::string failure;
+    ads->Load(AdFormat::Interstitial, "house-interstitial", AdRequest(), [&](const AdEvent& e) { failure = e.message; });
+    s.Frame(70);
+    EXPECT_NE(failure.find("told to fail"), std::string::npos) << failure;
+}
+
 TEST(AdScenes, TheGiftButtonWaitsForItsVideoAndTheMenuShowsTheGemsItPaid) {
     ShippedScene s("Menu");
     Button* gift = Object(s, "Menu/Home/Gift")->GetComponent<Button>();
