@@ -30,15 +30,13 @@ struct AdRig {
         for (int i = 0; i < frames; ++i) world.Frame(1.0f / 60);
     }
     void Seconds(float seconds) { Frame(static_cast<int>(seconds * 60 + 0.5f)); }
+    // Until the ads asked for now have loaded (or failed).
+    void WaitForLoads() { Seconds(ads.loadSeconds + 0.1f); }
 
     // A key pressed and let go, one frame each.
     void Key(SDL_Scancode code) {
         for (bool down : {true, false}) {
-            SDL_Event e{};
-            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.scancode = code;
-            HeadlessPlatform::Push(e);
+            HeadlessPlatform::PushKey(code, down);
             Frame();
         }
     }

@@ -19,22 +19,6 @@ namespace {
 
 using test::ShippedScene;
 
-GameObject* Object(const ShippedScene& s, const std::string& path) {
-    const std::size_t slash = path.find('/');
-    GameObject* at = s.world.Find(path.substr(0, slash));
-    for (std::size_t from = slash; at && from != std::string::npos;) {
-        const std::size_t next = path.find('/', from + 1);
-        const std::string name = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
-        Transform* child = nullptr;
-        for (Transform* c : at->transform().children()) {
-            if (c->gameObject().name == name) child = c;
-        }
-        at = child ? &child->gameObject() : nullptr;
-        from = next;
-    }
-    return at;
-}
-
 // A play of the shipped campaign scene that has started, with its interstitial loaded.
 struct Play {
     ShippedScene s{"Playing Campaign"};
@@ -95,7 +79,7 @@ TEST(AdScenes, AdsOffInTheSettingsPanelKeepsEveryAdScreenAwayButTheGiftVideo) {
     AdsController::instance->showInterstitial();
     s.Frame();
     EXPECT_EQ(ads->fullScreen(), nullptr);
-    Button* gift = Object(s, "Menu/Home/Gift")->GetComponent<Button>();
+    Button* gift = s.Object("Menu/Home/Gift")->GetComponent<Button>();
     EXPECT_TRUE(gift->interactable) << "the player's own choice of a video stays";
     gift->Click();
     s.Frame();
@@ -107,8 +91,8 @@ TEST(AdScenes, TheStoredFailSwitchMakesEveryLoadFailAndItsToggleIsForDevelopersO
     ShippedScene s("Menu");
     MainMenuHomeScene::Instance->OpenSettings(true);
     s.Frame(2);
-    EXPECT_FALSE(s.Shows(Object(s, "Menu/Settings/Window/Ads Fail"))) << "shown only with --dev";
-    EXPECT_TRUE(s.Shows(Object(s, "Menu/Settings/Window/Ads Off")));
+    EXPECT_FALSE(s.Shows(s.Object("Menu/Settings/Window/Ads Fail"))) << "shown only with --dev";
+    EXPECT_TRUE(s.Shows(s.Object("Menu/Settings/Window/Ads Off")));
     GameSettings::AdsFail(true);
     GameSettings::Apply(s.world, false);
     HouseAds* ads = s.world.GetSystem<HouseAds>();
@@ -120,11 +104,11 @@ TEST(AdScenes, TheStoredFailSwitchMakesEveryLoadFailAndItsToggleIsForDevelopersO
 
 TEST(AdScenes, TheGiftButtonWaitsForItsVideoAndTheMenuShowsTheGemsItPaid) {
     ShippedScene s("Menu");
-    Button* gift = Object(s, "Menu/Home/Gift")->GetComponent<Button>();
+    Button* gift = s.Object("Menu/Home/Gift")->GetComponent<Button>();
     s.Frame(2);
     EXPECT_FALSE(gift->interactable) << "no video loaded yet";
-    EXPECT_EQ(Object(s, "Menu/Home/Gift/Amount")->GetComponent<Text>()->text, "5");
-    EXPECT_EQ(Object(s, "Menu/Gems/Count")->GetComponent<Text>()->text, "0");
+    EXPECT_EQ(s.Object("Menu/Home/Gift/Amount")->GetComponent<Text>()->text, "5");
+    EXPECT_EQ(s.Object("Menu/Gems/Count")->GetComponent<Text>()->text, "0");
     s.Frame(60);
     ASSERT_TRUE(gift->interactable);
     gift->Click();
@@ -134,7 +118,7 @@ TEST(AdScenes, TheGiftButtonWaitsForItsVideoAndTheMenuShowsTheGemsItPaid) {
     EXPECT_EQ(s.Focused(), "Close");
     s.Key(SDL_SCANCODE_RETURN);
     s.Frame();
-    EXPECT_EQ(Object(s, "Menu/Gems/Count")->GetComponent<Text>()->text, "5");
+    EXPECT_EQ(s.Object("Menu/Gems/Count")->GetComponent<Text>()->text, "5");
     EXPECT_EQ(s.store.GetInt("NumberOfGems", 0), 5);
 }
 
@@ -160,7 +144,7 @@ TEST_P(FirstLaunch, SetsTheBalanceUpOnlyWhenNoneIsStored) {
     EXPECT_EQ(s.store.GetString("HasLauncedBefore"), "Yes");
     EXPECT_TRUE(s.store.HasKey("NumberOfGems"));
     EXPECT_EQ(s.store.GetInt("NumberOfGems", -1), c.gems);
-    EXPECT_EQ(Object(s, "Menu/Gems/Count")->GetComponent<Text>()->text, std::to_string(c.gems));
+    EXPECT_EQ(s.Object("Menu/Gems/Count")->GetComponent<Text>()->text, std::to_string(c.gems));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, FirstLaunch,
@@ -206,7 +190,7 @@ TEST(AdScenes, TheShippedRateButtonShowsInAbout) {
     ShippedScene s("Menu");
     MainMenuHomeScene::Instance->OpenInformation(true);
     s.Frame(2);
-    EXPECT_TRUE(s.Shows(Object(s, "Menu/Info/Window/Rate")));
+    EXPECT_TRUE(s.Shows(s.Object("Menu/Info/Window/Rate")));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(AdsController, AFailedLoadIsAskedForAgainThirtyGameSecondsLaterButNotWhileP
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::RewardedVideo}) {
         EXPECT_EQ(rig.Requests(f), 2) << AdFormatName(f);
     }
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     EXPECT_TRUE(rig.controller->interstitial->IsLoaded());
     EXPECT_TRUE(rig.controller->isRewardedVideoLoaded());
 }
@@ -91,7 +91,7 @@ TEST(AdsController, TheInterstitialShowsOnlyOnceLoadedAtMostOnceAndIsReplacedAtO
     rig.controller->showInterstitial();
     rig.Frame();
     EXPECT_EQ(rig.ads.fullScreen(), nullptr) << "not loaded yet: nothing";
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     rig.controller->showInterstitial();
     HouseAdScreen* shown = rig.ads.fullScreen();
     ASSERT_NE(shown, nullptr);
@@ -129,7 +129,7 @@ TEST_P(VideoGems, AWatchedVideoAddsFiveGemsOnceAndTheCounterShowsThem) {
         o->AddComponent<DemoSceneController>()->gemsNumberText = label;
     }
     rig.Start();
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     rig.controller->showRewardBasedVideo();
     rig.Seconds(c.watched ? rig.ads.times.video + 0.5f : 2);
     rig.closeButton()->Click();
@@ -154,7 +154,7 @@ TEST(AdsController, EachWatchedVideoPaysFiveWhateverTheNetworkReports) {
     rig.ads.videoReward = {"coins", 250};
     rig.Start();
     for (int i = 0; i < 2; ++i) {
-        rig.Seconds(1.1f);
+        rig.WaitForLoads();
         rig.WatchVideo();
     }
     EXPECT_EQ(rig.store.GetInt("NumberOfGems", 0), 10);

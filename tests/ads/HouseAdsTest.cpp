@@ -68,7 +68,7 @@ TEST(HouseAds, AnInterstitialShowsOnlyOnceLoadedAndOnceAndCanBeClosedAfterThreeS
     ad.Show();
     rig.Frame();
     EXPECT_EQ(rig.ads.fullScreen(), nullptr) << "nothing to show before it loaded";
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ad.Show();
     ad.Show();
     rig.Frame();
@@ -94,7 +94,7 @@ TEST(HouseAds, FullScreenAdsCloseAfterTheirTimeAndBackClosesOnceAllowed) {
     AdRig rig;
     InterstitialAd ad("unit");
     ad.LoadAd(AdRequest());
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ad.Show();
     rig.Seconds(rig.ads.times.interstitial - 0.5f);
     EXPECT_NE(rig.ads.fullScreen(), nullptr);
@@ -102,7 +102,7 @@ TEST(HouseAds, FullScreenAdsCloseAfterTheirTimeAndBackClosesOnceAllowed) {
     EXPECT_EQ(rig.ads.fullScreen(), nullptr) << "left alone it closes itself";
 
     rig.ads.StartSplash();
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     rig.ads.ShowSplash();
     ASSERT_NE(rig.ads.fullScreen(), nullptr);
     EXPECT_EQ(rig.focused(), rig.closeButton()) << "a splash can be skipped at once";
@@ -132,7 +132,7 @@ TEST_P(RewardedVideo, PaysOnlyWhenWatchedToTheEndAndThenCloses) {
     Heard heard;
     heard.Listen(*video);
     video->LoadAd(AdRequest(), "unit");
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     video->Show();
     rig.Frame();
     if (c.closeAt >= 0) {
@@ -179,7 +179,7 @@ TEST_P(FailedLoad, IsReportedWithItsReason) {
     c.setUp(rig.ads);
     std::vector<AdEvent> events;
     rig.ads.Load(c.format, c.unit, AdRequest(), [&](const AdEvent& e) { events.push_back(e); });
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].type, AdEvent::Type::FailedToLoad);
     EXPECT_NE(events[0].message.find(c.reason), std::string::npos) << events[0].message;
@@ -201,7 +201,7 @@ TEST(HouseAds, TheNextLoadAfterAToldFailureLoads) {
     InterstitialAd first("unit"), second("unit");
     first.LoadAd(AdRequest());
     second.LoadAd(AdRequest());
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     EXPECT_FALSE(first.IsLoaded());
     EXPECT_TRUE(second.IsLoaded());
 }
@@ -215,7 +215,7 @@ TEST(HouseAds, WithAdsOffNoAdScreenShowsButVideosStillDo) {
     card.LoadAd(AdRequest());
     RewardBasedVideoAd& video = rig.ads.rewardBasedVideo();
     video.LoadAd(AdRequest(), "unit");
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ASSERT_NE(rig.ads.banner(), nullptr);
     rig.ads.SetAdsOff(true);
     rig.Frame();
@@ -225,7 +225,7 @@ TEST(HouseAds, WithAdsOffNoAdScreenShowsButVideosStillDo) {
     rig.Frame();
     EXPECT_EQ(rig.ads.fullScreen(), nullptr);
     rig.ads.StartSplash();
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     rig.ads.ShowSplash();
     rig.Frame();
     EXPECT_EQ(rig.ads.fullScreen(), nullptr);
@@ -238,7 +238,7 @@ TEST(HouseAds, ABannerWaitsForShowAppearsOnceLoadedAndHides) {
     AdRig rig;
     BannerView banner("unit");
     banner.LoadAd(AdRequest());
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     EXPECT_EQ(rig.ads.banner(), nullptr);
     BannerView shownEarly("unit");
     shownEarly.Show();
@@ -259,7 +259,7 @@ TEST(HouseAds, AReleasedAdLeavesTheScreenAndReportsNothingMore) {
     Heard heard;
     heard.Listen(ad);
     ad.LoadAd(AdRequest());
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ad.Show();
     rig.Frame();
     ASSERT_NE(rig.ads.fullScreen(), nullptr);
@@ -296,7 +296,7 @@ TEST(HouseAds, TheGameBeneathGetsNeitherFocusNorBackUntilTheAdClosesThenGetsTheF
     rig.platform.ui->SetFocus(retry);
     InterstitialAd ad("unit");
     ad.LoadAd(AdRequest());
-    rig.Seconds(1.1f);
+    rig.WaitForLoads();
     ad.Show();
     rig.Frame();
     EXPECT_EQ(rig.focused(), nullptr);
@@ -321,7 +321,7 @@ TEST(HouseAds, EveryRequestIsLoggedWithItsExtras) {
         AdRig rig;
         InterstitialAd ad("house-interstitial");
         ad.LoadAd(AdRequest().AddExtra("npa", "1"));
-        rig.Seconds(1.1f);
+        rig.WaitForLoads();
     }
     Log::ToFile("");
     std::stringstream text;

@@ -43,6 +43,14 @@ struct HeadlessPlatform {
 
     // Queues an SDL event for the next frame's input poll.
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    // Queues a key going down or up, as SDL reports it.
+    static void PushKey(SDL_Scancode code, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = code;
+        Push(e);
+    }
 
     World world;
     std::shared_ptr<Display> display;

@@ -73,11 +73,7 @@ struct ShippedScene {
     }
     void Key(SDL_Scancode code) {
         for (bool down : {true, false}) {
-            SDL_Event e{};
-            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.scancode = code;
-            HeadlessPlatform::Push(e);
+            HeadlessPlatform::PushKey(code, down);
             Frame();
         }
     }
@@ -93,6 +89,14 @@ struct ShippedScene {
         }
     }
     bool Shows(const Ref<GameObject>& panel) const { return panel && panel->activeInHierarchy(); }
+    // The object at a path of names from a root object ("Menu/Home/Play"), or null.
+    GameObject* Object(const std::string& path) const {
+        std::size_t slash = path.find('/');
+        GameObject* root = world.Find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        Transform* t = root->transform().Find(path.substr(slash + 1));
+        return t ? &t->gameObject() : nullptr;
+    }
     // The name of the object holding keyboard and gamepad focus, or "".
     std::string Focused() const {
         Selectable* s = world.GetSystem<UISystem>()->focused();

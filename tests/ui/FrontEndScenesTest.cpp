@@ -49,13 +49,7 @@ struct Hands {
     }
 };
 
-GameObject* Object(const ShippedScene& s, const std::string& path) {
-    std::size_t slash = path.find('/');
-    GameObject* root = s.world.Find(path.substr(0, slash));
-    if (!root || slash == std::string::npos) return root;
-    Transform* t = root->transform().Find(path.substr(slash + 1));
-    return t ? &t->gameObject() : nullptr;
-}
+GameObject* Object(const ShippedScene& s, const std::string& path) { return s.Object(path); }
 
 bool Shows(const ShippedScene& s, const std::string& path) {
     GameObject* o = Object(s, path);
