@@ -29,6 +29,9 @@ HouseAds::Slot* HouseAds::Find(AdId id) {
 
 const HouseAds::Slot* HouseAds::Find(AdId id) const { return const_cast<HouseAds*>(this)->Find(id); }
 
+// With ads off only the videos the player asks for are served.
+bool HouseAds::Served(AdFormat format) const { return !adsOff_ || format == AdFormat::RewardedVideo; }
+
 void HouseAds::Note(const Slot& slot, const std::string& what) const {
     Log::Info(std::string("ads: ") + AdFormatName(slot.format) + " " + what);
 }
@@ -49,7 +52,7 @@ AdNetwork::AdId HouseAds::Load(AdFormat format, std::string_view adUnitId, const
 
 bool HouseAds::IsLoaded(AdId id) const {
     const Slot* slot = Find(id);
-    return slot && slot->state == State::Loaded && !(adsOff_ && slot->format != AdFormat::RewardedVideo);
+    return slot && slot->state == State::Loaded && Served(slot->format);
 }
 
 void HouseAds::Show(AdId id) {
@@ -132,7 +135,7 @@ std::string HouseAds::NoFill(Slot& slot) {
         --failNext_;
         return "no fill (ads are told to fail)";
     }
-    if (adsOff_ && slot.format != AdFormat::RewardedVideo) return "no fill (ads are off)";
+    if (!Served(slot.format)) return "no fill (ads are off)";
     if (slot.unit.empty()) return "no fill (no ad unit given)";
     if (!creatives_) {
         try {
@@ -178,7 +181,7 @@ void HouseAds::FinishLoads(double now) {
 void HouseAds::ShowBanners() {
     for (Slot& slot : slots_) {
         if (slot.format != AdFormat::Banner) continue;
-        bool shown = slot.wanted && slot.state == State::Loaded && !adsOff_;
+        bool shown = slot.wanted && slot.state == State::Loaded && Served(slot.format);
         HouseAdScreen* screen = slot.screen.get();
         if (shown && !screen) {
             screen = &HouseAdScreen::Build(world_, slot.creative, times, sortingOrder);

@@ -92,6 +92,7 @@ private:
     void Open(Slot& slot);
     void CloseScreen(Slot& slot);
     void Note(const Slot& slot, const std::string& what) const;
+    bool Served(AdFormat format) const;
 
     World& world_;
     std::vector<Slot> slots_;

@@ -277,12 +277,15 @@ void UISystem::SetFocusScope(GameObject* root) { scope_ = root; }
 
 void UISystem::SetModal(GameObject* root) {
     if (root) {
-        if (!modal_) focusAfterModal_ = focused_;
+        if (!modalUp_) focusAfterModal_ = focused_;
+        modalUp_ = true;
         modal_ = root;
         Focus(nullptr);
         return;
     }
-    if (!modal_) return;
+    // Also when the modal screen was removed without a word: the focus still goes back.
+    if (!modalUp_) return;
+    modalUp_ = false;
     modal_ = nullptr;
     Selectable* back = focusAfterModal_.get();
     focusAfterModal_ = nullptr;

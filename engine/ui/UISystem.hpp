@@ -129,6 +129,7 @@ private:
     Ref<Selectable> focused_;
     Ref<GameObject> scope_;
     Ref<GameObject> modal_;
+    bool modalUp_ = false;
     Ref<Selectable> focusAfterModal_;
     std::int64_t backDownFrame_ = -1;
     std::int64_t backTakenFrame_ = -1;
