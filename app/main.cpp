@@ -65,6 +65,7 @@ std::string LevelOutsideTheCampaign(int level, int count) {
 struct GameOptions {
     std::optional<int> level;
     bool bot = false;
+    bool human = false;
     bool dev = false;
     std::filesystem::path record;
     std::filesystem::path replay;
@@ -91,7 +92,8 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
     if (replay) app.Replay(std::move(*replay));
     if (game.bot) {
-        app.world().AddSystem<dw::Bot>(app.world(), app.input());
+        const dw::BotSkill skill = game.human ? dw::BotSkill::Human(options.seed) : dw::BotSkill{};
+        app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill);
         app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0));
     }
     if (!game.record.empty()) app.Record(game.record, dw::GlobalValue::levelPlaying);
@@ -117,7 +119,11 @@ int main(int argc, char** argv) {
                       ->option_text("NAME")
                       ->group(play);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
-    cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
+    auto* bot = cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
+    cli.add_flag("--human", game.human, "The bot plays as a person might (with --bot)")
+        ->needs(bot)
+        ->option_text(" ")
+        ->group(play);
 
     cli.add_flag("--headless", options.headless, "No window or sound; frames as fast as they go")->group(runs);
     auto* frames = cli.add_option("--frames", options.frames, "Stop after N frames")

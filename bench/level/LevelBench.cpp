@@ -1,9 +1,10 @@
 // Level 1 played by the bot, from load to the finish gate, several times.
 //
-//   bench_level [--draw] [--content DIR] [runs]
+//   bench_level [--draw] [--content DIR] [--human] [runs]
 //
 // --content plays another content folder (an older one, to compare the
-// engine alone on the same levels).
+// engine alone on the same levels); --human lets the bot play with its
+// human-like skill, which must allocate nothing per frame either.
 // Headless (the default): simulated seconds per wall second of the play on
 // one core, heap allocations per steady frame of the play (from one second
 // into it to its end; counted over every play after the first, which grows
@@ -153,6 +154,7 @@ struct Run {
 };
 
 std::filesystem::path contentDir = DEEPWAKE_CONTENT_DIR;
+dw::BotSkill botSkill;
 
 std::filesystem::path DataDir() { return std::filesystem::temp_directory_path() / "deepwake-level-bench"; }
 
@@ -169,7 +171,7 @@ Run PlayLevel(int level, bool drawn) {
     dw::GlobalValue::levelPlaying = level;
     dw::App app(OptionsFor("Playing Campaign"));
     if (drawn) app.world().GetSystem<dw::RenderSystem>()->drawEveryFrame = true;
-    app.world().AddSystem<dw::Bot>(app.world(), app.input());
+    app.world().AddSystem<dw::Bot>(app.world(), app.input(), botSkill);
     Probe& probe = app.world().AddSystem<Probe>(app.world(), drawn);
     Clock::time_point start = Clock::now();
     app.Run();
@@ -216,6 +218,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw") == 0) drawn = true;
         else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) contentDir = argv[++i];
+        else if (std::strcmp(argv[i], "--human") == 0) botSkill = dw::BotSkill::Human(1);
         else runs = std::max(1, std::atoi(argv[i]));
     }
     if (runs == 0) runs = drawn ? 1 : 5;

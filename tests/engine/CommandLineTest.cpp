@@ -68,6 +68,7 @@ const BadInvocation kBad[] = {
     {"NegativeFrames", "--frames -3", 2, "--frames"},
     {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
     {"NoPlays", "--plays 0", 2, "--plays"},
+    {"HumanWithoutTheBot", "--human", 2, "--human requires --bot"},
     {"FramesBeyondADay", "--frames 2147483648", 2, "--frames"},
     {"SecondsNotANumber", "--seconds nan", 2, "--seconds"},
     {"SecondsInfinite", "--seconds inf", 2, "--seconds"},

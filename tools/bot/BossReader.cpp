@@ -18,7 +18,6 @@
 namespace dw {
 namespace {
 
-constexpr float kHorizon = 1.6f;          // seconds ahead the bot looks
 constexpr float kStep = 0.05f;            // seconds between two looks along a way
 constexpr float kMargin = 0.2f;           // units kept clear of a rocket's or a beam's edge
 constexpr float kRocketHalfLength = 0.35f;
@@ -35,7 +34,8 @@ constexpr float kRamWithin = 0.4f;        // seconds: a rocket ahead this close 
 
 }  // namespace
 
-void BossReader::Read(const Player& player) {
+void BossReader::Read(const Player& player, float rocketSpeedGuess, float aimError) {
+    aimError_ = aimError;
     threats_.clear();
     aiming_ = false;
     linedUp_ = false;
@@ -47,7 +47,7 @@ void BossReader::Read(const Player& player) {
     climb_ = player.moveSpeed;
     hullHalfHeight_ = player.boundSize.y / 2;
     // Rockets in flight outlive their boss.
-    ReadRockets(player);
+    ReadRockets(player, rocketSpeedGuess);
     if (boss->isDead || !boss->gameObject().activeInHierarchy()) return;
     boss_ = boss;
     ReadBoss(*boss, player);
@@ -67,7 +67,7 @@ float BossReader::BossHeightIn(float t) const {
 }
 
 float BossReader::SecondsToReach(float y) const {
-    if (bossSpeed_ <= 0) return kHorizon * 10;
+    if (bossSpeed_ <= 0) return horizon_ * 10;
     float path = bossRising_ ? (y >= bossY_ ? y - bossY_ : std::max(0.0f, bossUp_ - bossY_) + bossUp_ - y)
                              : (y <= bossY_ ? bossY_ - y : std::max(0.0f, bossY_ - bossDown_) + y - bossDown_);
     return path / bossSpeed_;
@@ -95,7 +95,7 @@ void BossReader::ReadBoss(const Submarine& boss, const Player& player) {
     float gap = hull.min().x - muzzle.x;
     if (closing <= 0 || gap <= 0 || hull.min().x - at.x > bullet->destroyDistancePlayer - 0.3f) return;
     float flight = gap / closing;
-    float hitHeight = BossHeightIn(flight) + (hull.center.y - bossY_);
+    float hitHeight = BossHeightIn(flight) + (hull.center.y - bossY_) + aimError_;
     aiming_ = true;
     aimAt_ = hitHeight - (muzzle.y - at.y);
     double blinkEnd = hitTime_ + boss.blinkingTime + kBlinkPadding;
@@ -112,7 +112,7 @@ void BossReader::ReadBeam(const Submarine& boss) {
     if (beam->Active()) threats_.push_back({{0, below}, {}, reach, 0, kBeamSeconds, true});
     const AttackOrder* order = boss.CurrentAttackOrder();
     const BossAttackSquence* next = boss.NextScriptedLane();
-    if (!order || order->attackType != AttackType::Laser || !next) return;
+    if (!readsScript_ || !order || order->attackType != AttackType::Laser || !next) return;
     const float lane = next->attackPOS == POS::Up     ? bossUp_
                        : next->attackPOS == POS::Down ? bossDown_
                                                       : boss.MiddlePoint.y;
@@ -120,14 +120,14 @@ void BossReader::ReadBeam(const Submarine& boss) {
     if (t <= kBeamWarning) threats_.push_back({{0, below}, {}, reach, t, t + kBeamSeconds, true});
 }
 
-void BossReader::ReadRockets(const Player& player) {
+void BossReader::ReadRockets(const Player& player, float speedGuess) {
     const int layer = player.gameObject().layer;
     const Vector2 sub = player.transform().position();
     const Vector2 reach{player.boundSize.x / 2 + kRocketHalfLength, hullHalfHeight_ + kRocketHalfHeight + kMargin};
     auto add = [&](const Transform& rocket, float speed) {
         Vector2 at = rocket.position();
-        Vector2 velocity = rocket.right() * speed;
-        threats_.push_back({{at.x - sub.x, at.y}, {velocity.x - player.velocity.x, velocity.y}, reach, 0, kHorizon, false});
+        Vector2 velocity = rocket.right() * (speed * speedGuess);
+        threats_.push_back({{at.x - sub.x, at.y}, {velocity.x - player.velocity.x, velocity.y}, reach, 0, horizon_, false});
     };
     ScratchList<Rocket*> rockets;
     world_.FindObjectsOfType(*rockets);
@@ -155,7 +155,7 @@ float BossReader::Value(float y) const {
     float value = aiming_ ? kAimWeight * std::max(0.0f, 1 - std::fabs(y - aimAt_) / kAimReach) : 0.0f;
     for (const Threat& threat : threats_) {
         // The sooner it would strike, the worse.
-        if (float t = MeetsAt(threat, y); t >= 0) value -= kDangerWeight * (1 - 0.5f * std::min(t, kHorizon) / kHorizon);
+        if (float t = MeetsAt(threat, y); t >= 0) value -= kDangerWeight * (1 - 0.5f * std::min(t, horizon_) / horizon_);
     }
     return value;
 }

@@ -16,10 +16,15 @@ class World;
 // costs nothing outside a boss fight.
 class BossReader {
 public:
-    explicit BossReader(World& world) : world_(world) {}
+    // horizon: seconds ahead it follows the beam and the rockets; readsScript:
+    // it knows the next lane of the boss's beam script before the beam shows.
+    BossReader(World& world, float horizon, bool readsScript)
+        : world_(world), horizon_(horizon), readsScript_(readsScript) {}
 
-    // Reads the fight as it stands.
-    void Read(const Player& player);
+    // Reads the fight as it stands, taking the rockets' speed as
+    // rocketSpeedGuess times what it is and the height its shot would meet
+    // the boss at as aimError units off.
+    void Read(const Player& player, float rocketSpeedGuess = 1, float aimError = 0);
     // What steering for height y is worth: the aim's pull, less what the
     // submarine would run into on its way there and while it stays.
     float Value(float y) const;
@@ -46,7 +51,7 @@ private:
 
     void ReadBoss(const Submarine& boss, const Player& player);
     void ReadBeam(const Submarine& boss);
-    void ReadRockets(const Player& player);
+    void ReadRockets(const Player& player, float speedGuess);
     // Seconds until the submarine, steering for height y, first meets the threat; negative when it never does.
     float MeetsAt(const Threat& threat, float y) const;
     // The boss's height after t seconds of patrol, turning at its top and bottom lanes.
@@ -55,6 +60,9 @@ private:
     float SecondsToReach(float y) const;
 
     World& world_;
+    float horizon_;
+    bool readsScript_;
+    float aimError_ = 0;
     const Submarine* boss_ = nullptr;
     std::vector<Threat> threats_;
     float fromY_ = 0;  // the submarine's height now

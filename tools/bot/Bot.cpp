@@ -58,7 +58,14 @@ float BlockedAt(const RaycastHit2D& hit, float distance) {
 
 }  // namespace
 
-Bot::Bot(World& world, InputSystem& input) : world_(world), input_(input), boss_(world) {
+Bot::Bot(World& world, InputSystem& input, const BotSkill& skill)
+    : world_(world),
+      input_(input),
+      skill_(skill),
+      noise_(skill.seed),
+      lookAhead_(skill.lookAhead),
+      boss_(world, skill.bossHorizon, skill.readsBossScript),
+      hazardReader_(world, skill.hazardHorizon) {
     if (const Project* p = world.project) {
         solid_ = p->MaskOf({"Ground", "Obstacle"});
         hazards_ = p->MaskOf({"Enemy"});
@@ -89,7 +96,7 @@ float Bot::HazardAhead(float x, float y, float distance) const {
 }
 
 float Bot::Clearance(float x, float y) const {
-    float open = RockAhead(x, y, lookAhead);
+    float open = RockAhead(x, y, lookAhead_);
     return HazardAhead(x, y, open);
 }
 
@@ -97,10 +104,10 @@ void Bot::FindGoals(const Player& player) {
     goals_.clear();
     if (!pickups_ && !hazards_) return;
     Vector2 at = player.transform().position();
-    Vector2 centre{at.x + lookAhead / 2, at.y};
+    Vector2 centre{at.x + lookAhead_ / 2, at.y};
     // A hazard to shoot is a goal where the muzzle lines up with it.
     const float muzzleBelow = player.shootPoint ? at.y - player.shootPoint->transform().position().y : 0;
-    Physics2D::OverlapBoxAll(world_, centre, {lookAhead, 2 * kScreenHalfHeight + 2}, 0, pickups_ | hazards_,
+    Physics2D::OverlapBoxAll(world_, centre, {lookAhead_, 2 * kScreenHalfHeight + 2}, 0, pickups_ | hazards_,
                              QueryTriggers::Hit, found_);
     for (Collider2D* c : found_) {
         GameObject& o = c->gameObject();
@@ -136,7 +143,7 @@ bool Bot::BoxToRam(const Player& player) const {
     for (const Goal& g : goals_) {
         float ahead = g.at.x - bow;
         if (g.box && ahead > 0.5f && ahead < 2.5f && std::fabs(g.at.y - at.y) < 0.3f &&
-            Clearance(bow, at.y) >= lookAhead - 1e-3f) {
+            Clearance(bow, at.y) >= lookAhead_ - 1e-3f) {
             return true;
         }
     }
@@ -168,23 +175,23 @@ float Bot::ChooseLane(const Player& player) {
     open_.resize(static_cast<std::size_t>(lanes));
     hazardOpen_.resize(static_cast<std::size_t>(lanes));
     // Most of a level shows no hazard ahead: one box query then saves a ray per lane.
-    Vector2 scanned{back + lookAhead / 2, middle};
-    bool hazardsInView = hazards_ && Physics2D::OverlapBox(world_, scanned, {lookAhead, 2 * edge + 0.1f}, 0, hazards_,
+    Vector2 scanned{back + lookAhead_ / 2, middle};
+    bool hazardsInView = hazards_ && Physics2D::OverlapBox(world_, scanned, {lookAhead_, 2 * edge + 0.1f}, 0, hazards_,
                                                            QueryTriggers::Hit) != nullptr;
     laneStarts_.resize(static_cast<std::size_t>(lanes));
     laneHits_.resize(static_cast<std::size_t>(lanes));
     for (int i = 0; i < lanes; ++i) laneStarts_[static_cast<std::size_t>(i)] = {back, middle - edge + i * kLaneStep};
-    Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, solid_, QueryTriggers::Ignore, laneHits_);
-    for (std::size_t i = 0; i < laneHits_.size(); ++i) open_[i] = laneHits_[i] ? laneHits_[i].distance : lookAhead;
-    std::fill(hazardOpen_.begin(), hazardOpen_.end(), lookAhead);
+    Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead_, solid_, QueryTriggers::Ignore, laneHits_);
+    for (std::size_t i = 0; i < laneHits_.size(); ++i) open_[i] = laneHits_[i] ? laneHits_[i].distance : lookAhead_;
+    std::fill(hazardOpen_.begin(), hazardOpen_.end(), lookAhead_);
     if (hazardsInView) {
-        Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead, hazards_, QueryTriggers::Hit, laneHits_);
-        for (std::size_t i = 0; i < laneHits_.size(); ++i) hazardOpen_[i] = BlockedAt(laneHits_[i], lookAhead);
+        Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead_, hazards_, QueryTriggers::Hit, laneHits_);
+        for (std::size_t i = 0; i < laneHits_.size(); ++i) hazardOpen_[i] = BlockedAt(laneHits_[i], lookAhead_);
     }
     Hazards::LaserHeights(world_, lasers_);
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {
-        float least = lookAhead;
+        float least = lookAhead_;
         for (int j = std::max(0, lane - reach); j <= std::min(lanes - 1, lane + reach); ++j)
             least = std::min(least, open[static_cast<std::size_t>(j)]);
         return least;
@@ -194,13 +201,19 @@ float Bot::ChooseLane(const Player& player) {
     const float forward = player.moveConstantSpeed +
                           player.moveSpeed * Mathf::Clamp(camera ? camera->transform().position().x + kCruiseOffset - at.x : 0, -1, 1);
     int here = std::clamp(static_cast<int>(std::lround((at.y - (middle - edge)) / kLaneStep)), 0, lanes - 1);
+    // Pressed against rock, the hull slides up or down its face without drifting on: only rock beside the
+    // hull itself stops it, and a hazard ahead needs no room for the drift.
+    const bool pinned = water(open_, here) < alongside;
+    const float beside = pinned ? player.boundSize.x + 0.05f : alongside;
+    const float drift = pinned ? 0 : kForwardPerRise;
     float best = at.y, bestScore = -1e9f;
     for (int direction : {-1, 1}) {
         for (int lane = here; lane >= 0 && lane < lanes; lane += direction) {
             float y = middle - edge + lane * kLaneStep;
             float rock = water(open_, lane), hazard = water(hazardOpen_, lane);
-            if (lane != here && (rock < alongside || hazard < alongside + kForwardPerRise * std::fabs(y - at.y))) break;
-            float w = std::min({rock, hazard, hazardReader_.OpenOnTheWay(player, y, forward, lookAhead)});
+            const bool hazardInTheWay = hazard < lookAhead_ && hazard < alongside + drift * std::fabs(y - at.y);
+            if (lane != here && (rock < beside || hazardInTheWay)) break;
+            float w = std::min({rock, hazard, hazardReader_.OpenOnTheWay(player, y, forward, lookAhead_)});
             float score = w - 0.35f * std::fabs(y - at.y);
             for (float laser : lasers_) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
             float bonus = 0;
@@ -218,36 +231,69 @@ float Bot::ChooseLane(const Player& player) {
     return best;
 }
 
+float Bot::Spread(float most) { return most > 0 ? noise_.Range(-most, most) : 0; }
+
+Bot::Plan Bot::Look(const Player& player, const Camera& camera) {
+    const std::int64_t frame = world_.time.frameCount();
+    lookAhead_ = skill_.lookAhead + Spread(skill_.lookAheadSpread);
+    Vector2 at = player.transform().position();
+    FindGoals(player);
+    boss_.Read(player, 1 + Spread(skill_.rocketSpeedError), Spread(skill_.aimError));
+    hazardReader_.Look(player);
+    Plan plan;
+    plan.due = frame + skill_.reactionFrames;
+    plan.lane = ChooseLane(player);
+    plan.lane += Spread(skill_.steeringError);
+    plan.braking = Clearance(at.x + player.boundSize.x / 2, at.y) < kBrakeDistance ||
+                   (at.x > camera.transform().position().x + kLastBrakeOffset && hazardReader_.BetterToWait(player, plan.lane));
+    plan.shoot = frame - shotAt_ >= kFramesBetweenShots && (ShootableAhead(player) || boss_.ShotLinedUp());
+    plan.dash = BoxToRam(player) || (!player.isDogging && boss_.RamNow());
+    return plan;
+}
+
+void Bot::Queue(const Plan& plan) {
+    if (pendingCount_ == pending_.size()) TakeDuePlans(pending_[pendingFirst_].due);
+    pending_[(pendingFirst_ + pendingCount_) % pending_.size()] = plan;
+    ++pendingCount_;
+}
+
+void Bot::TakeDuePlans(std::int64_t frame) {
+    while (pendingCount_ > 0 && pending_[pendingFirst_].due <= frame) {
+        const Plan& plan = pending_[pendingFirst_];
+        lane_ = plan.lane;
+        braking_ = plan.braking;
+        wantShot_ = wantShot_ || plan.shoot;
+        wantDash_ = wantDash_ || plan.dash;
+        pendingFirst_ = (pendingFirst_ + 1) % pending_.size();
+        --pendingCount_;
+    }
+}
+
 void Bot::BeginFrame() {
     if (prompts_.Answer(world_.time.frameCount())) return;
     GameManager* game = GameManager::Instance;
     Player* player = game ? game->Player() : nullptr;
     Camera* camera = Camera::main(world_);
     if (!player || !camera || game->State() != GameState::Playing) {
+        pendingCount_ = 0;
         input_.InjectAxis("Horizontal", 0);
         input_.InjectAxis("Vertical", 0);
         Press("Shoot", shootHeld_, false);
         Press("Dash", dashHeld_, false);
         return;
     }
-    Vector2 at = player->transform().position();
-    if (world_.time.frameCount() - plannedAt_ >= planEvery) {
-        plannedAt_ = world_.time.frameCount();
-        FindGoals(*player);
-        boss_.Read(*player);
-        hazardReader_.Look(*player);
-        lane_ = ChooseLane(*player);
-        braking_ = Clearance(at.x + player->boundSize.x / 2, at.y) < kBrakeDistance ||
-                   (at.x > camera->transform().position().x + kLastBrakeOffset && hazardReader_.BetterToWait(*player, lane_));
-        wantShot_ = world_.time.frameCount() - shotAt_ >= kFramesBetweenShots &&
-                    (ShootableAhead(*player) || boss_.ShotLinedUp());
-        wantDash_ = BoxToRam(*player) || (!player->isDogging && boss_.RamNow());
+    const std::int64_t frame = world_.time.frameCount();
+    if (frame - plannedAt_ >= skill_.planEvery) {
+        plannedAt_ = frame;
+        Queue(Look(*player, *camera));
     }
-    if (wantShot_ && !shootHeld_) shotAt_ = world_.time.frameCount();
+    TakeDuePlans(frame);
+    if (wantShot_ && !shootHeld_) shotAt_ = frame;
     Press("Shoot", shootHeld_, wantShot_);
     wantShot_ = false;
     Press("Dash", dashHeld_, wantDash_);
     wantDash_ = false;
+    Vector2 at = player->transform().position();
     float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
     float wanted = camera->transform().position().x + boss_.CruiseOffset(kCruiseOffset);
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);

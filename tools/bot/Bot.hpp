@@ -1,17 +1,21 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Random.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Vector2.hpp"
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
 #include "tools/bot/BossReader.hpp"
+#include "tools/bot/BotSkill.hpp"
 #include "tools/bot/HazardReader.hpp"
 #include "tools/bot/PromptAnswerer.hpp"
 
 namespace dw {
 
+class Camera;
 class Collider2D;
 class InputSystem;
 class Player;
@@ -27,17 +31,25 @@ class World;
 // warns and answers tutorial prompts with the control they teach. In a boss
 // fight it keeps out of the beam's and the rockets' way and shoots the boss
 // when a shot lines up. It also plays in a window, for people to watch.
+// Its skill (BotSkill) sets how quickly, how far ahead and how exactly.
 class Bot : public System {
 public:
-    Bot(World& world, InputSystem& input);
+    Bot(World& world, InputSystem& input, const BotSkill& skill = {});
 
     int order() const override { return -250; }  // after input is polled, before a recorder reads it
     void BeginFrame() override;
 
-    float lookAhead = 9;  // world units scanned ahead of the submarine
-    int planEvery = 5;    // frames between two looks ahead (a person reacts about that fast)
+    const BotSkill& skill() const { return skill_; }
 
 private:
+    // What one look decided, acted on from frame `due`.
+    struct Plan {
+        std::int64_t due = 0;
+        float lane = 0;
+        bool braking = false;
+        bool shoot = false;
+        bool dash = false;
+    };
     // Something worth steering for, and how much.
     struct Goal {
         Vector2 at;
@@ -56,9 +68,21 @@ private:
     bool ShootableAhead(const Player& player) const;
     bool BoxToRam(const Player& player) const;
     void Press(const char* button, bool& held, bool want);
+    Plan Look(const Player& player, const Camera& camera);
+    // A draw from -most to most of its own random source; 0 (and no draw) when most is 0.
+    float Spread(float most);
+    // Hands the plans that are due to the controls; a full queue hands on its oldest at once.
+    void Queue(const Plan& plan);
+    void TakeDuePlans(std::int64_t frame);
 
     World& world_;
     InputSystem& input_;
+    BotSkill skill_;
+    Random noise_;
+    float lookAhead_ = 9;  // this look's reach ahead, units
+    std::array<Plan, 32> pending_{};  // looks not yet acted on, oldest first from pendingFirst_
+    std::size_t pendingFirst_ = 0;
+    std::size_t pendingCount_ = 0;
     PromptAnswerer prompts_{input_};
     LayerMask solid_ = 0;
     float lane_ = 0;       // the height it steers for
@@ -79,7 +103,7 @@ private:
     bool wantDash_ = false;
     std::int64_t shotAt_ = -1000;
     BossReader boss_;
-    HazardReader hazardReader_{world_};
+    HazardReader hazardReader_;
 };
 
 }  // namespace dw

@@ -57,7 +57,7 @@ bool Touches(Vector2 center, Vector2 half, Vector2 at, float radius) {
 
 }  // namespace
 
-HazardReader::HazardReader(World& world) : world_(world) {
+HazardReader::HazardReader(World& world, float horizon) : world_(world), horizon_(horizon) {
     if (const Project* p = world.project) hazards_ = p->MaskOf({"Enemy"});
     if (hazards_ == 0) hazards_ = kAllLayers;
     found_.reserve(64);
@@ -182,7 +182,7 @@ void HazardReader::AddFlame(const Collider2D& c, double now) {
     t.firstWindow = windows_.size();
     const float next = static_cast<float>(flame->NextFireTime() - now);
     if (flame->IsFiring()) windows_.emplace_back(0.0f, next - flame->fireRate + kBurstSeconds);
-    for (float start = next; start < horizon; start += std::max(flame->fireRate, 0.1f)) {
+    for (float start = next; start < horizon_; start += std::max(flame->fireRate, 0.1f)) {
         windows_.emplace_back(start - kTimeMargin, start + kBurstSeconds);
     }
     t.windows = windows_.size() - t.firstWindow;
@@ -245,7 +245,7 @@ bool HazardReader::Hurting(const Threat& t, float s) const {
     return false;
 }
 
-int HazardReader::Steps() const { return static_cast<int>(horizon / kStep + 1e-3f) + 1; }
+int HazardReader::Steps() const { return static_cast<int>(horizon_ / kStep + 1e-3f) + 1; }
 
 void HazardReader::PredictAhead() {
     // Where every hazard will be at each step, once per look: the lanes all ask the same.
@@ -280,13 +280,13 @@ float HazardReader::TimeToContact(const Player& player, float laneY, float forwa
             if (ahead_[i].radius > 0 && Touches(hull, half, ahead_[i].at, ahead_[i].radius)) return s;
         }
     }
-    return horizon;
+    return horizon_;
 }
 
 float HazardReader::OpenOnTheWay(const Player& player, float laneY, float forward, float lookAhead) const {
     if (threats_.empty() && bands_.empty()) return lookAhead;
     float s = TimeToContact(player, laneY, forward);
-    if (s >= horizon) return lookAhead;
+    if (s >= horizon_) return lookAhead;
     return std::min(lookAhead, forward * s + player.boundSize.x);
 }
 

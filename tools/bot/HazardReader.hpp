@@ -22,7 +22,8 @@ class World;
 // Hazards::Predicted; those that stay put are left to the bot's lane rays.
 class HazardReader {
 public:
-    explicit HazardReader(World& world);
+    // horizon: seconds it looks ahead.
+    HazardReader(World& world, float horizon);
 
     // Looks at the hazards around the view once per plan.
     void Look(const Player& player);
@@ -35,8 +36,6 @@ public:
     float OpenOnTheWay(const Player& player, float laneY, float forward, float lookAhead) const;
     // Whether slowing down now keeps the submarine out of reach longer than cruising on toward laneY.
     bool BetterToWait(const Player& player, float laneY) const;
-
-    float horizon = 2.5f;  // seconds it looks ahead
 
 private:
     struct Blob {  // one circle of a hazard's shape
@@ -76,6 +75,7 @@ private:
     bool Hurting(const Threat& t, float seconds) const;
 
     World& world_;
+    float horizon_;  // seconds it looks ahead
     LayerMask hazards_ = 0;
     std::vector<Collider2D*> found_;
     std::vector<Threat> threats_;
