@@ -136,7 +136,15 @@ void MainMenuHomeScene::LoadScene(const std::string& name) {
     }
     loading_ = true;
     Show(Loading, true);
-    StartCoroutine(LoadingDisplay::Load(*scenes, name, slider, progressText));
+    StartCoroutine(LoadSceneCo(name));
+}
+
+Routine MainMenuHomeScene::LoadSceneCo(std::string name) {
+    SceneManager* scenes = world().GetSystem<SceneManager>();
+    co_await WaitForRoutine{StartCoroutine(LoadingDisplay::Load(*scenes, name, slider, progressText))};
+    // Still here: the scene did not load, so the player gets the menu back instead of a panel that never goes.
+    loading_ = false;
+    Show(Loading, false);
 }
 
 void MainMenuHomeScene::Tutorial() {

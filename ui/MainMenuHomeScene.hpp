@@ -52,7 +52,8 @@ public:
     void NewGame();
     void LoadCampaignScene();
     void LoadEndlessScene();
-    // Shows the loading panel and loads the scene in the background.
+    // Shows the loading panel and loads the scene in the background; when the
+    // scene cannot be loaded (logged) the panel goes and the menu stays.
     void LoadScene(const std::string& name);
     // Loads the tutorial at once.
     void Tutorial();
@@ -69,6 +70,7 @@ public:
 
 private:
     Routine StartCo();
+    Routine LoadSceneCo(std::string name);
     void ShowSoundSwitch();
 
     bool loading_ = false;

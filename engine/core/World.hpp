@@ -18,6 +18,7 @@
 namespace dw {
 
 class Project;
+class TemplateLibrary;
 
 // All scene objects of the running game and the frame loop that drives them.
 //
@@ -42,6 +43,7 @@ public:
     Random random;
     RunReport report;
     const Project* project = nullptr;  // layer and tag names of the content, when loaded from it
+    TemplateLibrary* templates = nullptr;  // builds templates by name, when the world loads content (set by the library)
 
     // A new, live, active object (Awake and OnEnable of components run as they are added).
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);

@@ -7,12 +7,26 @@
 
 namespace dw {
 
+TemplateLibrary::TemplateLibrary(World& world, const Project& project) : world_(world), project_(project) {
+    world_.templates = this;
+}
+
+TemplateLibrary::~TemplateLibrary() {
+    if (world_.templates == this) world_.templates = nullptr;
+}
+
+bool TemplateLibrary::ValidName(std::string_view name) {
+    // Template names reach file paths: keep them inside the templates folder.
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
+std::string TemplateLibrary::FileOf(std::string_view name) { return "templates/" + std::string(name) + ".json"; }
+
 GameObject& TemplateLibrary::Get(std::string_view name) {
     auto it = loaded_.find(name);
     if (it != loaded_.end() && it->second) return *it->second;
-    std::string file = "templates/" + std::string(name) + ".json";
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
-        throw ContentError(file, "", "not a valid template name");
+    std::string file = FileOf(name);
+    if (!ValidName(name)) throw ContentError(file, "", "not a valid template name");
     if (loading_.count(name)) throw ContentError(file, "", "the template contains itself");
     loading_.emplace(name);
     std::vector<GameObject*> roots;

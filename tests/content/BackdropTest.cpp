@@ -65,10 +65,10 @@ TEST(CampaignBackdrop, EveryLevelBringsParallaxLayersInDepth) {
         if (!levels) levels = root->GetComponent<LevelManager>();
     }
     ASSERT_NE(levels, nullptr);
-    for (const Ref<GameObject>& level : levels->Levels) {
+    for (const TemplateRef& level : levels->Levels) {
         ASSERT_TRUE(level);
-        SCOPED_TRACE(level->templateName);
-        ExpectDepth({level.get()});
+        SCOPED_TRACE(level.name());
+        ExpectDepth({&level.Load(c.world)});
     }
 }
 

@@ -66,9 +66,9 @@ TEST_P(CampaignLevel, HasItsGateAndThreeBigStarsWithinReach) {
     Campaign c;
     ASSERT_NE(c.levels, nullptr);
     ASSERT_EQ(static_cast<int>(c.levels->Levels.size()), kLevels);
-    const Ref<GameObject>& level = c.levels->Levels[static_cast<std::size_t>(number - 1)];
+    const TemplateRef& level = c.levels->Levels[static_cast<std::size_t>(number - 1)];
     ASSERT_TRUE(level) << "no template for level " << number;
-    GameObject* copy = c.world.Instantiate(*level, Vector3{0, 0, 0}, 0);
+    GameObject* copy = c.world.Instantiate(level.Load(c.world), Vector3{0, 0, 0}, 0);
 
     auto* gate = copy->GetComponentInChildren<Finish>();
     ASSERT_NE(gate, nullptr) << "a campaign level ends at a finish gate";

@@ -38,12 +38,9 @@ TEST(MenuContentTest, TheCampaignListsEveryLevelTemplateInOrder) {
     ShippedContent c;
     std::vector<LevelManager*> managers = c.In<LevelManager>("Playing Campaign");
     ASSERT_EQ(managers.size(), 1u);
-    const std::vector<Ref<GameObject>>& levels = managers[0]->Levels;
+    const std::vector<TemplateRef>& levels = managers[0]->Levels;
     ASSERT_EQ(static_cast<int>(levels.size()), CampaignLevels::Count(c.project.contentDir));
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        ASSERT_TRUE(levels[i]);
-        EXPECT_EQ(levels[i]->templateName, "level_" + std::to_string(i + 1));
-    }
+    for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].name(), "level_" + std::to_string(i + 1));
 }
 
 // Every level of the campaign has its button, once, and the holder plays

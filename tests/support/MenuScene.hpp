@@ -141,7 +141,7 @@ private:
             s.gate->SetActive(false);
         }
         auto* levels = s.game->gameObject().AddComponent<LevelManager>();
-        for (int i = 0; i < def.levels; ++i) levels->Levels.emplace_back(w.CreateStagedObject("level template"));
+        for (int i = 0; i < def.levels; ++i) levels->Levels.emplace_back(*w.CreateStagedObject("level template"));
 
         audio = &w.AddSystem<AudioSystem>(w);
         tone = AudioClip::Load("music.wav");

@@ -204,16 +204,26 @@ TEST(MainMenu, TheTutorialLoadsAtOnceWithoutTheLoadingPanel) {
     EXPECT_EQ(rig.scenes->activeScene(), "Tutorial");
 }
 
-TEST(MainMenu, AMissingSceneStopsTheLoadWithTheLoadingPanelUp) {
+// A scene that is missing, or fails to load (a broken level, say): the
+// loading panel goes and the menu stays, ready for another choice.
+class MenuLoadFailure : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuLoadFailure, TakesTheLoadingPanelAwayAndKeepsTheMenu) {
     HomeRig rig;
+    rig.content.Write("scenes/Broken.json", R"({"objects": [{"name": "broken marker", "layer": "Nowhere"}]})");
     rig.scenes->LoadNow("Menu");
     rig.Menu();
-    rig.home->LoadScene("Atlantis");
-    rig.Frame(30);
-    EXPECT_TRUE(rig.home->Loading->activeSelf());
+    rig.home->LoadScene(GetParam());
+    for (int i = 0; i < 300 && rig.home->loading(); ++i) {
+        rig.Frame();
+        SDL_Delay(1);
+    }
+    EXPECT_FALSE(rig.home->loading());
+    EXPECT_FALSE(rig.home->Loading->activeSelf());
     EXPECT_EQ(rig.scenes->activeScene(), "Menu");
     EXPECT_EQ(rig.world.routines().RunningCount(rig.home), 0) << "nothing goes on polling a load that cannot happen";
 }
+INSTANTIATE_TEST_SUITE_P(MainMenu, MenuLoadFailure, ::testing::Values("Atlantis", "Broken"));
 
 TEST(MainMenu, OneButtonSwitchesSoundAndMusicTogether) {
     HomeRig rig;
