@@ -29,6 +29,11 @@ RaycastHit2D Controller2D::Cast(Vector2 origin, Vector2 direction, float length)
     return Physics2D::Raycast(world(), origin, direction, length, collisionMask);
 }
 
+void Controller2D::CastFan(Vector2 direction, float length) {
+    fanHits_.resize(fanOrigins_.size());
+    Physics2D::RaycastParallel(world(), fanOrigins_, direction, length, collisionMask, QueryTriggers::Hit, fanHits_);
+}
+
 void Controller2D::Move(Vector3 velocity, bool standingOnPlatform, bool _isFacingRight, bool _ignoreCheckGroundAhead) {
     isFacingRight = _isFacingRight;
     ignoreCheckGroundAhead = _ignoreCheckGroundAhead;
@@ -57,9 +62,15 @@ void Controller2D::HorizontalCollisions(Vector3& v) {
     float length = std::fabs(v.x) < skinWidth ? 0.125f : std::fabs(v.x) + skinWidth;
     isWall = false;
     const Vector2 up = transform().up();
+    const Vector2 corner = d == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight;
+    fanOrigins_.resize(static_cast<std::size_t>(horizontalRayCount));
+    for (int i = 0; i < horizontalRayCount; ++i) fanOrigins_[static_cast<std::size_t>(i)] = corner + up * (horizontalRaySpacing * i);
+    // All at once while each ray is as long as cast: a ray after a blocking hit is shorter and cast again alone.
+    const float fanLength = length;
+    CastFan(Vector2::right() * d, fanLength);
     for (int i = 0; i < horizontalRayCount; ++i) {
-        Vector2 origin = (d == -1 ? raycastOrigins.bottomLeft : raycastOrigins.bottomRight) + up * (horizontalRaySpacing * i);
-        RaycastHit2D hit = Cast(origin, Vector2::right() * d, length);
+        const Vector2 origin = fanOrigins_[static_cast<std::size_t>(i)];
+        RaycastHit2D hit = length == fanLength ? fanHits_[static_cast<std::size_t>(i)] : Cast(origin, Vector2::right() * d, length);
         if (!hit || hit.distance == 0) continue;
         float angle = Mathf::Angle(hit.normal, up);
         if (angle > 85 && angle < 95) isWall = true;
@@ -102,10 +113,17 @@ bool Controller2D::PassesThrough(const RaycastHit2D& hit, float direction) {
 void Controller2D::VerticalCollisions(Vector3& v) {
     const float e = Mathf::Sign(v.y);
     float length = std::fabs(v.y) + skinWidth;
+    const Vector2 corner = e == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft;
+    auto originOf = [&](int i) { return corner + Vector2::right() * (verticalRaySpacing * i + v.x); };
+    fanOrigins_.resize(static_cast<std::size_t>(verticalRayCount));
+    for (int i = 0; i < verticalRayCount; ++i) fanOrigins_[static_cast<std::size_t>(i)] = originOf(i);
+    // A hit shortens the rays after it, and on a slope moves them: those are cast again alone.
+    const float fanLength = length, fanX = v.x;
+    CastFan(Vector2::up() * e, fanLength);
     for (int i = 0; i < verticalRayCount; ++i) {
-        Vector2 origin = (e == -1 ? raycastOrigins.bottomLeft : raycastOrigins.topLeft) +
-                         Vector2::right() * (verticalRaySpacing * i + v.x);
-        RaycastHit2D hit = Cast(origin, Vector2::up() * e, length);
+        const bool asCast = length == fanLength && v.x == fanX;
+        const Vector2 origin = asCast ? fanOrigins_[static_cast<std::size_t>(i)] : originOf(i);
+        RaycastHit2D hit = asCast ? fanHits_[static_cast<std::size_t>(i)] : Cast(origin, Vector2::up() * e, length);
         if (!hit || PassesThrough(hit, e)) continue;
         v.y = (hit.distance - skinWidth) * e;
         length = hit.distance;

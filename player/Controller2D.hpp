@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "player/CollisionInfo.hpp"
 #include "player/RaycastController.hpp"
 
@@ -31,11 +33,16 @@ public:
 
 private:
     RaycastHit2D Cast(Vector2 origin, Vector2 direction, float length) const;
+    // Casts fanOrigins_ together into fanHits_: hit i is what Cast(fanOrigins_[i], direction, length) reports.
+    void CastFan(Vector2 direction, float length);
     void HorizontalCollisions(Vector3& v);
     void VerticalCollisions(Vector3& v);
     void ClimbSlope(Vector3& v, float slopeAngle);
     void DescendSlope(Vector3& v);
     bool PassesThrough(const RaycastHit2D& hit, float direction);
+
+    std::vector<Vector2> fanOrigins_;  // one side's rays, reused every probe
+    std::vector<RaycastHit2D> fanHits_;
 };
 
 }  // namespace dw
