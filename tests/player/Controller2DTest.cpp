@@ -134,5 +134,28 @@ TEST(Controller2DTest, StandingOnAPlatformCountsAsGroundAndWallsAreNearVertical)
     EXPECT_FALSE(s.mover->collisions.right) << "without physics handling only the descent and ground rays run";
 }
 
+// A ray after a blocking hit looks only as far as that hit: the nearer of
+// two walls stops the move, whichever of the rays meets it.
+TEST(Controller2DTest, TheNearerOfTwoWallsAtDifferentHeightsStopsTheMove) {
+    for (bool lowNearer : {true, false}) {
+        MoverScene s;
+        auto box = [&](float left, float bottom, Vector2 size) {
+            GameObject* g = s.world.CreateObject("wall");
+            g->transform().SetPosition({left + size.x / 2, bottom + size.y / 2});
+            g->layer = kGround;
+            g->AddComponent<BoxCollider2D>()->size = size;
+            return g;
+        };
+        GameObject* low = box(lowNearer ? 0.05f : 0.08f, -0.5f, {1, 0.7f});   // meets only the lowest ray
+        GameObject* high = box(lowNearer ? 0.08f : 0.05f, 0.3f, {1, 1.2f});   // meets the others
+        s.mover->Move({0.1f, 0, 0}, {}, false);
+        SCOPED_TRACE(lowNearer ? "the low wall nearer" : "the high wall nearer");
+        EXPECT_TRUE(s.mover->collisions.right);
+        ASSERT_TRUE(s.mover->collisions.ClosestHit);
+        EXPECT_EQ(&s.mover->collisions.ClosestHit.collider->gameObject(), lowNearer ? low : high);
+        EXPECT_NEAR(s.mover->collisions.ClosestHit.distance, 0.05f + RaycastController::skinWidth, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace dw
