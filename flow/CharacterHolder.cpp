@@ -9,11 +9,14 @@ namespace dw {
 DW_COMPONENT(CharacterHolder);
 
 int CharacterHolder::IdentityOf(const GameObject& submarineTemplate) {
+    return IdentityOf(submarineTemplate.templateName.empty() ? submarineTemplate.name : submarineTemplate.templateName);
+}
+
+int CharacterHolder::IdentityOf(std::string_view templateName) {
     // The store keeps picks and purchases between runs, so the identity comes
     // from the template's file name (FNV-1a), not from where it sits in memory.
-    const std::string& key = submarineTemplate.templateName.empty() ? submarineTemplate.name : submarineTemplate.templateName;
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : key) hash = (hash ^ c) * 16777619u;
+    for (unsigned char c : templateName) hash = (hash ^ c) * 16777619u;
     int identity = static_cast<int>(hash & 0x7FFFFFFFu);
     return identity == 0 ? 1 : identity;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.hpp"
@@ -18,6 +19,8 @@ public:
 
     // A submarine's identity: the same for the same template in every run, never 0.
     static int IdentityOf(const GameObject& submarineTemplate);
+    // The identity of the template with this file name ("submarine_dart").
+    static int IdentityOf(std::string_view templateName);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,10 +1,12 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "engine/app/App.hpp"
 #include "engine/core/RunReport.hpp"
 #include "engine/core/World.hpp"
+#include "flow/CharacterHolder.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
 #include "player/Player.hpp"
@@ -30,6 +32,12 @@ public:
     bool dashed = false;
 };
 
+// What a play may change from a new player's first run at 60 frames a second.
+struct BotSetup {
+    std::string submarine;               // the template picked in the shop; empty: the default one
+    float frameSeconds = 1.0f / 60.0f;   // game time per frame
+};
+
 // One whole play of a campaign level by the bot, in this process, headless
 // on a fresh store, watched by a Witness.
 struct BotPlay {
@@ -38,7 +46,7 @@ struct BotPlay {
     Witness witness;
     double gameSeconds = 0;
 
-    BotPlay(int level, std::uint64_t seed) {
+    BotPlay(int level, std::uint64_t seed, const BotSetup& setup = {}) {
         TempFolder folder;
         AppOptions options;
         options.headless = true;
@@ -46,8 +54,10 @@ struct BotPlay {
         options.dataDir = folder.Path();
         options.scene = "Playing Campaign";
         options.seed = seed;
+        options.frameSeconds = setup.frameSeconds;
         GlobalValue::levelPlaying = level;
         App app(options);
+        if (!setup.submarine.empty()) GlobalValue::CharacterPicked(CharacterHolder::IdentityOf(setup.submarine), true);
         app.world().AddSystem<Bot>(app.world(), app.input());
         auto& watching = app.world().AddSystem<Witness>();
         exitCode = app.Run();

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "flow/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "player/BigStar.hpp"
 #include "player/Coin.hpp"
@@ -34,6 +35,7 @@ constexpr float kShootFirst = 2.5f;      // units: farther than this, a hazard a
 constexpr float kLastBrakeOffset = -6;   // units left of the screen's centre past which it no longer brakes to wait
 constexpr float kLaserBand = 0.65f;      // units off a warned laser's height that a lane counts as in its line
 constexpr float kLaserPenalty = 20;      // what a lane in a warned laser's line loses against the others
+constexpr float kPastTheGate = 1;        // units beyond the gate it steers for once the camera has stopped there
 
 // What a pickup is worth to the bot: stars first, then items and boxes, then
 // a hazard it can shoot out of its way, then coins.
@@ -295,7 +297,12 @@ void Bot::BeginFrame() {
     wantDash_ = false;
     Vector2 at = player->transform().position();
     float vertical = Mathf::Clamp((lane_ - at.y) * 3, -1, 1);
-    float wanted = camera->transform().position().x + boss_.CruiseOffset(kCruiseOffset);
+    const float cameraX = camera->transform().position().x;
+    float wanted = cameraX + boss_.CruiseOffset(kCruiseOffset);
+    // The camera stops for good once it is past the gate: riding the scroll
+    // would leave it short of the gate, however fast its submarine.
+    if (const Finish* gate = game->FinishObj.get(); gate && cameraX > gate->transform().position().x)
+        wanted = std::max(wanted, gate->transform().position().x + kPastTheGate);
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);
     input_.InjectAxis("Horizontal", horizontal);
     input_.InjectAxis("Vertical", vertical);
