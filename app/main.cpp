@@ -88,6 +88,13 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     options.fixedFrames = replay.has_value() || !game.record.empty();
     dw::GameMode::developerShortcuts = game.dev;
     dw::App app(options);
+    // A replay plays with the assists it was recorded with, a recording keeps
+    // the ones it starts with, and neither touches the stored settings.
+    if (replay) {
+        dw::GameSettings::HoldAssists(dw::GameSettings::Assists{replay->header.gameSpeed, replay->header.invincible});
+    } else if (!game.record.empty()) {
+        dw::GameSettings::HoldAssists(dw::GameSettings::Assists{dw::GameSettings::GameSpeed(), dw::GameSettings::Invincible()});
+    }
     // The player's settings; a --fullscreen on the command line wins over the stored window mode.
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
     if (replay) app.Replay(std::move(*replay));
@@ -96,7 +103,13 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill);
         app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0));
     }
-    if (!game.record.empty()) app.Record(game.record, dw::GlobalValue::levelPlaying);
+    if (!game.record.empty()) {
+        dw::InputRecording::Header header;
+        header.level = dw::GlobalValue::levelPlaying;
+        header.gameSpeed = dw::GameSettings::GameSpeed();
+        header.invincible = dw::GameSettings::Invincible();
+        app.Record(game.record, std::move(header));
+    }
     return app.Run();
 }
 

@@ -11,12 +11,6 @@
 #include "engine/store/KeyValueStore.hpp"
 
 namespace dw {
-namespace {
-
-constexpr int kSlowestSpeed = 50;  // percent: below this the game stops feeling like itself
-
-}  // namespace
-
 int GameSettings::Read(std::string_view key, int defaultValue, int low, int high) {
     KeyValueStore* store = KeyValueStore::Main();
     // A value edited out of range reads as the nearest one allowed.
@@ -42,9 +36,11 @@ bool GameSettings::Flag(std::string_view key) {
 
 bool GameSettings::FullScreen() { return Flag("FullScreen"); }
 void GameSettings::FullScreen(bool on) { Write("FullScreen", on ? 1 : 0); }
-int GameSettings::GameSpeed() { return Read("GameSpeed", 100, kSlowestSpeed, 100); }
-void GameSettings::GameSpeed(int percent) { Write("GameSpeed", std::clamp(percent, kSlowestSpeed, 100)); }
-bool GameSettings::Invincible() { return Flag("Invincible"); }
+int GameSettings::GameSpeed() {
+    return heldAssists_ ? heldAssists_->gameSpeed : Read("GameSpeed", 100, Time::kSlowestSpeedPercent, 100);
+}
+void GameSettings::GameSpeed(int percent) { Write("GameSpeed", std::clamp(percent, Time::kSlowestSpeedPercent, 100)); }
+bool GameSettings::Invincible() { return heldAssists_ ? heldAssists_->invincible : Flag("Invincible"); }
 void GameSettings::Invincible(bool on) { Write("Invincible", on ? 1 : 0); }
 bool GameSettings::ReducedFlashing() { return Flag("ReducedFlashing"); }
 void GameSettings::ReducedFlashing(bool on) { Write("ReducedFlashing", on ? 1 : 0); }
@@ -52,6 +48,11 @@ bool GameSettings::AdsOff() { return Flag("AdsOff"); }
 void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
 bool GameSettings::AdsFail() { return Flag("AdsFail"); }
 void GameSettings::AdsFail(bool on) { Write("AdsFail", on ? 1 : 0); }
+
+void GameSettings::HoldAssists(std::optional<Assists> assists) {
+    if (assists) assists->gameSpeed = std::clamp(assists->gameSpeed, Time::kSlowestSpeedPercent, 100);
+    heldAssists_ = assists;
+}
 
 void GameSettings::Apply(World& world, bool screen) {
     if (AudioSystem* audio = world.GetSystem<AudioSystem>()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 namespace dw {
@@ -40,11 +41,23 @@ public:
     // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
 
+    // The assists of a recorded or replayed run: they hold for the whole run
+    // (a replay's come from its file), whatever the store says, so the run
+    // plays the same on any machine. The store itself is left as it is.
+    struct Assists {
+        int gameSpeed = 100;  // percent
+        bool invincible = false;
+    };
+    static void HoldAssists(std::optional<Assists> assists);
+    static bool AssistsHeld() { return heldAssists_.has_value(); }
+
 private:
     static int Read(std::string_view key, int defaultValue, int low, int high);
     static void Write(std::string_view key, int value);
     // Set only when stored as exactly 1, like every flag of the store.
     static bool Flag(std::string_view key);
+
+    static inline std::optional<Assists> heldAssists_;
 };
 
 }  // namespace dw

@@ -59,6 +59,10 @@ void SettingsPanel::ShowValues() {
     if (reducedFlashingToggle) reducedFlashingToggle->SetIsOnWithoutNotify(GameSettings::ReducedFlashing());
     if (adsOffToggle) adsOffToggle->SetIsOnWithoutNotify(GameSettings::AdsOff());
     if (adsFailToggle) adsFailToggle->SetIsOnWithoutNotify(GameSettings::AdsFail());
+    // A recorded or replayed run keeps its assists: shown, but not for changing.
+    const bool assistsFree = !GameSettings::AssistsHeld();
+    if (speedSlider) speedSlider->interactable = assistsFree;
+    if (invincibleToggle) invincibleToggle->interactable = assistsFree;
 }
 
 void SettingsPanel::Applied() {

@@ -102,8 +102,10 @@ bool App::ShouldStop() const {
 
 InputSystem& App::input() { return *world_->GetSystem<InputSystem>(); }
 
-void App::Record(const std::filesystem::path& file, int level) {
-    world_->AddSystem<InputRecorder>(*world_, file, InputRecording::Header{options_.seed, startScene_, level});
+void App::Record(const std::filesystem::path& file, InputRecording::Header header) {
+    header.seed = options_.seed;
+    header.scene = startScene_;
+    world_->AddSystem<InputRecorder>(*world_, file, std::move(header));
 }
 
 void App::Replay(InputRecording recording) { world_->AddSystem<InputReplayer>(*world_, input(), std::move(recording)); }

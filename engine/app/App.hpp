@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "engine/app/AppOptions.hpp"
+#include "engine/input/InputRecording.hpp"
 
 namespace dw {
 
-class InputRecording;
 class InputSystem;
 class KeyValueStore;
 class PlatformSystem;
@@ -26,8 +26,9 @@ public:
     // Loads the start scene (ContentError when it is broken) and runs; the exit code.
     int Run();
 
-    // Records this run's inputs to file (saved when the app closes); level goes into the header.
-    void Record(const std::filesystem::path& file, int level);
+    // Records this run's inputs to file (saved when the app closes) under
+    // this header, whose seed and scene become the run's own.
+    void Record(const std::filesystem::path& file, InputRecording::Header header);
     // Plays a recording's inputs back (its seed and scene are the caller's to apply first).
     void Replay(InputRecording recording);
     // The scene the run starts in.

@@ -10,6 +10,7 @@ public:
     float fixedDeltaTime = 0.02f;  // seconds of scaled time per fixed step
     float timeScale = 1;           // 0 pauses fixed steps and scaled waits
     float gameSpeed = 1;           // 0..1, under timeScale: the player's slower-game assist
+    static constexpr int kSlowestSpeedPercent = 50;  // the slowest gameSpeed a player can choose, in percent
     int maxFixedStepsPerFrame = 8; // a slow frame drops time past this many steps
     float maximumDeltaTime = 0.25f;  // seconds; a longer frame counts as this long
 

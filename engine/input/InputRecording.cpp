@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
 
@@ -42,8 +43,9 @@ struct Line {
         const json& v = Get(key);
         const std::string range = "an integer from " + std::to_string(low) + " to " + std::to_string(high);
         if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)) Bad(key, range);
-            return static_cast<std::int64_t>(v.get<std::uint64_t>());
+            const std::uint64_t u = v.get<std::uint64_t>();
+            if (u > static_cast<std::uint64_t>(high) || (low > 0 && u < static_cast<std::uint64_t>(low))) Bad(key, range);
+            return static_cast<std::int64_t>(u);
         }
         if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) Bad(key, range);
         return v.get<std::int64_t>();
@@ -94,13 +96,17 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         const Line line{parsed, name, where};
         if (!header) {
             header = true;
-            line.OnlyKeys({"version", "seed", "scene", "level"});
+            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible"});
             if (line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()) != 1)
                 throw ContentError(name, where, "unknown replay version");
             r.header.seed = line.Unsigned("seed");
             r.header.scene = line.Text("scene");
             r.header.level =
                 static_cast<int>(line.Integer("level", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            // Older files have no assists: they were played without them.
+            if (parsed.contains("game_speed"))
+                r.header.gameSpeed = static_cast<int>(line.Integer("game_speed", Time::kSlowestSpeedPercent, 100));
+            if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
             continue;
         }
         line.OnlyKeys({"f", "h", "v", "shoot", "dash"});
@@ -120,7 +126,11 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
 
 bool InputRecording::Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::trunc);
-    out << json{{"version", 1}, {"seed", header.seed}, {"scene", header.scene}, {"level", header.level}}.dump() << '\n';
+    json first{{"version", 1}, {"seed", header.seed}, {"scene", header.scene}, {"level", header.level}};
+    // Left out at their defaults, so a run without assists reads as it always did.
+    if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
+    if (header.invincible) first["invincible"] = 1;
+    out << first.dump() << '\n';
     for (const Sample& s : samples) {
         out << json{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}}.dump() << '\n';
     }

@@ -8,7 +8,10 @@
 namespace dw {
 
 // The inputs of one run, as a JSON Lines file: a header line
-//   {"version":1,"seed":S,"scene":"...","level":N}
+//   {"version":1,"seed":S,"scene":"...","level":N,"game_speed":P,"invincible":1}
+// (the assists the run was played with: "game_speed" in percent, 50..100,
+// and "invincible" 0|1; each is written only when it is not the default,
+// 100 and 0, and a file without them replays at the defaults)
 // then one line per frame on which the input changed
 //   {"f":F,"h":H,"v":V,"shoot":0|1,"dash":0|1}
 // (f counts frames from 0; h and v are the "Horizontal" and "Vertical"
@@ -20,6 +23,8 @@ public:
         std::uint64_t seed = 1;
         std::string scene;
         int level = 0;
+        int gameSpeed = 100;      // percent of normal speed (an assist)
+        bool invincible = false;  // the submarine took no damage (an assist)
     };
     struct Sample {
         std::int64_t frame = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
 #include "support/ContentFolder.hpp"
@@ -24,6 +27,28 @@ TEST(InputRecordingTest, SavedRecordingLoadsBackAndHoldsValuesBetweenLines) {
     EXPECT_EQ(back.At(10).h, 1.5f);
     EXPECT_TRUE(back.At(24).shoot);
     EXPECT_TRUE(back.At(1000).dash);
+}
+
+// The assists ride in the header, left out at their defaults so that a file
+// of a run without them reads as older builds wrote it.
+TEST(InputRecordingTest, TheAssistsRideInTheHeaderAndDefaultWhenAbsent) {
+    ContentFolder folder;
+    InputRecording r;
+    r.header = {7, "Playing Campaign", 1, 60, true};
+    ASSERT_TRUE(r.Save(folder.dir() / "assisted.jsonl"));
+    InputRecording back = InputRecording::Load(folder.dir() / "assisted.jsonl");
+    EXPECT_EQ(back.header.gameSpeed, 60);
+    EXPECT_TRUE(back.header.invincible);
+
+    r.header = {7, "Playing Campaign", 1};
+    ASSERT_TRUE(r.Save(folder.dir() / "plain.jsonl"));
+    std::ifstream plain(folder.dir() / "plain.jsonl");
+    std::string header;
+    std::getline(plain, header);
+    EXPECT_EQ(header + "\n", "{\"level\":1,\"scene\":\"Playing Campaign\",\"seed\":7,\"version\":1}\n");
+    back = InputRecording::Load(folder.dir() / "plain.jsonl");
+    EXPECT_EQ(back.header.gameSpeed, 100);
+    EXPECT_FALSE(back.header.invincible);
 }
 
 struct BadReplay {
@@ -59,6 +84,12 @@ const BadReplay kBadReplays[] = {
     {"NegativeSeed", "{\"version\":1,\"seed\":-1,\"scene\":\"a\",\"level\":1}\n", "line 1/seed: wrong type"},
     {"LevelBeyondAnInt", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":2147483648}\n", "line 1/level: wrong type"},
     {"UnknownHeaderKey", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1,\"speed\":2}\n", "line 1/speed: unknown key"},
+    {"GameSpeedTooSlow", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1,\"game_speed\":40}\n",
+     "line 1/game_speed: wrong type: expected an integer from 50 to 100"},
+    {"GameSpeedAsText", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1,\"game_speed\":\"slow\"}\n",
+     "line 1/game_speed: wrong type"},
+    {"InvincibleNeitherZeroNorOne", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1,\"invincible\":true}\n",
+     "line 1/invincible: wrong type"},
     {"HugeFrame", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":1e308,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n",
      "line 2/f: wrong type"},
     {"NegativeFrame", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":-1,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n",

@@ -80,6 +80,31 @@ TEST(WholeEndlessRun, TheBotGoesPast300MetresAndItsReplayEndsTheSameWay) {
     KeyValueStore::SetMain(nullptr);
 }
 
+// A run played with the assists on (a slower game, an invincible submarine)
+// replays the same on a machine without them, and the replay leaves that
+// machine's settings alone. Left to drift, the submarine comes through the
+// lasers of level 7 only because nothing hurts it.
+TEST(AssistedRun, ReplaysWithItsOwnAssistsAndLeavesTheStoredSettingsAlone) {
+    test::TempFolder folder;
+    const std::string replay = (folder.Path() / "run.jsonl").string();
+    {
+        KeyValueStore store(folder.Path() / "assisted");
+        store.SetInt("GameSpeed", 60);
+        store.SetInt("Invincible", 1);
+    }
+    RunOutput played = Deepwake("--headless --level 7 --seed 7 --record " + replay + " --data-dir " +
+                                (folder.Path() / "assisted").string());
+    ASSERT_EQ(played.exitCode, 0);
+    EXPECT_EQ(played.result.rfind("RESULT outcome=victory", 0), 0u) << played.result;
+    RunOutput again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "fresh").string());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.result, played.result);
+
+    KeyValueStore fresh(folder.Path() / "fresh");
+    EXPECT_FALSE(fresh.HasKey("GameSpeed"));
+    EXPECT_FALSE(fresh.HasKey("Invincible"));
+}
+
 TEST(WindowRun, ARunRecordedInAWindowReplaysHeadlessToTheSameEnd) {
     // A window draws every frame with its stepped objects between two steps;
     // none of that may reach the play.
