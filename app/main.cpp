@@ -97,6 +97,8 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     }
     // The player's settings; a --fullscreen on the command line wins over the stored window mode.
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
+    // Full screen by its keys is the player's choice as much as by the settings toggle.
+    dw::GameSettings::FollowFullScreenKeys(app.platform());
     if (replay) app.Replay(std::move(*replay));
     if (game.bot) {
         const dw::BotSkill skill = game.human ? dw::BotSkill::Human(options.seed) : dw::BotSkill{};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ads/AdNetwork.hpp"
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -48,6 +49,10 @@ bool GameSettings::AdsOff() { return Flag("AdsOff"); }
 void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
 bool GameSettings::AdsFail() { return Flag("AdsFail"); }
 void GameSettings::AdsFail(bool on) { Write("AdsFail", on ? 1 : 0); }
+
+void GameSettings::FollowFullScreenKeys(PlatformSystem& platform) {
+    platform.fullScreenToggled = [](bool on) { FullScreen(on); };
+}
 
 void GameSettings::HoldAssists(std::optional<Assists> assists) {
     if (assists) assists->gameSpeed = std::clamp(assists->gameSpeed, Time::kSlowestSpeedPercent, 100);

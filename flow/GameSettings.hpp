@@ -4,6 +4,7 @@
 
 namespace dw {
 
+class PlatformSystem;
 class World;
 
 // The player's settings, kept in the progress store beside the progress
@@ -40,6 +41,10 @@ public:
     // The mix levels and the game speed into this world's systems and clock,
     // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
+
+    // From now on full screen by its keys (F11, Alt+Enter) is stored like the
+    // settings toggle, so the toggle and the next start agree with the player.
+    static void FollowFullScreenKeys(PlatformSystem& platform);
 
     // The assists of a recorded or replayed run: they hold for the whole run
     // (a replay's come from its file), whatever the store says, so the run

@@ -65,6 +65,12 @@ void SettingsPanel::ShowValues() {
     if (invincibleToggle) invincibleToggle->interactable = assistsFree;
 }
 
+void SettingsPanel::Update() {
+    // F11 and Alt+Enter change the setting behind the panel's back.
+    if (fullScreenToggle && fullScreenToggle->isOn != GameSettings::FullScreen())
+        fullScreenToggle->SetIsOnWithoutNotify(GameSettings::FullScreen());
+}
+
 void SettingsPanel::Applied() {
     GameSettings::Apply(world(), true);
     ShowValues();

@@ -29,6 +29,7 @@ public:
     static void Reflect(TypeBuilder<SettingsPanel>& t);
 
     void OnEnable() override;
+    void Update() override;
 
     // The widgets' onValueChanged.
     void MusicChanged();

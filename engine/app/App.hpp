@@ -38,6 +38,7 @@ public:
     InputSystem& input();
     KeyValueStore& store() { return *store_; }
     SceneManager& scenes() { return *scenes_; }
+    PlatformSystem& platform() { return *platform_; }
     const AppOptions& options() const { return options_; }
 
 private:

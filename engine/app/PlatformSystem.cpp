@@ -57,7 +57,10 @@ void PlatformSystem::BeginFrame() {
 void PlatformSystem::Hotkeys() {
     const InputSystem& in = *world_.GetSystem<InputSystem>();
     bool alt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
-    if (display_ && (in.GetKeyDown(Key::F11) || (alt && in.GetKeyDown(Key::Return)))) display_->ToggleFullscreen();
+    if (display_ && (in.GetKeyDown(Key::F11) || (alt && in.GetKeyDown(Key::Return)))) {
+        display_->ToggleFullscreen();
+        if (fullScreenToggled) fullScreenToggled(display_->fullscreen());
+    }
     RenderSystem* render = world_.GetSystem<RenderSystem>();
     if (!render) return;
     if (in.GetKeyDown(Key::F12)) render->RequestScreenshot(screenshotFolder / TimestampName());

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -36,6 +37,9 @@ public:
                                       // interrupted() reports focus and gamepad losses (off in recorded runs)
     int targetFrameRate = -1;         // frames per second the loop aims for without vsync; -1: the screen's rate
     std::filesystem::path screenshotFolder = ".";  // where F12 saves
+    // Told the new mode after the player toggles full screen with F11 or
+    // Alt+Enter, so the game can keep its setting in step; may be empty.
+    std::function<void(bool fullScreen)> fullScreenToggled;
 
     // Waits until the next frame is due and gives the real seconds it took,
     // for World::Frame; 0 while paused by focus loss.

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "flow/CampaignLevels.hpp"
 #include "flow/CharacterHolder.hpp"
 #include "flow/GameManager.hpp"
@@ -285,6 +286,28 @@ TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
     s.Frame(2);
     EXPECT_EQ(Object(s, "Menu/Settings/Window/Music/Value")->GetComponent<Text>()->text, "90 %");
     EXPECT_TRUE(Object(s, "Menu/Settings/Window/Invincible/Toggle/Check")->activeSelf());
+}
+
+// Full screen by its keys is the player's choice too: stored, and shown by
+// the settings toggle while the panel is open.
+TEST(FrontEndScenesTest, FullScreenByItsKeysIsStoredAndShownByTheToggle) {
+    ShippedScene s("Menu");
+    GameSettings::FollowFullScreenKeys(*s.platform);
+    Hands keys{s, Device::Keyboard};
+    MenuStart start(s);
+    keys.Move("DDDDL");
+    keys.Confirm();
+    s.Frame(2);
+    auto* toggle = Object(s, "Menu/Settings/Window/Full Screen/Toggle")->GetComponent<Toggle>();
+    ASSERT_FALSE(toggle->isOn);
+    s.Key(SDL_SCANCODE_F11);
+    EXPECT_TRUE(GameSettings::FullScreen());
+    s.Frame();
+    EXPECT_TRUE(toggle->isOn);
+    s.Key(SDL_SCANCODE_F11);
+    EXPECT_FALSE(GameSettings::FullScreen());
+    s.Frame();
+    EXPECT_FALSE(toggle->isOn);
 }
 
 // Rebinding: ADD takes the next key or pad button (not the press that chose
