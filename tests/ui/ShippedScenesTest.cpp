@@ -80,6 +80,38 @@ TEST(ShippedScenesTest, NextOnTheVictoryPanelTakesTheFocusAndPlaysLevelTwo) {
     EXPECT_NE(s.world.Find("Level 2"), nullptr);
 }
 
+struct EndCase {
+    const char* name;
+    const char* scene;
+    bool won;
+    Device device;
+    const char* first;  // the button focused once the panel is up
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndPanels : public ::testing::TestWithParam<EndCase> {};
+
+// Back on a panel that ends a play leaves for the menu, as its home button
+// does; it never leaves the panel without a focused button.
+TEST_P(EndPanels, OpenWithAButtonFocusedAndBackLeavesForTheMenu) {
+    const EndCase& c = GetParam();
+    ShippedScene s(c.scene);
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    c.won ? GameManager::Instance->Victory() : GameManager::Instance->GameOver();
+    ASSERT_TRUE(s.Until([&] { return s.Focused() == c.first; }));
+    c.device == Device::Keyboard ? s.Key(SDL_SCANCODE_ESCAPE) : s.Pad(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(s.Shows(s.menu().LoadingUI));
+    ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, EndPanels,
+    ::testing::Values(EndCase{"VictoryByKeyboard", "Playing Campaign", true, Device::Keyboard, "Next"},
+                      EndCase{"VictoryByPad", "Playing Campaign", true, Device::Gamepad, "Next"},
+                      EndCase{"FailureByPad", "Playing Campaign", false, Device::Gamepad, "Restart"},
+                      EndCase{"EndlessResultByKeyboard", "Playing Endless", false, Device::Keyboard, "Restart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The tutorial played as a new player does, closing each prompt with the
 // keyboard; the submarine rides the scroll from start to gate.
 TEST(ShippedScenesTest, TheTutorialPromptsMoveShootAndDashThenWinsWithoutALevelResult) {
