@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.hpp"
+#include "engine/app/PlatformSystem.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -131,12 +132,14 @@ void KeyBindingRow::Update() {
     if (!input) return;
     std::optional<Key> key = input->FirstKeyDown();
     std::optional<PadButton> button = input->FirstPadButtonDown();
-    if (!key && !button) return;
+    // Bound, F12 would take a screenshot with every shot: the platform's keys keep it listening.
+    const bool platformKey = key && PlatformSystem::Hotkey(*key);
+    if ((!key || platformKey) && !button) return;
     // The key just bound (Escape, say) must not also close the panel this frame: navigation waits a frame.
     listening_ = nullptr;
     releasePending_ = true;
     Edit([&](std::vector<Key>& keys, std::vector<PadButton>& pad) {
-        if (key) AddOnce(keys, *key);
+        if (key && !platformKey) AddOnce(keys, *key);
         if (button) AddOnce(pad, *button);
     });
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/System.hpp"
+#include "engine/input/Key.hpp"
 #include "engine/app/ScreenTime.hpp"
 
 namespace dw {
@@ -29,6 +30,9 @@ public:
     // The newest platform system still alive, or nullptr: the documented
     // single instance behind Application and Screen.
     static PlatformSystem* current();
+    // F3, F11 and F12 belong to the platform (outlines, full screen, screenshot):
+    // no control of the game should take them.
+    static bool Hotkey(Key key) { return key == Key::F3 || key == Key::F11 || key == Key::F12; }
 
     int order() const override { return -200; }  // right after the input is polled
     void BeginFrame() override;

@@ -311,8 +311,8 @@ TEST(FrontEndScenesTest, FullScreenByItsKeysIsStoredAndShownByTheToggle) {
 }
 
 // Rebinding: ADD takes the next key or pad button (not the press that chose
-// ADD), several bindings stay, the file keeps them, and Escape bound as a
-// key does not also close the panel.
+// ADD) but not the platform's own keys, several bindings stay, the file
+// keeps them, and Escape bound as a key does not also close the panel.
 TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     ShippedScene s("Menu");
     MenuStart start(s);
@@ -337,6 +337,8 @@ TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     s.Key(SDL_SCANCODE_RETURN);
     s.Pad(SDL_CONTROLLER_BUTTON_Y);
     s.Key(SDL_SCANCODE_RETURN);
+    s.Key(SDL_SCANCODE_F12);
+    EXPECT_TRUE(row->listening()) << "the screenshot key is the platform's, not a control";
     s.Key(SDL_SCANCODE_L);
     const ButtonBinding& shoot = *input.bindings().FindButton("Shoot");
     EXPECT_EQ(shoot.keys, (std::vector<Key>{Key::Escape, Key::L}));
