@@ -50,6 +50,7 @@ void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut) {
     if (&audioOut == musicAudio) {
         audioOut.clip = clip;
         audioOut.Play();
+        Log::Debug("music: " + clip.ToText());
         return;
     }
     audioOut.PlayOneShot(clip, SoundVolume());
@@ -61,6 +62,7 @@ void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut, float
         audioOut.volume = GlobalValue::isMusic ? volume : 0.0f;
         audioOut.clip = clip;
         audioOut.Play();
+        Log::Debug("music: " + clip.ToText());
         return;
     }
     if (GlobalValue::isSound) audioOut.PlayOneShot(clip, SoundVolume() * volume);
