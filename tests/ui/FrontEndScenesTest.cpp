@@ -337,6 +337,7 @@ TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     s.Key(SDL_SCANCODE_RETURN);
     s.Pad(SDL_CONTROLLER_BUTTON_Y);
     s.Key(SDL_SCANCODE_RETURN);
+    s.platform->screenshotFolder = s.folder.Path();  // F12 still saves one
     s.Key(SDL_SCANCODE_F12);
     EXPECT_TRUE(row->listening()) << "the screenshot key is the platform's, not a control";
     s.Key(SDL_SCANCODE_L);
