@@ -10,6 +10,7 @@
 #include <exception>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -122,6 +123,19 @@ Inspection FromError(sqlite3* db, int rc) {
     return {damaged ? FileState::Damaged : FileState::Unusable, sqlite3_errmsg(db)};
 }
 
+// Not quick_check: that misses rows out of key order, after which a write adds a second row for
+// the key and reading goes on finding the old one. The store is small, so the full check is quick.
+std::optional<Inspection> IntegrityProblem(sqlite3* db) {
+    Row check = QueryOne(db, "PRAGMA integrity_check");
+    if (check.rc != SQLITE_OK) {
+        return FromError(db, check.rc);
+    }
+    if (check.text != "ok") {
+        return Inspection{FileState::Damaged, "its integrity check failed: " + FirstLines(check.text)};
+    }
+    return std::nullopt;
+}
+
 Inspection Inspect(sqlite3* db) {
     Row tables = QueryOne(db, "SELECT count(*) FROM sqlite_schema");
     if (tables.rc != SQLITE_OK) {
@@ -133,7 +147,9 @@ Inspection Inspect(sqlite3* db) {
         return FromError(db, applicationId.rc != SQLITE_OK ? applicationId.rc : version.rc);
     }
     if (tables.number == 0 && applicationId.number == 0 && version.number == 0) {
-        return {FileState::Fresh, {}};
+        // No tables yet, but the file may still hold a broken header or free list, which our first
+        // writes would build on and the next start would find damaged.
+        return IntegrityProblem(db).value_or(Inspection{FileState::Fresh, {}});
     }
     if (applicationId.number != kApplicationId) {
         Row names = QueryOne(db, "SELECT group_concat(name, ', ') FROM sqlite_schema WHERE type = 'table'");
@@ -153,14 +169,8 @@ Inspection Inspect(sqlite3* db) {
     if (version.number < 1 || ourTable.number != 1) {
         return {FileState::Damaged, "its kv table or schema version is missing"};
     }
-    // Not quick_check: that misses rows out of key order, after which a write adds a second row for
-    // the key and reading goes on finding the old one. The store is small, so the full check is quick.
-    Row check = QueryOne(db, "PRAGMA integrity_check");
-    if (check.rc != SQLITE_OK) {
-        return FromError(db, check.rc);
-    }
-    if (check.text != "ok") {
-        return {FileState::Damaged, "its integrity check failed: " + FirstLines(check.text)};
+    if (std::optional<Inspection> problem = IntegrityProblem(db)) {
+        return *problem;
     }
     Row schema = QueryOne(db, "SELECT group_concat(sql, '; ') FROM sqlite_schema");
     if (schema.rc != SQLITE_OK) {
