@@ -58,6 +58,16 @@ void WriteFullStore(const fs::path& folder) {
     }
 }
 
+// A sound store holding an int and a text, then one of its rows changed by another program ("UPDATE kv SET " + change).
+void StoreThenChange(const fs::path& folder, const std::string& change) {
+    {
+        KeyValueStore store(folder);
+        store.SetInt("key1", 5);
+        store.SetString("key2", "name");
+    }
+    RunSql(folder / "progress.db", "UPDATE kv SET " + change);
+}
+
 std::vector<fs::path> CorruptFiles(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -170,21 +180,9 @@ const BrokenFile kBrokenFiles[] = {
                 "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),"
                 " value) WITHOUT ROWID; PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
      }},
-    {"AnIntHoldingAText",
-     [](const fs::path& f) {
-         KeyValueStore(f).SetInt("key1", 5);
-         RunSql(f / "progress.db", "UPDATE kv SET value = 'five' WHERE key = 'key1'");
-     }},
-    {"AnIntBeyondAnInt",
-     [](const fs::path& f) {
-         KeyValueStore(f).SetInt("key1", 5);
-         RunSql(f / "progress.db", "UPDATE kv SET value = 4294967296 WHERE key = 'key1'");
-     }},
-    {"ATextHoldingABlob",
-     [](const fs::path& f) {
-         KeyValueStore(f).SetString("key1", "name");
-         RunSql(f / "progress.db", "UPDATE kv SET value = x'00ff' WHERE key = 'key1'");
-     }},
+    {"AnIntHoldingAText", [](const fs::path& f) { StoreThenChange(f, "value = 'five' WHERE kind = 'int'"); }},
+    {"AnIntBeyondAnInt", [](const fs::path& f) { StoreThenChange(f, "value = 4294967296 WHERE kind = 'int'"); }},
+    {"ATextHoldingABlob", [](const fs::path& f) { StoreThenChange(f, "value = x'00ff' WHERE kind = 'text'"); }},
     {"EmptyFile", [](const fs::path& f) { WriteBytes(f / "progress.db", ""); }, false},
 };
 
