@@ -115,7 +115,11 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     LevelBuilder level(sea, level_.number);
     Rng rng(level_.seed * 7919u + 17u);
     // The way in: a line of coins that leads to where the first piece wants the submarine.
-    level.CoinArc(2, 8, rng.Range(-1, 1), rng.Range(-1.5, 1.5));
+    // Drawn one by one: as two arguments of one call their order is the compiler's (GCC drew the rise
+    // first, and the committed levels keep that order).
+    const double rise = rng.Range(-1.5, 1.5);
+    const double y0 = rng.Range(-1, 1);
+    level.CoinArc(2, 8, y0, rise);
     double x = kLeadIn;
     int laid = 0;
     auto lay = [&](const std::string& kind, PieceSettings settings) {
