@@ -84,6 +84,8 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
 }
 
 App::~App() {
+    // The library unhooks itself from the world as it goes, so it goes first.
+    templates_.reset();
     world_.reset();
     KeyValueStore::SetMain(nullptr);
     SDL_Quit();
