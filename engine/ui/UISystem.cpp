@@ -170,6 +170,17 @@ void UISystem::BeginFrame() {
     if (!input || !HasInputFor(*input)) return;
     Layout();
     Selectable* over = input->mousePresent() ? Pick(input->mousePosition()) : nullptr;
+    // One button looks focused at a time: the mouse lights what it is over
+    // only while it is the hand in use (it moved since a key or pad button
+    // last went down), and moved onto a button it takes the focus along, so
+    // that Return presses what is lit. A mouse left resting on a button does
+    // not light it beside the keyboard's focus.
+    const bool moved = input->mousePresent() && !(input->mousePosition() == lastMouse_);
+    lastMouse_ = input->mousePosition();
+    if (moved) pointing_ = true;
+    if (input->FirstKeyDown() || input->FirstPadButtonDown()) pointing_ = false;
+    if (moved && over && focused_ && over != focused_.get() && Focusable(*over)) SetFocus(over);
+    if (!pointing_) over = nullptr;
     if (hovered_.get() != over) {
         if (Selectable* old = hovered_.get()) old->hovered_ = false;
         hovered_ = over;

@@ -126,6 +126,8 @@ private:
     std::map<std::int64_t, Ref<Selectable>> pressed_;
     std::map<std::int64_t, Vector2> fieldPresses_;  // mouse presses on the play field, where they began
     Ref<Selectable> hovered_;
+    Vector2 lastMouse_;
+    bool pointing_ = true;  // the mouse moved since a key or pad button last went down
     Ref<Selectable> focused_;
     Ref<GameObject> scope_;
     Ref<GameObject> modal_;

@@ -120,6 +120,33 @@ TEST(FocusScope, HeldNavigationMovesNothing) {
     EXPECT_EQ(counter->clicks, 0);
 }
 
+// A mouse left resting on one button while the keys move the focus must not
+// make two buttons look focused; moved onto a button, it takes the focus, so
+// Return presses what is lit.
+TEST(FocusAndPointer, OneButtonLooksFocusedWhicheverHandIsInUse) {
+    test::UiRig rig;
+    ClickCounter* upper = nullptr;
+    ClickCounter* lower = nullptr;
+    Button* first = rig.AddButton("First", {640, 500}, upper);
+    Button* second = rig.AddButton("Second", {640, 200}, lower);
+    UISystem& ui = *rig.platform.ui;
+    rig.MouseMove({640, 200});
+    rig.Frame();
+    ui.SetFocus(first);
+    rig.Frame();
+    rig.Stroke(SDL_SCANCODE_UP);
+    EXPECT_EQ(first->state(), Selectable::State::Highlighted);
+    EXPECT_EQ(second->state(), Selectable::State::Normal) << "the resting mouse lights nothing once the keys are used";
+    rig.MouseMove({650, 210});
+    rig.Frame();
+    EXPECT_EQ(ui.focused(), second);
+    EXPECT_EQ(first->state(), Selectable::State::Normal);
+    EXPECT_EQ(second->state(), Selectable::State::Highlighted);
+    rig.Stroke(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(lower->clicks, 1);
+    EXPECT_EQ(upper->clicks, 0);
+}
+
 TEST(Toggle, FlipsByClickOrConfirmShowsItsMarkAndTellsOnlyUserChanges) {
     test::UiRig rig;
     GameObject* o = rig.Element("Toggle", {640, 360}, {60, 60});
