@@ -20,6 +20,8 @@ void ShopItems_Submarine::Reflect(TypeBuilder<ShopItems_Submarine>& t) {
         .Field("StateButton", &ShopItems_Submarine::StateButton)
         .Field("pricetxt", &ShopItems_Submarine::pricetxt)
         .Field("state", &ShopItems_Submarine::state)
+        .Field("refusedColor", &ShopItems_Submarine::refusedColor)
+        .Field("refusedSeconds", &ShopItems_Submarine::refusedSeconds)
         .Method("Unlock", &ShopItems_Submarine::Unlock)
         .Method("Pick", &ShopItems_Submarine::Pick);
 }
@@ -34,7 +36,10 @@ void ShopItems_Submarine::Start() {
         if (ID == 2) price = mode->char2;
         if (ID == 3) price = mode->char3;
     }
-    if (pricetxt) pricetxt->text = std::to_string(price);
+    if (pricetxt) {
+        pricetxt->text = std::to_string(price);
+        priceColor = pricetxt->color;
+    }
 }
 
 void ShopItems_Submarine::ShowButtons() {
@@ -57,6 +62,8 @@ void ShopItems_Submarine::Unlock() {
     int coins = GlobalValue::SavedCoins();
     if (coins < price) {
         if (sound) SoundManager::PlaySfx(sound->soundNotEnoughCoin);
+        StopAllCoroutines();
+        StartCoroutine(RefusedCo());
         return;
     }
     GlobalValue::SavedCoins(coins - price);
@@ -68,6 +75,13 @@ void ShopItems_Submarine::Unlock() {
     // The buy button is gone: a keyboard or pad player carries on from the pick button.
     if (hadFocus && StateButton) ui->SetFocus(StateButton->GetComponent<Button>());
     if (sound) SoundManager::PlaySfx(sound->soundPurchased);
+}
+
+Routine ShopItems_Submarine::RefusedCo() {
+    if (!pricetxt) co_return;
+    pricetxt->color = refusedColor;
+    co_await WaitForSecondsRealtime{refusedSeconds};
+    if (pricetxt) pricetxt->color = priceColor;
 }
 
 void ShopItems_Submarine::Pick() {

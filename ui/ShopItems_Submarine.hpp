@@ -18,6 +18,8 @@ public:
     Ref<GameObject> StateButton;       // shown once owned
     Ref<Text> pricetxt;
     Ref<Text> state;                   // "Picked" or "Choose"
+    Color refusedColor{0.7f, 0.04f, 0.04f, 1};  // the price's colour for a moment after a refused purchase
+    float refusedSeconds = 0.8f;                // how long, in seconds of real time
 
     static void Reflect(TypeBuilder<ShopItems_Submarine>& t);
 
@@ -35,9 +37,12 @@ public:
 
 private:
     void ShowButtons();
+    // Says "not enough coins" to the eye too: the price turns red for a moment.
+    Routine RefusedCo();
 
     int price = 1;
     bool isUnlock = false;
+    Color priceColor;  // the price's own colour, shown again after a refusal
     Ref<SoundManager> soundManager;
     int CharacterID = 0;
 };

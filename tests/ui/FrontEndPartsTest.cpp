@@ -510,6 +510,10 @@ TEST_P(ShopPurchase, SpendsCoinsOnlyWhenTheyCoverThePrice) {
     if (!c.ownedBefore) {
         EXPECT_EQ(rig.Effects(), 2u) << "the click, then bought or not enough coins";
     }
+    const bool refused = !c.owned;
+    EXPECT_EQ(entry->pricetxt->color == entry->refusedColor, refused) << "a refusal shows on the price too";
+    rig.Seconds(entry->refusedSeconds + 0.1f);
+    EXPECT_FALSE(entry->pricetxt->color == entry->refusedColor) << "for a moment";
 }
 
 const BuyCase kPurchases[] = {
