@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/app/PlatformSystem.hpp"
+#include "engine/input/InputNames.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -45,7 +46,7 @@ std::string KeyBindingRow::Describe(const InputBindings& bindings, const std::st
     std::string out;
     auto add = [&out](const std::string& label) { out += (out.empty() ? "" : ", ") + label; };
     if (const std::vector<Key>* keys = copy.Keys(name, direction)) {
-        for (Key k : *keys) add(InputBindings::KeyName(k));
+        for (Key k : *keys) add(InputNames::Key(k));
     }
     if (const std::vector<PadButton>* pad = copy.PadButtons(name, direction)) {
         for (PadButton b : *pad) add(InputBindings::PadButtonLabel(b));

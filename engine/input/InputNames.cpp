@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,23 @@ std::vector<std::string> PadParts(const AxisBinding& a) {
 
 std::string InputNames::Key(dw::Key key) {
     const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(key));
-    return name && *name ? name : "key " + std::to_string(static_cast<int>(key));
+    if (!name || !*name) return "key " + std::to_string(static_cast<int>(key));
+    // A lone mark reads as punctuation in a list of keys ("K, ,, ." is three keys): it gets its word.
+    static const std::array<std::pair<const char*, const char*>, 11> kMarks = {{{",", "Comma"},
+                                                                               {".", "Period"},
+                                                                               {"/", "Slash"},
+                                                                               {";", "Semicolon"},
+                                                                               {"'", "Apostrophe"},
+                                                                               {"[", "Left Bracket"},
+                                                                               {"]", "Right Bracket"},
+                                                                               {"-", "Minus"},
+                                                                               {"=", "Equals"},
+                                                                               {"`", "Grave"},
+                                                                               {"\\", "Backslash"}}};
+    for (const auto& [mark, word] : kMarks) {
+        if (std::string_view(name) == mark) return word;
+    }
+    return name;
 }
 
 std::string InputNames::PadButton(dw::PadButton button) {

@@ -138,14 +138,14 @@ TEST(InputHintRebindTest, AChangedBindingShowsInTheHint) {
     TouchRig rig;
     InputBindings bindings = InputBindings::Defaults();
     for (ButtonBinding& b : bindings.buttons) {
-        if (b.name == "Shoot") b.keys = {Key::LeftControl};
+        if (b.name == "Shoot") b.keys = {Key::LeftControl, static_cast<Key>(SDL_SCANCODE_COMMA)};
     }
     rig.platform.input->SetBindings(bindings);
     GameObject* label = rig.Element("Hint", {640, 360}, {600, 60});
     label->AddComponent<Text>();
     label->AddComponent<InputHint>()->keyboard = "Press {Shoot}";
     rig.Frame();
-    EXPECT_EQ(label->GetComponent<Text>()->text, "Press Left Ctrl");
+    EXPECT_EQ(label->GetComponent<Text>()->text, "Press Left Ctrl or Comma") << "a mark is named, not shown";
 }
 
 }  // namespace
