@@ -161,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
                       PanelCase{"QuitByKeyboard", Device::Keyboard, "DDDDR", "Quit", "Menu/Quit Confirm/Panel", "Cancel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A question asked from inside the settings, by pad alone: Back answers
+// the question only, the focus comes back to the button that asked, and the
+// next Back closes the settings.
+TEST(FrontEndScenesTest, ADataResetAskedFromTheSettingsClosesOneLayerAtATimeByPad) {
+    ShippedScene s("Menu");
+    Hands pad{s, Device::Gamepad};
+    MenuStart start(s);
+    pad.Move("DDDDL");
+    pad.Confirm();
+    s.Frame(2);
+    s.world.GetSystem<UISystem>()->SetFocus(Object(s, "Menu/Settings/Window/Delete Data")->GetComponent<Selectable>());
+    pad.Confirm();
+    s.Frame(2);
+    ASSERT_TRUE(Shows(s, "Menu/Settings/Confirm/Panel"));
+    EXPECT_EQ(s.Focused(), "Cancel");
+    pad.Move("DDLLUURR");
+    EXPECT_TRUE(FocusInside(s, "Menu/Settings/Confirm/Panel")) << "focus left for " << s.Focused();
+    pad.Back();
+    s.Frame();
+    EXPECT_FALSE(Shows(s, "Menu/Settings/Confirm/Panel"));
+    EXPECT_TRUE(Shows(s, "Menu/Settings"));
+    EXPECT_EQ(s.Focused(), "Delete Data");
+    pad.Back();
+    s.Frame();
+    EXPECT_FALSE(Shows(s, "Menu/Settings"));
+    EXPECT_EQ(s.Focused(), "Settings");
+}
+
 TEST(FrontEndScenesTest, BackOnTheMenuAsksBeforeQuittingWithCancelFocused) {
     for (Device device : {Device::Keyboard, Device::Gamepad}) {
         ShippedScene s("Menu");

@@ -49,6 +49,31 @@ INSTANTIATE_TEST_SUITE_P(Devices, PauseControls,
                                            PauseCase{"PadStart", Device::Gamepad, SDL_SCANCODE_UNKNOWN}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The settings opened from the pause panel: Back closes them and leaves the
+// play paused on the pause panel, and only the next Back resumes.
+TEST_P(PauseControls, SettingsFromThePausePanelCloseBackToItStillPaused) {
+    const PauseCase& c = GetParam();
+    ShippedScene s("Playing Campaign");
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    const bool keys = c.device == Device::Keyboard;
+    keys ? s.Key(c.key) : s.Pad(SDL_CONTROLLER_BUTTON_START);
+    for (int i = 0; i < 3; ++i) keys ? s.Key(SDL_SCANCODE_DOWN) : s.Pad(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(s.Focused(), "Settings");
+    keys ? s.Key(SDL_SCANCODE_RETURN) : s.Pad(SDL_CONTROLLER_BUTTON_A);
+    s.Frame(2);
+    ASSERT_TRUE(s.Shows(s.menu().SettingsUI));
+    auto back = [&] { keys ? s.Key(SDL_SCANCODE_ESCAPE) : s.Pad(SDL_CONTROLLER_BUTTON_B); };
+    back();
+    s.Frame();
+    EXPECT_FALSE(s.Shows(s.menu().SettingsUI));
+    EXPECT_TRUE(s.Shows(s.menu().PauseUI));
+    EXPECT_EQ(s.timeScale(), 0);
+    EXPECT_EQ(s.Focused(), "Settings");
+    back();
+    EXPECT_FALSE(s.Shows(s.menu().PauseUI));
+    EXPECT_EQ(s.timeScale(), 1);
+}
+
 TEST(ShippedScenesTest, FocusMovesDownThePausePanelAndRestartReloadsThePlay) {
     ShippedScene s("Playing Campaign");
     ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
