@@ -41,6 +41,8 @@ public:
     bool IsLive() const { return isWorking; }
     // The warning effects show.
     bool IsWarning() const;
+    // Its field has ended: the emitters slide out (a warning shown then stays up, but no bolt follows).
+    bool IsEnded() const { return isMoveOut && !isMoveIn; }
 
 private:
     void Place();

@@ -87,7 +87,8 @@ Bot::Bot(World& world, InputSystem& input, const BotSkill& skill)
 }
 
 float Bot::RockAhead(float x, float y, float distance) const {
-    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, solid_, QueryTriggers::Ignore);
+    // Rock triggers are ledges: passed upward from below, but a wall to run into from the side.
+    RaycastHit2D hit = Physics2D::Raycast(world_, {x, y}, Vector2::right(), distance, solid_, QueryTriggers::Hit);
     return hit ? hit.distance : distance;
 }
 
@@ -183,7 +184,7 @@ float Bot::ChooseLane(const Player& player) {
     laneStarts_.resize(static_cast<std::size_t>(lanes));
     laneHits_.resize(static_cast<std::size_t>(lanes));
     for (int i = 0; i < lanes; ++i) laneStarts_[static_cast<std::size_t>(i)] = {back, middle - edge + i * kLaneStep};
-    Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead_, solid_, QueryTriggers::Ignore, laneHits_);
+    Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead_, solid_, QueryTriggers::Hit, laneHits_);
     for (std::size_t i = 0; i < laneHits_.size(); ++i) open_[i] = laneHits_[i] ? laneHits_[i].distance : lookAhead_;
     std::fill(hazardOpen_.begin(), hazardOpen_.end(), lookAhead_);
     if (hazardsInView) {
@@ -204,10 +205,11 @@ float Bot::ChooseLane(const Player& player) {
                           player.moveSpeed * Mathf::Clamp(camera ? camera->transform().position().x + kCruiseOffset - at.x : 0, -1, 1);
     int here = std::clamp(static_cast<int>(std::lround((at.y - (middle - edge)) / kLaneStep)), 0, lanes - 1);
     // Pressed against rock, the hull slides up or down its face without drifting on: only rock beside the
-    // hull itself stops it, and a hazard ahead needs no room for the drift.
+    // hull itself stops it, and a hazard ahead needs no room for the drift. Braking, it drifts slowly.
     const bool pinned = water(open_, here) < alongside;
-    const float beside = pinned ? player.boundSize.x + 0.05f : alongside;
-    const float drift = pinned ? 0 : kForwardPerRise;
+    const float beside = pinned ? player.boundSize.x - 0.1f : alongside;
+    const float slow = std::max(0.0f, player.moveConstantSpeed - player.moveSpeed);
+    const float drift = pinned ? 0 : braking_ ? slow / std::max(player.moveSpeed, 0.1f) : kForwardPerRise;
     float best = at.y, bestScore = -1e9f;
     for (int direction : {-1, 1}) {
         for (int lane = here; lane >= 0 && lane < lanes; lane += direction) {
@@ -217,6 +219,8 @@ float Bot::ChooseLane(const Player& player) {
             if (lane != here && (rock < beside || hazardInTheWay)) break;
             float w = std::min({rock, hazard, hazardReader_.OpenOnTheWay(player, y, forward, lookAhead_)});
             float score = w - 0.35f * std::fabs(y - at.y);
+            // Keeping to the way it chose: with a late hand, changing its mind each look leaves it halfway.
+            if (std::fabs(y - lane_) < kLaneStep * 1.5f) score += skill_.commitment;
             for (float laser : lasers_) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
             float bonus = 0;
             for (const Goal& g : goals_) {

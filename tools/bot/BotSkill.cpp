@@ -9,6 +9,7 @@ BotSkill BotSkill::Human(std::uint64_t seed) {
     s.lookAhead = 8;
     s.lookAheadSpread = 1.5f;
     s.steeringError = 0.3f;
+    s.commitment = 0.8f;
     s.hazardHorizon = 1.2f;
     s.bossHorizon = 1.3f;
     s.readsBossScript = false;

@@ -14,6 +14,7 @@ struct BotSkill {
     float lookAhead = 9;           // world units scanned ahead of the submarine
     float lookAheadSpread = 0;     // units the look-ahead may differ by, either way, from one look to the next
     float steeringError = 0;       // units off the chosen height it may steer for, drawn at each look
+    float commitment = 0;          // units of open water it gives up to keep to the height it chose last
     float hazardHorizon = 2.5f;    // seconds ahead it follows moving and timed hazards
     float bossHorizon = 1.6f;      // seconds ahead it follows the beam and the rockets of a fight
     bool readsBossScript = true;   // knows the lane of the boss's next beam before the beam shows

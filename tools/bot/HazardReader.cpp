@@ -201,7 +201,7 @@ void HazardReader::AddLasers(double now) {
         if (!field->IsWorking()) continue;
         const float strike = static_cast<float>(field->StrikeTime() - now);
         for (const Ref<LaserTrap>& trap : field->trapGroup) {
-            if (!trap || !trap->gameObject().activeInHierarchy()) continue;
+            if (!trap || !trap->gameObject().activeInHierarchy() || trap->IsEnded()) continue;
             const auto* box = trap->GetComponent<BoxCollider2D>();
             float half = box ? box->size.y * std::fabs(trap->transform().lossyScale().y) / 2 : 0.2f;
             float y = trap->transform().position().y;

@@ -51,11 +51,12 @@ bool Hazards::Predicted(const RaycastHit2D& hit) { return hit && Predicted(hit.c
 
 void Hazards::LaserHeights(const World& world, std::vector<float>& heights) {
     heights.clear();
-    // Traps show only while their field works, so a level without a running field finds none.
+    // Traps show only while their field works, so a level without a running field finds none; the
+    // warning of a field that ended during it stays up with no bolt to follow.
     ScratchList<LaserTrap*> traps;
     world.FindObjectsOfType(*traps);
     for (const LaserTrap* trap : *traps) {
-        if (trap->IsWarning() || trap->IsLive()) heights.push_back(trap->transform().position().y);
+        if (!trap->IsEnded() && (trap->IsWarning() || trap->IsLive())) heights.push_back(trap->transform().position().y);
     }
 }
 
