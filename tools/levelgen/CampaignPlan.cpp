@@ -89,6 +89,8 @@ BossPlan ReadBoss(const Json& j, const std::string& at) {
         boss.submarine = j["submarine"];
     }
     boss.waveInterval = Number(j, "waveInterval", boss.waveInterval, at);
+    boss.healthEvery = Number(j, "healthEvery", boss.healthEvery, at);
+    if (boss.healthEvery < 10) Fail(at + "/healthEvery", "expected at least 10 units between two health items");
     if (j.contains("waves")) {
         if (!j["waves"].is_array()) Fail(at + "/waves", "expected a list of waves");
         for (std::size_t i = 0; i < j["waves"].size(); ++i) {

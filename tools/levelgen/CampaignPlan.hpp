@@ -41,6 +41,7 @@ struct BossPlan {
     nlohmann::ordered_json submarine;             // fields of the boss's Submarine, over the template's
     std::vector<std::vector<std::string>> waves;  // lanes ("Up", "Middle", "Down") of each wave, in launch order
     double waveInterval = 1.2;                    // seconds between two launches of a wave
+    double healthEvery = 60;                      // units between two health items along the fight
 };
 
 // One campaign level as the generator makes it.

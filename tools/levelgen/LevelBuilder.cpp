@@ -24,6 +24,11 @@ nlohmann::ordered_json Pos(double x, double y) { return nlohmann::ordered_json::
 
 LevelBuilder::LevelBuilder(const Sea& sea, int number) : sea_(sea), number_(number) {}
 
+double LevelBuilder::HalfWidth(const Solid& s) {
+    double a = s.degrees * kDegrees;
+    return s.hw * std::fabs(std::cos(a)) + s.hh * std::fabs(std::sin(a));
+}
+
 std::string LevelBuilder::NameFor(const std::string& kind) { return kind + " " + std::to_string(++counts_[kind]); }
 
 LevelBuilder::Json LevelBuilder::Sprite(const std::string& sprite, int sortingLayer, bool flipY) const {
@@ -114,10 +119,42 @@ bool LevelBuilder::RockNear(double x, double halfWidth) const {
     return false;
 }
 
+double LevelBuilder::RockApart(double x) const {
+    double nearest = 1e9;
+    for (const Solid& s : solids_) nearest = std::min(nearest, std::max(0.0, std::fabs(s.cx - x) - HalfWidth(s)));
+    return nearest;
+}
+
 bool LevelBuilder::Coin(double x, double y) {
     if (y < kLowestPickup || y > kHighestPickup || !Free(x, y, kPickupMargin)) return false;
     Place("coin", x, y);
+    coins_.push_back({x, y});
     return true;
+}
+
+double LevelBuilder::CoinDistance(double x, double y) const {
+    double nearest = 1e9;
+    for (const Point& c : coins_) nearest = std::min(nearest, std::hypot(c.x - x, c.y - y));
+    return nearest;
+}
+
+std::vector<std::pair<double, double>> LevelBuilder::Gaps(double from, double to, double longest) const {
+    std::vector<std::pair<double, double>> taken = kept_;
+    for (const Solid& s : solids_) taken.push_back({s.cx - HalfWidth(s), s.cx + HalfWidth(s)});
+    for (const Circle& c : hazards_) {
+        if (c.r > 0.2) taken.push_back({c.x - c.r, c.x + c.r});  // a star's own spot is no obstacle
+    }
+    std::sort(taken.begin(), taken.end());
+    std::vector<std::pair<double, double>> gaps;
+    double open = from;
+    for (const auto& [x0, x1] : taken) {
+        const double end = std::min(x0, to);
+        if (end - open > longest) gaps.push_back({open, end});
+        open = std::max(open, x1);
+        if (open >= to) break;
+    }
+    if (to - open > longest && (gaps.empty() || gaps.back().second < to)) gaps.push_back({open, to});
+    return gaps;
 }
 
 void LevelBuilder::CoinLine(double x0, double x1, double y, double spacing) {

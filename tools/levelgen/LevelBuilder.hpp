@@ -69,8 +69,19 @@ public:
     const std::vector<StarSpot>& starSpots() const { return spots_; }
     // Whether a circle of this radius touches no rock and no hazard.
     bool Free(double x, double y, double radius) const;
+    // Distance from (x, y) to the nearest coin; far when there is none.
+    double CoinDistance(double x, double y) const;
+
+    // A stretch that must stay open water (a first meeting's room, a dash's run-out), or one
+    // that is busy though little stands in it (a laser field, a chase): no filler goes there.
+    void KeepClear(double x0, double x1) { kept_.push_back({x0, x1}); }
+    // Stretches between from and to longer than `longest` where nothing stands, nothing
+    // sweeps and nothing is kept clear.
+    std::vector<std::pair<double, double>> Gaps(double from, double to, double longest) const;
     // Whether rock or a hazard stands at this x anywhere near the floor (or the ceiling).
     bool RockNear(double x, double halfWidth) const;
+    // Units along x from x to the nearest rock at any height (0 inside it); far when there is none.
+    double RockApart(double x) const;
 
     // The template: the level's root with everything placed, the gate at `gateX` and the floor to `floorEnd`.
     Json Build(double gateX, double floorEnd) const;
@@ -79,6 +90,8 @@ private:
     struct Solid {
         double cx, cy, hw, hh, degrees;
     };
+    // Half the width along x of a solid, turned as it is.
+    static double HalfWidth(const Solid& s);
     std::string NameFor(const std::string& kind);
     Json Sprite(const std::string& sprite, int sortingLayer, bool flipY = false) const;
     void AddSolid(const std::string& kind, const std::string& sprite, double cx, double cy, double scaleX,
@@ -94,6 +107,8 @@ private:
     };
     std::vector<Circle> hazards_;
     std::vector<StarSpot> spots_;
+    std::vector<Point> coins_;
+    std::vector<std::pair<double, double>> kept_;
     std::map<std::string, int> counts_;
     int columnTurn_ = 0;
     int stars_ = 0;

@@ -13,15 +13,20 @@ namespace {
 
 constexpr double kLeadIn = 10;          // open water before the first piece
 constexpr double kGateRoom = 8;         // open water before the gate
-constexpr int kPiecesPerBreather = 3;   // pieces between two breathers with an item
 constexpr double kIntroRoom = 5;        // extra open water around a first meeting
+constexpr double kOverlayFrom = 0.3;    // difficulty from which rock carries hazards in its open water
+constexpr double kBareRestsFrom = 0.8;  // difficulty from which every other rest has no item
 constexpr double kArena = 90;           // units from a boss's command trigger to the level's planned end
 constexpr double kBossAhead = 18;       // units from the command trigger to where the boss waits
 constexpr double kGateAhead = 80;       // units from the command trigger to the gate (the boss carries it while it lives)
 constexpr double kFightFloor = 420;     // units of floor past the command trigger: the fight scrolls on until the boss is down
 constexpr double kFirstWave = 24;       // units from the command trigger to the first wave of lane rockets
 constexpr double kWaveSpacing = 46;     // units between two waves
-constexpr double kHealthSpacing = 60;   // units between two health items during the fight
+
+double Lerp(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
+
+// Pieces between two breathers with an item: the rests come further apart as the game goes on.
+int PiecesPerBreather(double d) { return d < 0.4 ? 3 : d < 0.55 ? 4 : d < 0.7 ? 5 : d < 0.85 ? 6 : 7; }
 
 Piece PieceOf(const std::string& kind, int level) {
     auto it = Pieces().find(kind);
@@ -29,13 +34,35 @@ Piece PieceOf(const std::string& kind, int level) {
     return it->second;
 }
 
-// Open water with an item: health after a stretch that hurts, now and then a shield, god mode or the small size.
-double Breather(LevelBuilder& level, double x, int count, Rng& rng) {
+// Open water with an item: health after a stretch that hurts, now and then a shield, god mode or the
+// small size; deep in the game every other rest has coins only.
+double Breather(LevelBuilder& level, double x, int count, double d, Rng& rng) {
     static const char* const kItems[] = {"health_item", "shield_item", "health_item", "godmode_item", "size_item"};
     double y = rng.Range(-1.5, 1.5);
     level.CoinLine(x + 1, x + 3, y);
-    level.Place(kItems[count % 5], x + 5, y);
+    if (d < kBareRestsFrom || count % 2 == 1) level.Place(kItems[count % 5], x + 5, y);
+    level.KeepClear(x, x + 7);
     return x + 7;
+}
+
+// Later on rock comes with creatures and spines in its open water: the level's own kinds, off the
+// coins' line, more of them and more often as the game goes on.
+void Overlay(LevelBuilder& level, double from, double to, double d, const std::vector<std::string>& pool, Rng& rng) {
+    if (d < kOverlayFrom || !rng.Chance(Lerp(0.3, 0.8, (d - kOverlayFrom) / (1 - kOverlayFrom)))) return;
+    const double step = Lerp(6, 3.5, d);
+    for (double x = from + rng.Range(1.5, step); x < to - 1.5; x += step * rng.Range(0.8, 1.2)) Filler(level, x, d, pool, rng);
+}
+
+bool IsRock(const std::string& kind) { return kind == "walls" || kind == "slope" || kind == "ledge" || kind == "current"; }
+
+// No stretch of open water stays empty for long, less long as the game goes on: fillers go
+// into every gap between what stands that is longer than the level allows.
+void Fill(LevelBuilder& level, double from, double to, double d, const std::vector<std::string>& pool, Rng& rng) {
+    const double longest = Lerp(14, 4, d);
+    for (const auto& [x0, x1] : level.Gaps(from, to, longest)) {
+        const int n = static_cast<int>(std::ceil((x1 - x0) / longest)) - 1;
+        for (int i = 1; i <= n; ++i) Filler(level, x0 + (x1 - x0) * i / (n + 1), d, pool, rng);
+    }
 }
 
 // The spot with the highest skill between from and to that is still free.
@@ -104,7 +131,7 @@ double BossArena(LevelBuilder& level, double x, const BossPlan& boss) {
                            {"interval", boss.waveInterval},
                            {"acc", 1}}));
     }
-    for (double at = x + kHealthSpacing; at < x + kFightFloor - 40; at += kHealthSpacing) level.Place("health_item", at, 0);
+    for (double at = x + boss.healthEvery; at < x + kFightFloor - 40; at += boss.healthEvery) level.Place("health_item", at, 0);
     return x + kGateAhead;
 }
 
@@ -122,11 +149,16 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     level.CoinArc(2, 8, y0, rise);
     double x = kLeadIn;
     int laid = 0;
+    const int perBreather = PiecesPerBreather(level_.difficulty);
     auto lay = [&](const std::string& kind, PieceSettings settings) {
+        const double from = x;
         if (settings.intro) x += kIntroRoom;
         x = PieceOf(kind, level_.number)(level, x, settings, rng);
         if (settings.intro) x += kIntroRoom;
-        if (++laid % kPiecesPerBreather == 0) x = Breather(level, x, laid / kPiecesPerBreather, rng);
+        // A first meeting keeps its room, and a reward box the water a dash runs through.
+        if (settings.intro || kind == "box") level.KeepClear(from, x);
+        if (!settings.intro && IsRock(kind)) Overlay(level, from, x, settings.difficulty, level_.pool, rng);
+        if (++laid % perBreather == 0) x = Breather(level, x, laid / perBreather, level_.difficulty, rng);
     };
     for (const PieceSpec& p : level_.opening) {
         lay(p.kind, {p.difficulty >= 0 ? p.difficulty : level_.difficulty, p.intro});
@@ -145,6 +177,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
         lay(kind, {level_.difficulty, false});
         last = kind;
     }
+    Fill(level, kLeadIn, x, level_.difficulty, level_.pool, rng);
     if (level_.boss) {
         // The stars lie on the way to the fight: none in the arena.
         PlaceStars(level, x);

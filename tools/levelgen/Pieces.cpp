@@ -10,6 +10,7 @@ namespace {
 constexpr double kPass = kHullHeight / 2 + 0.4;  // centre of a passing hull from the rock it passes
 constexpr double kUrchinRadius = 0.36;
 constexpr double kMineRadius = 0.36;
+constexpr double kFillerRoom = 2.0;               // units of open water a filler keeps from rock on either side
 constexpr double kLow = -3.9, kHigh = 3.9;        // where pickups sit at the floor and the top (below the display)
 
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
@@ -46,7 +47,7 @@ double Walls(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
         double room = spacing - kColumnWidth - kHullLength;
         double reach = Steepness(d) * room;
         // Later on an urchin crowns some columns: the rock stops lower, the spines take its place.
-        bool crowned = !s.intro && d > 0.35 && rng.Chance(0.4);
+        bool crowned = !s.intro && d > 0.35 && rng.Chance(Lerp(0.2, 0.6, d));
         double crown = crowned ? 0.7 : 0;
         if (floor) {
             double top = rng.Range(Lerp(-2.0, -0.5, d), Lerp(-0.5, 1.5, d));
@@ -146,7 +147,7 @@ double Current(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
 
 double Urchins(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 1 : 1 + rng.Int(1, 2 + static_cast<int>(std::round(2 * d)));
+    int count = s.intro ? 1 : 1 + rng.Int(1, 2 + static_cast<int>(std::round(3 * d)));
     double at = x + 3;
     for (int i = 0; i < count; ++i) {
         int kind = s.intro ? 0 : rng.Int(0, 3);
@@ -228,9 +229,9 @@ double Lasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
 
 double Jellies(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(3 * d));
-    double spacing = Lerp(5, 3.4, d);
-    double bob = Lerp(1.0, 2.0, d);
+    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(4 * d));
+    double spacing = Lerp(5, 3.0, d);
+    double bob = Lerp(1.0, 2.2, d);
     double at = x + 4;
     for (int i = 0; i < count; ++i) {
         double y = (i % 2 ? 1 : -1) * rng.Range(0.8, 2.2);
@@ -246,7 +247,7 @@ double Jellies(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
 
 double SeaMines(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(2 * d));
+    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(3 * d));
     double spacing = Lerp(7, 4.5, d);
     double at = x + 5;
     bool low = rng.Chance(0.5);
@@ -264,19 +265,19 @@ double SeaMines(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng)
 
 double Movers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(2 * d));
+    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(3 * d));
     double at = x + 4;
     for (int i = 0; i < count; ++i) {
-        double reach = Lerp(2.8, 4.6, d);
+        double reach = Lerp(2.8, 4.4, d);
         bool fromFloor = rng.Chance(0.5);
         double y = fromFloor ? kFloorTop + 0.7 : kScreenTop - 0.7;
         Json path = Json::array({Json::array({0, 0}), Json::array({0, fromFloor ? reach : -reach})});
         level.Place("spike_mover", at, y, 0.4,
-                    Override("MovingToPoints", {{"localWaypoints", path}, {"speed", Lerp(1.6, 2.8, d)}}));
+                    Override("MovingToPoints", {{"localWaypoints", path}, {"speed", Lerp(1.6, 3.2, d)}}));
         for (double k = 0; k <= reach; k += 0.8) level.Avoid(at, fromFloor ? y + k : y - k, 0.45);
         level.CoinLine(at - 1, at + 1, fromFloor ? y + reach + 0.9 : y - reach - 0.9);
         level.OfferStar(at, fromFloor ? y + reach * 0.5 : y - reach * 0.5, 0.6 + 0.3 * d);
-        at += Lerp(6, 4.5, d);
+        at += Lerp(6, 3.8, d);
     }
     return at + 1;
 }
@@ -285,26 +286,35 @@ double Arms(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
     double scale = Lerp(0.7, 1.0, d);
     double reach = 3.2 * scale;
-    // The hub sits off the middle, so one side stays open for those who do not time it.
-    double y = (rng.Chance(0.5) ? 1 : -1) * Lerp(2.0, 1.0, d);
+    // Later a second arm follows on the other side, so the way weaves between the two.
+    int count = !s.intro && d > 0.6 ? 2 : 1;
+    double side = rng.Chance(0.5) ? 1 : -1;
     double at = x + 3 + reach;
-    level.Place("spinning_arm", at, y, reach + 0.3,
-                Override("RotateAround", {{"speed", Lerp(0.9, 1.5, d)}, {"rotateType", rng.Chance(0.5) ? "Clk" : "CClk"}}), 0,
-                scale);
-    double open = y > 0 ? (y - reach + kFloorTop) / 2 : (y + reach + kScreenTop) / 2;
-    level.CoinLine(at - 2, at + 2, open);
-    level.OfferStar(at + reach * 0.5, y + (y > 0 ? -0.6 : 0.6) * reach, 0.75 + 0.2 * d);
-    return at + reach + 2;
+    for (int i = 0; i < count; ++i) {
+        // The hub sits off the middle, so one side stays open for those who do not time it; the
+        // other is shut to the floor or the top, never left a crack too narrow for the hull.
+        double y = side * std::max(Lerp(2.0, 1.0, d), kScreenTop + 0.1 - reach);
+        level.Place("spinning_arm", at, y, reach + 0.3,
+                    Override("RotateAround", {{"speed", Lerp(0.9, 2.2, d)}, {"rotateType", rng.Chance(0.5) ? "Clk" : "CClk"}}),
+                    0, scale);
+        double open = y > 0 ? (y - reach + kFloorTop) / 2 : (y + reach + kScreenTop) / 2;
+        level.CoinLine(at - 2, at + 2, open);
+        level.OfferStar(at + reach * 0.5, y + (y > 0 ? -0.6 : 0.6) * reach, 0.75 + 0.2 * d);
+        // Room between the two sweeps to cross from one open side to the other.
+        side = -side;
+        at += 2 * reach + 8.5;
+    }
+    return at - reach - 6.5;
 }
 
 double Chasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(d));
+    int count = s.intro ? 1 : 1 + static_cast<int>(std::round(2 * d));
     double wake = x + 10;
     for (int i = 0; i < count; ++i) {
         // Hidden and asleep until the submarine passes its trigger; then it comes from behind along its lane.
         double y = (i % 2 ? -1 : 1) * rng.Range(1.2, 3.0);
-        std::string fish = level.Place("barracuda", x - 2 - 3 * i, y, 0, Override("ChasingPlayer", {{"extraSpeed", Lerp(1.0, 1.8, d)}}));
+        std::string fish = level.Place("barracuda", x - 2 - 3 * i, y, 0, Override("ChasingPlayer", {{"extraSpeed", Lerp(1.0, 2.8, d)}}));
         level.Place("wake_trigger", wake + 2 * i, 0, 0, Override("TriggerObstacles", {{"target", fish}}));
         for (double k = wake; k < wake + 40; k += 1.5) level.Avoid(k, y, 0.7);
     }
@@ -315,7 +325,7 @@ double Chasers(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
 
 double Flames(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(2 * d));
+    int count = s.intro ? 1 : 2 + static_cast<int>(std::round(3 * d));
     double at = x + 4;
     for (int i = 0; i < count; ++i) {
         // Jets from the floor, and from the top later on; neighbours burst in turn. A jet's flame
@@ -326,20 +336,20 @@ double Flames(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
         for (double k = 0.8; k <= 3.6; k += 0.7) level.Avoid(at, top ? k : -k, 0.5);
         level.Coin(at, top ? -0.5 : 0.4);
         level.OfferStar(at, top ? 2.2 : -2.4, 0.6 + 0.3 * d);
-        at += Lerp(6, 4.2, d) + rng.Range(-0.3, 0.3);
+        at += Lerp(6, 3.8, d) + rng.Range(-0.3, 0.3);
     }
     return at + 1;
 }
 
 double Charges(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) {
     double d = s.intro ? 0 : s.difficulty;
-    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(3 * d));
+    int count = s.intro ? 2 : 2 + static_cast<int>(std::round(4 * d));
     Json bodies = Json::array();
     double at = x + 6;
     for (int i = 0; i < count; ++i) {
         bodies.push_back(level.Place("depth_charge", at, 3.9, 0.45));
         for (double k = 3.9; k > kFloorTop; k -= 0.8) level.Avoid(at, k, 0.5);
-        at += Lerp(2.8, 2.0, d) + rng.Range(0, 0.4);
+        at += Lerp(2.8, 1.8, d) + rng.Range(0, 0.4);
     }
     level.Place("release_trigger", x + 2, 0, 0, Override("MonsterTriggerHelper", {{"rigidbodyObjs", bodies}}));
     level.CoinLine(at, at + 3, rng.Range(-1, 1));
@@ -354,7 +364,63 @@ double Box(LevelBuilder& level, double x, const PieceSettings&, Rng& rng) {
     return x + 15;  // open water after it: a dash carries the submarine and the camera 5 units on
 }
 
+bool Holds(const std::vector<std::string>& pool, const char* kind) {
+    return std::find(pool.begin(), pool.end(), kind) != pool.end();
+}
+
+// The best height for a hazard at x: as far from the coins as it can be (at least `apart`), clear
+// of everything else by `room`; NaN when there is none.
+double FillerHeight(const LevelBuilder& level, double x, double low, double high, double apart, double room, Rng& rng) {
+    double best = std::nan(""), bestScore = 0;
+    for (double y = low; y <= high + 1e-6; y += 0.2) {
+        double away = level.CoinDistance(x, y);
+        if (away < apart || !level.Free(x, y, room)) continue;
+        double score = std::min(away, 3.0) + rng.Range(0, 0.8);
+        if (score > bestScore) {
+            bestScore = score;
+            best = y;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+void Filler(LevelBuilder& level, double x, double d, const std::vector<std::string>& pool, Rng& rng) {
+    // Only with room to go round: right beside rock the submarine has none, and none to wait for a
+    // moving one to pass.
+    const double apart = level.RockApart(x);
+    if (apart < kFillerRoom / 2) return;
+    const bool moving = apart >= kFillerRoom && rng.Chance(Lerp(0, 0.8, std::clamp((d - 0.2) * 1.5, 0.0, 1.0)));
+    if (moving && Holds(pool, "jellies") && (!Holds(pool, "movers") || rng.Chance(0.5))) {
+        double bob = Lerp(0.8, 1.5, d);
+        double y = FillerHeight(level, x, -3.2 + bob, 3.4 - bob, 1.4 + bob, 0.8 + bob, rng);
+        if (std::isnan(y)) return;
+        level.Place("jellyfish", x, y, kUrchinRadius, Override("JellyFish", {{"maxLocalY", bob}, {"minLocalY", -bob}}));
+        level.Avoid(x, y + bob, kUrchinRadius);
+        level.Avoid(x, y - bob, kUrchinRadius);
+        return;
+    }
+    if (moving && Holds(pool, "movers")) {
+        // From the floor or the top, reaching as far toward the middle as the coins leave room for.
+        const bool fromFloor = rng.Chance(0.5);
+        const double base = fromFloor ? kFloorTop + 0.7 : kScreenTop - 0.7;
+        double reach = 0;
+        for (double k = 0; k <= Lerp(2.5, 4.2, d) + 1e-6; k += 0.2) {
+            double y = fromFloor ? base + k : base - k;
+            if (level.CoinDistance(x, y) < 1.4 || !level.Free(x, y, 0.8)) break;
+            reach = k;
+        }
+        if (reach < 1.5) return;
+        Json path = Json::array({Json::array({0, 0}), Json::array({0, fromFloor ? reach : -reach})});
+        level.Place("spike_mover", x, base, 0.4, Override("MovingToPoints", {{"localWaypoints", path}, {"speed", Lerp(1.6, 3.0, d)}}));
+        for (double k = 0; k <= reach; k += 0.8) level.Avoid(x, fromFloor ? base + k : base - k, 0.45);
+        return;
+    }
+    double y = FillerHeight(level, x, -3.4, 3.6, 1.5, 0.9, rng);
+    if (std::isnan(y)) return;
+    level.Place(rng.Chance(0.5) ? "urchin" : "mine", x, y, kUrchinRadius);
+}
 
 const std::map<std::string, Piece>& Pieces() {
     static const std::map<std::string, Piece> pieces{

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "LevelBuilder.hpp"
 #include "Rng.hpp"
@@ -36,5 +37,9 @@ using Piece = double (*)(LevelBuilder& level, double x, const PieceSettings& set
 //   flames   flame jets from the floor (and the top), bursting in turn
 //   charges  depth charges let go from above as the submarine arrives
 const std::map<std::string, Piece>& Pieces();
+
+// One hazard of a kind the level's pool already holds, at x off the coins' line: an urchin or a
+// mine, and as the game goes on more often a jellyfish or a spiked ball on its path.
+void Filler(LevelBuilder& level, double x, double difficulty, const std::vector<std::string>& pool, Rng& rng);
 
 }  // namespace levelgen
