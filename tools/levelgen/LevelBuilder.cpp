@@ -128,13 +128,17 @@ double LevelBuilder::RockApart(double x) const {
 bool LevelBuilder::Coin(double x, double y) {
     if (y < kLowestPickup || y > kHighestPickup || !Free(x, y, kPickupMargin)) return false;
     Place("coin", x, y);
-    coins_.push_back({x, y});
+    path_.push_back({x, y});
     return true;
 }
 
-double LevelBuilder::CoinDistance(double x, double y) const {
+void LevelBuilder::KeepLane(double x0, double x1, double y) {
+    for (double x = x0; x <= x1 + 1e-6; x += 0.5) path_.push_back({x, y});
+}
+
+double LevelBuilder::PathDistance(double x, double y) const {
     double nearest = 1e9;
-    for (const Point& c : coins_) nearest = std::min(nearest, std::hypot(c.x - x, c.y - y));
+    for (const Point& c : path_) nearest = std::min(nearest, std::hypot(c.x - x, c.y - y));
     return nearest;
 }
 

@@ -69,8 +69,10 @@ public:
     const std::vector<StarSpot>& starSpots() const { return spots_; }
     // Whether a circle of this radius touches no rock and no hazard.
     bool Free(double x, double y, double radius) const;
-    // Distance from (x, y) to the nearest coin; far when there is none.
-    double CoinDistance(double x, double y) const;
+    // Distance from (x, y) to the player's way: the nearest coin or kept lane; far when there is none.
+    double PathDistance(double x, double y) const;
+    // Keeps a lane free of fillers from x0 to x1 at height y, as a line of coins would.
+    void KeepLane(double x0, double x1, double y);
 
     // A stretch that must stay open water (a first meeting's room, a dash's run-out), or one
     // that is busy though little stands in it (a laser field, a chase): no filler goes there.
@@ -107,7 +109,7 @@ private:
     };
     std::vector<Circle> hazards_;
     std::vector<StarSpot> spots_;
-    std::vector<Point> coins_;
+    std::vector<Point> path_;  // the coins and kept lanes
     std::vector<std::pair<double, double>> kept_;
     std::map<std::string, int> counts_;
     int columnTurn_ = 0;

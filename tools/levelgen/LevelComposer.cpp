@@ -155,8 +155,8 @@ nlohmann::ordered_json LevelComposer::Compose() const {
         if (settings.intro) x += kIntroRoom;
         x = PieceOf(kind, level_.number)(level, x, settings, rng);
         if (settings.intro) x += kIntroRoom;
-        // A first meeting keeps its room, and a reward box the water a dash runs through.
-        if (settings.intro || kind == "box") level.KeepClear(from, x);
+        // A first meeting keeps its room (a reward box keeps the lane its dash runs through).
+        if (settings.intro) level.KeepClear(from, x);
         if (!settings.intro && IsRock(kind)) Overlay(level, from, x, settings.difficulty, level_.pool, rng);
         if (++laid % perBreather == 0) x = Breather(level, x, laid / perBreather, level_.difficulty, rng);
     };

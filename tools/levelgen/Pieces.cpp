@@ -361,6 +361,7 @@ double Box(LevelBuilder& level, double x, const PieceSettings&, Rng& rng) {
     double y = rng.Range(-2, 2);
     level.CoinLine(x + 1, x + 3, y);
     level.Place("reward_box", x + 5.5, y);
+    level.KeepLane(x + 3, x + 15, y);
     return x + 15;  // open water after it: a dash carries the submarine and the camera 5 units on
 }
 
@@ -373,7 +374,7 @@ bool Holds(const std::vector<std::string>& pool, const char* kind) {
 double FillerHeight(const LevelBuilder& level, double x, double low, double high, double apart, double room, Rng& rng) {
     double best = std::nan(""), bestScore = 0;
     for (double y = low; y <= high + 1e-6; y += 0.2) {
-        double away = level.CoinDistance(x, y);
+        double away = level.PathDistance(x, y);
         if (away < apart || !level.Free(x, y, room)) continue;
         double score = std::min(away, 3.0) + rng.Range(0, 0.8);
         if (score > bestScore) {
@@ -408,7 +409,7 @@ void Filler(LevelBuilder& level, double x, double d, const std::vector<std::stri
         double reach = 0;
         for (double k = 0; k <= Lerp(2.5, 4.2, d) + 1e-6; k += 0.2) {
             double y = fromFloor ? base + k : base - k;
-            if (level.CoinDistance(x, y) < 1.4 || !level.Free(x, y, 0.8)) break;
+            if (level.PathDistance(x, y) < 1.4 || !level.Free(x, y, 0.8)) break;
             reach = k;
         }
         if (reach < 1.5) return;
