@@ -191,7 +191,6 @@ float Bot::ChooseLane(const Player& player) {
         Physics2D::RaycastParallel(world_, laneStarts_, Vector2::right(), lookAhead_, hazards_, QueryTriggers::Hit, laneHits_);
         for (std::size_t i = 0; i < laneHits_.size(); ++i) hazardOpen_[i] = BlockedAt(laneHits_[i], lookAhead_);
     }
-    Hazards::LaserHeights(world_, lasers_);
     int reach = static_cast<int>(std::ceil((player.boundSize.y / 2 + 0.15f) / kLaneStep));
     auto water = [&](const std::vector<float>& open, int lane) {
         float least = lookAhead_;
@@ -221,7 +220,7 @@ float Bot::ChooseLane(const Player& player) {
             float score = w - 0.35f * std::fabs(y - at.y);
             // Keeping to the way it chose: with a late hand, changing its mind each look leaves it halfway.
             if (std::fabs(y - lane_) < kLaneStep * 1.5f) score += skill_.commitment;
-            for (float laser : lasers_) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
+            for (float laser : hazardReader_.laserHeights()) score -= std::fabs(y - laser) < kLaserBand ? kLaserPenalty : 0;
             float bonus = 0;
             for (const Goal& g : goals_) {
                 float dy = std::fabs(y - g.at.y);

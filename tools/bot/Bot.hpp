@@ -93,7 +93,6 @@ private:
     LayerMask hazards_ = 0;
     LayerMask pickups_ = 0;
     std::vector<Goal> goals_;
-    std::vector<float> lasers_;            // heights of the laser bolts warning or live
     std::vector<Vector2> laneStarts_;      // where each lane's ray starts
     std::vector<RaycastHit2D> laneHits_;
     std::vector<Collider2D*> found_;       // pickups in view

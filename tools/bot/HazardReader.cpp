@@ -66,6 +66,7 @@ HazardReader::HazardReader(World& world, float horizon) : world_(world), horizon
     ahead_.reserve(256 * static_cast<std::size_t>(Steps()));
     windows_.reserve(64);
     bands_.reserve(16);
+    laserHeights_.reserve(16);
     seen_.reserve(64);
     lastSeen_.reserve(64);
 }
@@ -76,6 +77,7 @@ void HazardReader::Look(const Player& player) {
     blobs_.clear();
     windows_.clear();
     bands_.clear();
+    laserHeights_.clear();
     lastSeen_.swap(seen_);
     seen_.clear();
     const Camera* camera = Camera::main(world_);
@@ -210,6 +212,8 @@ void HazardReader::AddLasers(double now) {
             } else if (trap->IsWarning()) {
                 bands_.push_back({y, half, strike - kTimeMargin, strike + field->timeLightning + kTimeMargin});
             }
+            // Traps warn and fire only in a working field: its traps are all there are to see.
+            if (trap->IsLive() || trap->IsWarning()) laserHeights_.push_back(y);
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     float OpenOnTheWay(const Player& player, float laneY, float forward, float lookAhead) const;
     // Whether slowing down now keeps the submarine out of reach longer than cruising on toward laneY.
     bool BetterToWait(const Player& player, float laneY) const;
+    // Heights of the laser bolts warning or live at the last look.
+    const std::vector<float>& laserHeights() const { return laserHeights_; }
 
 private:
     struct Blob {  // one circle of a hazard's shape
@@ -83,6 +85,7 @@ private:
     std::vector<Blob> ahead_;  // each blob at each step ahead (radius below 0: not hurting then)
     std::vector<std::pair<float, float>> windows_;
     std::vector<Band> bands_;
+    std::vector<float> laserHeights_;
     std::vector<Seen> seen_, lastSeen_;
     double lastLook_ = -1;
 };

@@ -3,12 +3,10 @@
 #include "enemies/ChasingPlayer.hpp"
 #include "enemies/FlameFire.hpp"
 #include "enemies/JellyFish.hpp"
-#include "enemies/LaserTrap.hpp"
 #include "enemies/Miner.hpp"
 #include "enemies/MovingToPoints.hpp"
 #include "enemies/ObstacleDamage.hpp"
 #include "enemies/RotateAround.hpp"
-#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
@@ -48,16 +46,5 @@ bool Hazards::Predicted(const GameObject& o) {
 }
 
 bool Hazards::Predicted(const RaycastHit2D& hit) { return hit && Predicted(hit.collider->gameObject()); }
-
-void Hazards::LaserHeights(const World& world, std::vector<float>& heights) {
-    heights.clear();
-    // Traps show only while their field works, so a level without a running field finds none; the
-    // warning of a field that ended during it stays up with no bolt to follow.
-    ScratchList<LaserTrap*> traps;
-    world.FindObjectsOfType(*traps);
-    for (const LaserTrap* trap : *traps) {
-        if (!trap->IsEnded() && (trap->IsWarning() || trap->IsLive())) heights.push_back(trap->transform().position().y);
-    }
-}
 
 }  // namespace dw

@@ -1,14 +1,12 @@
 #pragma once
-#include <vector>
 
 namespace dw {
 
 class GameObject;
-class World;
 struct RaycastHit2D;
 
 // What the bot knows of the game's hazards: which objects hurt and which of
-// them a rocket clears, and the heights of the laser bolts a field warns of.
+// them a rocket clears.
 class Hazards {
 public:
     enum class Kind { None, Hurts, Killable };
@@ -23,8 +21,6 @@ public:
     // leave it to HazardReader, which follows it in time.
     static bool Predicted(const GameObject& o);
     static bool Predicted(const RaycastHit2D& hit);
-    // Replaces heights with those of every laser bolt warning or live now.
-    static void LaserHeights(const World& world, std::vector<float>& heights);
 };
 
 }  // namespace dw
