@@ -44,7 +44,7 @@ Behaviour* GameObject::Attach(std::unique_ptr<Behaviour> component, const TypeIn
     components_.push_back(std::move(component));
     definedCalls_ |= type.calls;
     // A staged object has no collider in the physics yet: it is counted as it joins.
-    if (!staged_) ++world_.definedCallsEpoch_;
+    if (!staged_) world_.NoteComponentsChanged();
     world_.OnComponentAdded(*this, *added);
     return added;
 }

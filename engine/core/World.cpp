@@ -266,7 +266,7 @@ void World::RemoveComponentNow(Behaviour& component) {
     if (it != list.end()) list.erase(it);
     owner.definedCalls_ = 0;
     for (const auto& c : list) owner.definedCalls_ |= c->type().calls;
-    ++definedCallsEpoch_;
+    NoteComponentsChanged();
 }
 
 void World::DiscardStaged(GameObject* object) {

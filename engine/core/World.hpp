@@ -112,6 +112,11 @@ public:
     // Grows whenever a live object gains or loses a component, so the physics
     // can tell when who hears which contacts may have changed.
     std::uint64_t definedCallsEpoch() const { return definedCallsEpoch_; }
+    // Grows whenever what FindObjectOfType(s) can find may have changed: an
+    // object became findable or stopped being (made, awoken, activated,
+    // deactivated, removed) or a live object gained or lost a component. A
+    // search made again and again can keep its results while this stands still.
+    std::uint64_t searchEpoch() const { return searchEpoch_; }
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -144,7 +149,16 @@ private:
     // templates sit in long runs of unfindable objects, skipped many at a time.
     std::size_t NextFindable(std::size_t from) const;
     // Keeps findable_[o.index_] in step with the object's state.
-    void NoteFindable(const GameObject& o) { findable_[o.index_] = !o.staged_ && o.activeInHierarchy_ && !o.removed_; }
+    void NoteFindable(const GameObject& o) {
+        const char findable = !o.staged_ && o.activeInHierarchy_ && !o.removed_;
+        if (findable_[o.index_] == findable) return;
+        findable_[o.index_] = findable;
+        ++searchEpoch_;
+    }
+    void NoteComponentsChanged() {
+        ++definedCallsEpoch_;
+        ++searchEpoch_;
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Parallel to objects_: live and active in the hierarchy. Searches read
@@ -181,6 +195,7 @@ private:
     bool quitRequested_ = false;
     std::uint64_t transformEpoch_ = 0;
     std::uint64_t definedCallsEpoch_ = 0;
+    std::uint64_t searchEpoch_ = 0;
 };
 
 template <class T>

@@ -10,7 +10,6 @@
 #include "enemies/MovingToPoints.hpp"
 #include "enemies/RotateAround.hpp"
 #include "engine/core/Mathf.hpp"
-#include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -66,6 +65,7 @@ HazardReader::HazardReader(World& world, float horizon) : world_(world), horizon
     ahead_.reserve(256 * static_cast<std::size_t>(Steps()));
     windows_.reserve(64);
     bands_.reserve(16);
+    fields_.reserve(16);
     laserHeights_.reserve(16);
     seen_.reserve(64);
     lastSeen_.reserve(64);
@@ -197,9 +197,12 @@ void HazardReader::AddFlame(const Collider2D& c, double now) {
 }
 
 void HazardReader::AddLasers(double now) {
-    ScratchList<LaserController*> fields;
-    world_.FindObjectsOfType(*fields);
-    for (const LaserController* field : *fields) {
+    // The fields there are change only as objects come and go: most looks reuse the last search's.
+    if (fieldsFoundAt_ != world_.searchEpoch()) {
+        world_.FindObjectsOfType(fields_);
+        fieldsFoundAt_ = world_.searchEpoch();
+    }
+    for (const LaserController* field : fields_) {
         if (!field->IsWorking()) continue;
         const float strike = static_cast<float>(field->StrikeTime() - now);
         for (const Ref<LaserTrap>& trap : field->trapGroup) {

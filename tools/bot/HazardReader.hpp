@@ -10,6 +10,7 @@ namespace dw {
 
 class Collider2D;
 class GameObject;
+class LaserController;
 class Player;
 class World;
 
@@ -86,6 +87,8 @@ private:
     std::vector<std::pair<float, float>> windows_;
     std::vector<Band> bands_;
     std::vector<float> laserHeights_;
+    std::vector<LaserController*> fields_;  // the laser fields the world had at fieldsFoundAt_
+    std::uint64_t fieldsFoundAt_ = ~std::uint64_t{0};
     std::vector<Seen> seen_, lastSeen_;
     double lastLook_ = -1;
 };
