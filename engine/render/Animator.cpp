@@ -88,7 +88,7 @@ void Animator::LateUpdate() {
     Advance(time().deltaTime() * speed);
     const AnimationState& s = data_->states[state_];
     // A looping state is "at its end" only in the step that completes a cycle.
-    bool atEnd = s.loop ? endReached_ : time_ >= s.length();
+    bool atEnd = s.loop ? endReached_ : time_ >= stateLength_;
     for (const AnimationTransition& t : data_->transitions) {
         if (Holds(t, atEnd)) {
             if (!t.trigger.empty()) ResetTrigger(t.trigger);
@@ -101,7 +101,7 @@ void Animator::LateUpdate() {
 
 void Animator::Advance(float dt) {
     const AnimationState& s = data_->states[state_];
-    float length = s.length();
+    const float length = stateLength_;
     time_ += std::max(dt, 0.0f);
     endReached_ = false;
     if (s.loop && length > 0) {
@@ -147,6 +147,7 @@ void Animator::RestoreUntweened(int next) {
 void Animator::Enter(int state) {
     RestoreUntweened(state);
     state_ = state;
+    stateLength_ = data_->states[state].length();
     time_ = 0;
     endReached_ = false;
     finished_ = false;
@@ -160,7 +161,9 @@ void Animator::Apply() {
     if (!s.frames.empty() && graphic_) {
         int n = static_cast<int>(s.frames.size());
         int frame = static_cast<int>(std::floor(time_ * s.frameRate));
-        frame = s.loop ? frame % n : std::min(frame, n - 1);
+        // time_ stays within one cycle, so only a state whose tweens outlast its frames needs the division.
+        if (!s.loop) frame = std::min(frame, n - 1);
+        else if (frame >= n) frame %= n;
         if (frame != shownFrame_) {
             graphic_->SetAnimatedSprite(s.frames[frame]);
             shownFrame_ = frame;

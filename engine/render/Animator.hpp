@@ -54,6 +54,7 @@ private:
     AnimatedGraphic* graphic_ = nullptr;
     int state_ = -1;
     float time_ = 0;
+    float stateLength_ = 0;    // the current state's length(), read every step
     bool endReached_ = false;  // this step completed a cycle or the state
     bool finished_ = false;    // a state that does not loop has ended
     int shownFrame_ = -1;
