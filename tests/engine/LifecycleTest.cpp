@@ -311,6 +311,57 @@ TEST(LifecycleTest, SearchesFollowObjectsThroughRemovalsActivationAndWaking) {
     EXPECT_EQ(found.back(), staged);
 }
 
+// A caller keeps a search's results while the search epoch stands still:
+// every change a search could see must move it, and a frame that only
+// moves and updates things must not.
+struct SearchChange {
+    const char* name;
+    std::function<void(World&, GameObject&, GameObject&)> change;  // (world, a live object, a staged one)
+    bool seen;
+};
+void PrintTo(const SearchChange& c, std::ostream* os) { *os << c.name; }
+
+class SearchEpoch : public ::testing::TestWithParam<SearchChange> {};
+
+TEST_P(SearchEpoch, MovesWithWhatASearchCouldFind) {
+    World world;
+    GameObject* live = world.CreateObject("live");
+    live->AddComponent<CountsUpdates>();
+    GameObject* staged = world.CreateStagedObject("staged");
+    world.Frame(1.0f / 60);
+    const std::uint64_t before = world.searchEpoch();
+    GetParam().change(world, *live, *staged);
+    EXPECT_EQ(world.searchEpoch() != before, GetParam().seen);
+}
+
+const SearchChange kSearchChanges[] = {
+    {"Made", [](World& w, GameObject&, GameObject&) { w.CreateObject("new"); }, true},
+    {"Awoken", [](World& w, GameObject&, GameObject& s) { w.Awaken(s); }, true},
+    {"Deactivated", [](World&, GameObject& o, GameObject&) { o.SetActive(false); }, true},
+    {"ComponentAdded", [](World&, GameObject& o, GameObject&) { o.AddComponent<Recorder>(); }, true},
+    {"ComponentRemoved",
+     [](World& w, GameObject& o, GameObject&) {
+         w.Destroy(o.GetComponent<CountsUpdates>());
+         w.Frame(1.0f / 60);
+     },
+     true},
+    {"Removed",
+     [](World& w, GameObject& o, GameObject&) {
+         w.Destroy(&o);
+         w.Frame(1.0f / 60);
+     },
+     true},
+    {"AQuietFrame",
+     [](World& w, GameObject& o, GameObject&) {
+         o.transform().SetPosition({3, 4});
+         w.Frame(1.0f / 60);
+     },
+     false},
+    {"ActivatedWhileActive", [](World&, GameObject& o, GameObject&) { o.SetActive(true); }, false},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, SearchEpoch, ::testing::ValuesIn(kSearchChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(LifecycleTest, ComponentLookupsWalkTheHierarchy) {
     World world;
     GameObject* root = world.CreateObject("root");
