@@ -93,24 +93,24 @@ private:
 // phases took, over the frames of a play that runs steadily.
 class Probe : public dw::System {
 public:
-    Probe(dw::World& world, bool drawn) : drawn_(drawn) {
+    Probe(dw::World& world, bool drawn) : drawn_(drawn && world.GetSystem<dw::RenderSystem>()) {
+        // Only a drawn frame is split into phases: a headless one reads the clock just once, at the first frame's end.
+        if (!drawn_) return;
+        auto* render = world.GetSystem<dw::RenderSystem>();
         using At = Mark::At;
         // Frame start, before the scene is drawn (the renderer's order is 100), after the present (audio is 110).
         world.AddSystem<Mark>(At::BeginFrame, INT_MIN, begin_);
         world.AddSystem<Mark>(At::EndFrame, 99, drawStart_);
         world.AddSystem<Mark>(At::EndFrame, 105, presented_);
-        if (auto* render = world.GetSystem<dw::RenderSystem>(); render && drawn) {
-            // The first and the last overlay: the interface lies between them.
-            render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MIN, uiStart_));
-            render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MAX, uiEnd_));
-        }
+        // The first and the last overlay: the interface lies between them.
+        render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MIN, uiStart_));
+        render->AddOverlay(&world.AddSystem<Mark>(At::Overlay, INT_MAX, uiEnd_));
     }
     int order() const override { return INT_MAX; }
 
     void AfterFrame() override {
-        Clock::time_point now = Clock::now();
+        if (!firstFrameEnd_) firstFrameEnd_ = Clock::now();
         long long count = bench::AllocationCount();
-        if (!firstFrameEnd_) firstFrameEnd_ = now;
         dw::GameManager* game = dw::GameManager::Instance;
         bool playing = game && game->State() == dw::GameState::Playing;
         playFrames_ = playing ? playFrames_ + 1 : 0;
@@ -122,7 +122,7 @@ public:
                 phases.world += MsBetween(drawStart_, uiStart_);
                 phases.ui += MsBetween(uiStart_, uiEnd_);
                 phases.present += MsBetween(uiEnd_, presented_);
-                phases.rest += MsBetween(presented_, now);
+                phases.rest += MsBetween(presented_, Clock::now());
             }
         }
         lastCount_ = count;
