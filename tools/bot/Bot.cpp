@@ -1,6 +1,7 @@
 #include "tools/bot/Bot.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Mathf.hpp"
@@ -127,12 +128,15 @@ bool Bot::ShootableAhead(const Player& player) const {
     // Along the rocket's own path: from the muzzle, as wide as a rocket.
     Vector2 muzzle = player.shootPoint ? Vector2(player.shootPoint->transform().position())
                                        : Vector2(player.transform().position());
-    for (float dy : {-kRocketHalfWidth, 0.0f, kRocketHalfWidth}) {
-        RaycastHit2D hit = Physics2D::Raycast(world_, {muzzle.x, muzzle.y + dy}, Vector2::right(), kShotRange, hazards_,
-                                              QueryTriggers::Hit);
+    const std::array<Vector2, 3> lines{{{muzzle.x, muzzle.y - kRocketHalfWidth},
+                                         {muzzle.x, muzzle.y},
+                                         {muzzle.x, muzzle.y + kRocketHalfWidth}}};
+    std::array<RaycastHit2D, 3> hits;
+    Physics2D::RaycastParallel(world_, lines, Vector2::right(), kShotRange, hazards_, QueryTriggers::Hit, hits);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         // A rocket that would meet rock first is wasted.
-        if (Hazards::Of(hit) == Hazards::Kind::Killable &&
-            RockAhead(muzzle.x, muzzle.y + dy, hit.distance) >= hit.distance)
+        if (Hazards::Of(hits[i]) == Hazards::Kind::Killable &&
+            RockAhead(lines[i].x, lines[i].y, hits[i].distance) >= hits[i].distance)
             return true;
     }
     return false;
