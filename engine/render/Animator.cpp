@@ -160,7 +160,8 @@ void Animator::Apply() {
     const AnimationState& s = data_->states[state_];
     if (!s.frames.empty() && graphic_) {
         int n = static_cast<int>(s.frames.size());
-        int frame = static_cast<int>(std::floor(time_ * s.frameRate));
+        // time_ and the frame rate are never negative: the cut is the floor.
+        int frame = static_cast<int>(time_ * s.frameRate);
         // time_ stays within one cycle, so only a state whose tweens outlast its frames needs the division.
         if (!s.loop) frame = std::min(frame, n - 1);
         else if (frame >= n) frame %= n;
