@@ -17,11 +17,12 @@
 namespace dw {
 namespace {
 
+// Laid out every drawn frame: the class checks are the remembered ones of component lookups, not casts.
 bool TakesPointers(const GameObject& o) {
     for (const auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (dynamic_cast<const Selectable*>(c.get())) return true;
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+        if (detail::ComponentAs<Selectable>(c.get())) return true;
+        if (auto* g = detail::ComponentAs<Graphic>(c.get()); g && g->raycastTarget) return true;
     }
     return false;
 }
@@ -379,7 +380,7 @@ void UISystem::DrawOverlay(RenderSystem& render) {
     for (const Element& e : elements_) {
         if (e.alpha <= 0) continue;
         for (const auto& c : e.object->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = detail::ComponentAs<Graphic>(c.get());
             if (g && g->isActiveAndEnabled()) g->Draw(render, e.screen, e.alpha);
         }
     }
