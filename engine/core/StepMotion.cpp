@@ -8,6 +8,8 @@ namespace dw {
 namespace {
 
 float TurnBetween(float from, float to) {
+    // Most stepped objects only move: no division for them.
+    if (from == to) return 0;
     float d = std::fmod(to - from, 360.0f);
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
@@ -17,6 +19,10 @@ float TurnBetween(float from, float to) {
 }  // namespace
 
 void StepMotion::BeginStep() {
+    if (watchers_ == 0) {
+        Clear();  // what was noted while something watched
+        return;
+    }
     recording_ = true;
     for (Record& r : records_) r.movedThisStep = false;
 }
@@ -40,6 +46,7 @@ void StepMotion::Note(Transform& t) {
 }
 
 void StepMotion::EndStep() {
+    if (!recording_) return;
     recording_ = false;
     // Walk backwards: removal swaps the last record into the hole.
     for (std::size_t i = records_.size(); i-- > 0;) {

@@ -17,7 +17,10 @@ class Transform;
 // Only drawing sees the in-between poses: ShowDrawnPoses moves the stepped
 // transforms back by the part of their last step the frame has not reached
 // yet, without any version or change count, and RestorePoses puts them back.
-// Position and rotation are blended; scale is drawn as it is.
+// Position and rotation are blended; scale is drawn as it is. What shows
+// them (the renderer, the motion trace) watches while it lives: in a world
+// nobody watches (a benchmark's, a test's without a renderer) the steps note
+// nothing and everything is drawn where it is.
 class StepMotion {
 public:
     // A step that moves a transform further than this is a jump (a respawn,
@@ -27,6 +30,9 @@ public:
     StepMotion() { records_.reserve(256); }  // everything a fixed step moves, from the start
     StepMotion(const StepMotion&) = delete;
     StepMotion& operator=(const StepMotion&) = delete;
+
+    void Watch() { ++watchers_; }
+    void Unwatch() { --watchers_; }
 
     void BeginStep();
     void EndStep();
@@ -74,6 +80,7 @@ private:
     void RemoveAt(std::size_t index);
 
     std::vector<Record> records_;
+    int watchers_ = 0;
     bool recording_ = false;
     bool shown_ = false;
 };

@@ -10,9 +10,10 @@ namespace dw {
 MotionTrace::MotionTrace(World& world, const std::filesystem::path& file, std::string subjectTag)
     : world_(world), file_(std::fopen(file.string().c_str(), "w")), subjectTag_(std::move(subjectTag)) {
     if (!file_) throw std::runtime_error("cannot write the trace file " + file.string());
+    world_.stepMotion().Watch();
 }
 
-MotionTrace::~MotionTrace() = default;
+MotionTrace::~MotionTrace() { world_.stepMotion().Unwatch(); }
 
 void MotionTrace::EndFrame() {
     StepMotion::Shown between(world_.stepMotion(), world_.time.fixedStepFraction());

@@ -122,9 +122,11 @@ RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
       texts_(std::make_unique<TextCache>(display_->renderer())) {
     pixelScale_ = display_->pixelScale();
     snapToPixels_ = display_->rendererName() == "software";
+    world_.stepMotion().Watch();
 }
 
 RenderSystem::~RenderSystem() {
+    world_.stepMotion().Unwatch();
     // Textures before the renderer that owns them.
     texts_.reset();
     atlas_.reset();

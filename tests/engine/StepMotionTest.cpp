@@ -32,7 +32,10 @@ struct Scene {
     GameObject* lamp = world.CreateObject("lamp", ship);
     Mover* mover = ship->AddComponent<Mover>();
 
-    Scene() { lamp->transform().SetLocalPosition({0.5f, 0}); }
+    Scene() {
+        lamp->transform().SetLocalPosition({0.5f, 0});
+        world.stepMotion().Watch();  // as a renderer would
+    }
 };
 
 TEST(StepMotionTest, ASteppedObjectIsDrawnOnAStraightLineThroughTimeOneStepBehind) {
