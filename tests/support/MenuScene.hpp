@@ -81,7 +81,11 @@ public:
         // The submarine stays where it is, so distances are what a test makes them (through beginX).
         scene.player->moveConstantSpeed = 0;
     }
-    ~MenuScene() { GlobalValue::isSound = GlobalValue::isMusic = true; }
+    ~MenuScene() {
+        // The library unhooks itself from the scene's world, which goes before the members declared ahead of it.
+        templates.reset();
+        GlobalValue::isSound = GlobalValue::isMusic = true;
+    }
     MenuScene(const MenuScene&) = delete;
     MenuScene& operator=(const MenuScene&) = delete;
 
