@@ -125,7 +125,8 @@ TEST_P(EndPanels, OpenWithAButtonFocusedAndBackLeavesForTheMenu) {
     c.won ? GameManager::Instance->Victory() : GameManager::Instance->GameOver();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == c.first; }));
     c.device == Device::Keyboard ? s.Key(SDL_SCANCODE_ESCAPE) : s.Pad(SDL_CONTROLLER_BUTTON_B);
-    EXPECT_TRUE(s.Shows(s.menu().LoadingUI));
+    // The menu is read on a thread: on a busy machine it can be in by the end of the key's frames.
+    EXPECT_TRUE(s.scenes->activeScene() == "Menu" || s.Shows(s.menu().LoadingUI));
     ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
 }
 
