@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +37,18 @@ struct Content {
     }
 };
 
+// Whether two siblings anywhere below (or among) these roots share a name. References are dumped as
+// paths of names, which then point at the first of them: such a dump need not load back the same.
+template <class List>
+bool NamesRepeat(const List& siblings) {
+    std::set<std::string> names;
+    for (const Transform* t : siblings) {
+        if (!names.insert(t->gameObject().name).second) return true;
+        if (NamesRepeat(t->children())) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FuzzInputs::Scene(std::string_view text) {
@@ -44,6 +57,12 @@ void FuzzInputs::Scene(std::string_view text) {
     try {
         roots = content.Build(text, "scenes/fuzz.json");
     } catch (const ContentError&) {
+        return;
+    }
+    std::vector<Transform*> top;
+    for (GameObject* root : roots) top.push_back(&root->transform());
+    if (NamesRepeat(top)) {
+        for (GameObject* root : roots) content.world.DiscardStaged(root);
         return;
     }
     const std::string dumped = SceneDumper().Dump(roots);
