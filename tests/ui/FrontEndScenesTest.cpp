@@ -74,6 +74,13 @@ struct MenuStart {
     }
 };
 
+// From the menu with Play focused: the settings open.
+void OpenSettings(ShippedScene& s, Hands& hands) {
+    hands.Move("DDDDL");
+    hands.Confirm();
+    s.Frame(2);
+}
+
 struct MapCase {
     const char* name;
     Device device;
@@ -168,9 +175,7 @@ TEST(FrontEndScenesTest, ADataResetAskedFromTheSettingsClosesOneLayerAtATimeByPa
     ShippedScene s("Menu");
     Hands pad{s, Device::Gamepad};
     MenuStart start(s);
-    pad.Move("DDDDL");
-    pad.Confirm();
-    s.Frame(2);
+    OpenSettings(s, pad);
     s.world.GetSystem<UISystem>()->SetFocus(Object(s, "Menu/Settings/Window/Delete Data")->GetComponent<Selectable>());
     pad.Confirm();
     s.Frame(2);
@@ -293,9 +298,7 @@ TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
     ShippedScene s("Menu");
     Hands pad{s, Device::Gamepad};
     MenuStart start(s);
-    pad.Move("DDDDL");
-    pad.Confirm();
-    s.Frame(2);
+    OpenSettings(s, pad);
     pad.Move("LL");  // music 100 -> 90
     pad.Move("DDD");  // effects, full screen, game speed
     pad.Move("L");    // speed 100 -> 95
@@ -323,9 +326,7 @@ TEST(FrontEndScenesTest, FullScreenByItsKeysIsStoredAndShownByTheToggle) {
     GameSettings::FollowFullScreenKeys(*s.platform);
     Hands keys{s, Device::Keyboard};
     MenuStart start(s);
-    keys.Move("DDDDL");
-    keys.Confirm();
-    s.Frame(2);
+    OpenSettings(s, keys);
     auto* toggle = Object(s, "Menu/Settings/Window/Full Screen/Toggle")->GetComponent<Toggle>();
     ASSERT_FALSE(toggle->isOn);
     s.Key(SDL_SCANCODE_F11);
