@@ -219,8 +219,10 @@ void MenuManager::LoadNextLevel() {
     LevelManager* levels = game ? game->levelManager.get() : nullptr;
     int count = levels ? static_cast<int>(levels->Levels.size()) : 0;
     if (GlobalValue::levelPlaying > count) {
-        // The last level there is: the menu opens on the map and says so, instead of playing it again.
-        MainMenuHomeScene::campaignComplete = true;
+        // After the campaign's last level the menu opens on the map and says
+        // so, instead of playing it again; a play without levels (the
+        // tutorial) just goes home.
+        if (count > 0) MainMenuHomeScene::campaignComplete = true;
         LoadHomeMenuScene();
         return;
     }

@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"EndlessResultByKeyboard", "Playing Endless", false, Device::Keyboard, "Restart"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The tutorial is no campaign: Next after it goes home, not to the map's
+// "campaign complete".
+TEST(ShippedScenesTest, NextAfterTheTutorialGoesHome) {
+    ShippedScene s("Tutorial");
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    GameManager::Instance->Victory();
+    ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; }));
+    s.Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
+    s.Frame(2);
+    EXPECT_FALSE(s.world.Find("Menu")->transform().Find("Campaign Complete")->gameObject().activeSelf());
+    EXPECT_EQ(s.Focused(), "Play");
+}
+
 // The tutorial played as a new player does, closing each prompt with the
 // keyboard; the submarine rides the scroll from start to gate.
 TEST(ShippedScenesTest, TheTutorialPromptsMoveShootAndDashThenWinsWithoutALevelResult) {
