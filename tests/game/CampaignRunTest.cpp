@@ -9,6 +9,7 @@ namespace dw {
 namespace {
 
 constexpr int kLevels = 50;
+constexpr int kLevelsPerSea = 10;
 
 class CampaignRun : public ::testing::TestWithParam<int> {};
 
@@ -29,6 +30,19 @@ TEST_P(CampaignRun, TheBotWinsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRun, ::testing::Range(1, kLevels + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class FirstSea : public ::testing::TestWithParam<int> {};
+
+// The first sea is where a new player learns the game: someone reacting a
+// quarter of a second late and steering a little off still wins each of its
+// levels, the boss included (deepwake-curve measures the rest of the curve).
+TEST_P(FirstSea, IsWonByAPersonsHands) {
+    test::BotPlay play(GetParam(), 7, {}, BotSkill::Human(7));
+    EXPECT_EQ(play.report.outcome, "victory");
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FirstSea, ::testing::Range(1, kLevelsPerSea + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -38,15 +38,15 @@ struct BotSetup {
     float frameSeconds = 1.0f / 60.0f;   // game time per frame
 };
 
-// One whole play of a campaign level by the bot, in this process, headless
-// on a fresh store, watched by a Witness.
+// One whole play of a campaign level by the bot (sharp, or as skilled as
+// asked), in this process, headless on a fresh store, watched by a Witness.
 struct BotPlay {
     int exitCode = -1;
     RunReport report;
     Witness witness;
     double gameSeconds = 0;
 
-    BotPlay(int level, std::uint64_t seed, const BotSetup& setup = {}) {
+    BotPlay(int level, std::uint64_t seed, const BotSetup& setup = {}, const BotSkill& skill = {}) {
         TempFolder folder;
         AppOptions options;
         options.headless = true;
@@ -58,7 +58,7 @@ struct BotPlay {
         GlobalValue::levelPlaying = level;
         App app(options);
         if (!setup.submarine.empty()) GlobalValue::CharacterPicked(CharacterHolder::IdentityOf(setup.submarine), true);
-        app.world().AddSystem<Bot>(app.world(), app.input());
+        app.world().AddSystem<Bot>(app.world(), app.input(), skill);
         auto& watching = app.world().AddSystem<Witness>();
         exitCode = app.Run();
         report = app.world().report;

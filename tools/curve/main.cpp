@@ -52,8 +52,8 @@ Outcome Play(const Job& job, const std::filesystem::path& content, const std::fi
     options.seed = job.seed;
     dw::GlobalValue::levelPlaying = job.level;
     dw::App app(options);
-    // The human-like bot's own slips differ from seed to seed, as the game's draws do.
-    const dw::BotSkill skill = job.human ? dw::BotSkill::Human(job.seed * 7919 + 1) : dw::BotSkill{};
+    // The human-like bot's own slips differ from seed to seed, as the game's draws do, and as with --bot --human.
+    const dw::BotSkill skill = job.human ? dw::BotSkill::Human(job.seed) : dw::BotSkill{};
     app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill);
     auto& meter = app.world().AddSystem<dw::PlayMeter>(app.world());
     app.Run();

@@ -34,13 +34,13 @@ Piece PieceOf(const std::string& kind, int level) {
     return it->second;
 }
 
-// Open water with an item: health after a stretch that hurts, now and then a shield, god mode or the
-// small size; deep in the game every other rest has coins only.
+// Open water with an item: health first, after a stretch that hurts, then a shield, health again, god
+// mode or the small size; deep in the game every other rest has coins only. count is 1 for the first.
 double Breather(LevelBuilder& level, double x, int count, double d, Rng& rng) {
     static const char* const kItems[] = {"health_item", "shield_item", "health_item", "godmode_item", "size_item"};
     double y = rng.Range(-1.5, 1.5);
     level.CoinLine(x + 1, x + 3, y);
-    if (d < kBareRestsFrom || count % 2 == 1) level.Place(kItems[count % 5], x + 5, y);
+    if (d < kBareRestsFrom || count % 2 == 1) level.Place(kItems[(count - 1) % 5], x + 5, y);
     level.KeepClear(x, x + 7);
     return x + 7;
 }
