@@ -14,10 +14,16 @@ void PanelBack::Reflect(TypeBuilder<PanelBack>& t) {
     t.Field("backButton", &PanelBack::backButton).Field("firstFocus", &PanelBack::firstFocus).Method("Close", &PanelBack::Close);
 }
 
+std::vector<PanelBack*>& PanelBack::Open() {
+    static std::vector<PanelBack*> open;
+    return open;
+}
+
 PanelBack* PanelBack::Top(const World& world) {
+    // A panel is open from its OnEnable to its OnDisable, which also comes before it is removed.
     PanelBack* top = nullptr;
-    for (PanelBack* p : world.FindObjectsOfType<PanelBack>()) {
-        if (p->isActiveAndEnabled() && (!top || p->openedAt_ > top->openedAt_)) top = p;
+    for (PanelBack* p : Open()) {
+        if (&p->world() == &world && (!top || p->openedAt_ > top->openedAt_)) top = p;
     }
     return top;
 }
@@ -34,6 +40,7 @@ void PanelBack::FocusFirst() const {
 
 void PanelBack::OnEnable() {
     openedAt_ = ++opened_;
+    Open().push_back(this);
     UISystem* ui = world().GetSystem<UISystem>();
     if (!ui) return;
     before_ = ui->focused();
@@ -43,6 +50,7 @@ void PanelBack::OnEnable() {
 }
 
 void PanelBack::OnDisable() {
+    std::erase(Open(), this);
     UISystem* ui = world().GetSystem<UISystem>();
     if (!ui || ui->focusScope() != &gameObject()) return;
     PanelBack* top = Top(world());

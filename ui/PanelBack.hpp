@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/World.hpp"
 
@@ -34,6 +35,8 @@ public:
 
 private:
     bool NavigationPressed() const;
+    // Every open panel of every world, in no order: each asks for the top one every frame.
+    static std::vector<PanelBack*>& Open();
 
     std::uint64_t openedAt_ = 0;
     Ref<Selectable> before_;  // what had focus when it opened
