@@ -29,6 +29,7 @@ struct alignas(64) ColliderProxy {
     int body = -1;                   // body table index of the attached Rigidbody2D, or -1
     bool bound = false;              // on its body (or its own static one); false until the first sync
     std::uint8_t heard = 0xFF;       // BehaviourCall bits that behaviours receiving its contacts define
+    bool rejoined = false;           // began to hear trigger calls this step: a pair it is found in may touch already
 
     Transform* transform = nullptr;
     GameObject* object = nullptr;

@@ -271,7 +271,15 @@ void PhysicsWorld::RefreshHeard() {
     heardEpoch_ = world_.definedCallsEpoch();
     for (int slot = 0; slot < colliders_->size(); ++slot) {
         ColliderProxy& p = (*colliders_)[slot];
-        if (p.alive() && p.bound) p.heard = ContactDispatcher::HeardCalls(p, *bodies_);
+        if (!p.alive() || !p.bound) continue;
+        const std::uint8_t before = p.heard;
+        p.heard = ContactDispatcher::HeardCalls(p, *bodies_);
+        // Its pairs with colliders nobody hears were not kept: the trigger pass looks for them again.
+        if (!(before & kTriggerCalls) && (p.heard & kTriggerCalls)) {
+            p.rejoined = true;
+            rejoined_.push_back(slot);
+            colliders_->MarkMoved(slot);
+        }
     }
 }
 
@@ -423,6 +431,8 @@ void PhysicsWorld::FixedStep() {
     settledEpoch_ = MoveBodies(seconds) ? world_.transformEpoch() : kUnsettled;
     colliders_->BeginPurge();
     pairs_->Update(*colliders_, layers_, events_);
+    for (int slot : rejoined_) (*colliders_)[slot].rejoined = false;
+    rejoined_.clear();
     ContactDispatcher(*colliders_, *bodies_).Deliver(events_);
     colliders_->FinishPurge();
 }

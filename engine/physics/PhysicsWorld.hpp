@@ -141,6 +141,7 @@ private:
     std::vector<DebugRay> rays_;
     std::vector<int> candidates_;  // scratch of the parallel ray casts
     std::vector<int> refields_;  // slots whose collider noted changed fields
+    std::vector<int> rejoined_;  // slots that began to hear trigger calls at this step
     std::vector<int> unbound_;   // slots added since the last step
     std::vector<int> resettle_;  // bodies that noted changed fields
     // The world's transform epoch right after the last step moved its bodies,

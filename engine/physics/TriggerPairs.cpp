@@ -38,6 +38,8 @@ TriggerPairs::TriggerPairs() {
     candidates_.reserve(256);
 }
 
+bool TriggerPairs::Heard(const ColliderProxy& a, const ColliderProxy& b) { return (a.heard | b.heard) & kTriggerCalls; }
+
 bool TriggerPairs::Relevant(const ColliderProxy& a, const ColliderProxy& b, const LayerMatrix& layers) {
     return (a.trigger() || b.trigger()) && (a.body >= 0 || b.body >= 0) && a.body != b.body &&
            layers.Collide(a.layer, b.layer);
@@ -50,7 +52,7 @@ void TriggerPairs::FindCandidates(ColliderTable& colliders, const LayerMatrix& l
         const ColliderProxy& p = colliders[slot];
         colliders.grid().ForEachNear(p.cells, [&](int other) {
             const ColliderProxy& o = colliders[other];
-            if (other != slot && b2TestOverlap(p.fat, o.fat) && Relevant(p, o, layers))
+            if (other != slot && Heard(p, o) && b2TestOverlap(p.fat, o.fat) && Relevant(p, o, layers))
                 candidates_.push_back(KeyOf(slot, other));
         });
     }
@@ -67,13 +69,13 @@ void TriggerPairs::Update(ColliderTable& colliders, const LayerMatrix& layers, s
     while (i < pairs_.size() || j < candidates_.size()) {
         if (i + kPrefetchAhead < pairs_.size()) PrefetchPair(colliders, pairs_[i + kPrefetchAhead].key);
         if (j == candidates_.size() || (i < pairs_.size() && pairs_[i].key < candidates_[j])) {
-            Process(pairs_[i].key, pairs_[i].touching, colliders, layers, events);
+            Process(pairs_[i].key, pairs_[i].touching, false, colliders, layers, events);
             ++i;
         } else if (i == pairs_.size() || candidates_[j] < pairs_[i].key) {
-            Process(candidates_[j], false, colliders, layers, events);
+            Process(candidates_[j], false, true, colliders, layers, events);
             ++j;
         } else {
-            Process(pairs_[i].key, pairs_[i].touching, colliders, layers, events);
+            Process(pairs_[i].key, pairs_[i].touching, false, colliders, layers, events);
             ++i;
             ++j;
         }
@@ -81,17 +83,19 @@ void TriggerPairs::Update(ColliderTable& colliders, const LayerMatrix& layers, s
     pairs_.swap(next_);
 }
 
-void TriggerPairs::Process(std::uint64_t key, bool touching, const ColliderTable& colliders, const LayerMatrix& layers,
-                           std::vector<ContactEvent>& events) {
+void TriggerPairs::Process(std::uint64_t key, bool touching, bool found, const ColliderTable& colliders,
+                           const LayerMatrix& layers, std::vector<ContactEvent>& events) {
     const int a = LowOf(key), b = HighOf(key);
     const ColliderProxy& pa = colliders[a];
     const ColliderProxy& pb = colliders[b];
     if (!pa.alive() || !pb.alive()) return;
-    bool keep = Relevant(pa, pb, layers) && b2TestOverlap(pa.fat, pb.fat);
+    // A pair that nobody hears any more goes without a word.
+    const bool heard = Heard(pa, pb);
+    bool keep = heard && Relevant(pa, pb, layers) && b2TestOverlap(pa.fat, pb.fat);
     bool now = keep && pa.shape.Overlaps(pb.shape);
     if (keep) next_.push_back({key, now});
-    if (!now && !touching) return;
-    if (!((pa.heard | pb.heard) & kTriggerCalls)) return;
+    if (found && (pa.rejoined || pb.rejoined)) touching = now;
+    if ((!now && !touching) || !heard) return;
     if (now) events.push_back({touching ? ContactKind::TriggerStay : ContactKind::TriggerEnter, a, b});
     else events.push_back({ContactKind::TriggerExit, a, b});
 }

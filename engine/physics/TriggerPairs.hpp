@@ -25,9 +25,12 @@ public:
     TriggerPairs();
 
     // Finds the pairs of this step and appends their enter, stay and exit
-    // events; pairs with a released slot are dropped without an event, and
-    // so are the events of a pair that no behaviour on either side hears
-    // (the pair itself is kept, so a listener added later hears it stay).
+    // events; pairs with a released slot are dropped without an event. A
+    // pair that no behaviour on either side hears is neither kept nor
+    // tested (most hazards touch only other hazards, which nobody hears):
+    // when one side begins to hear (its slot `rejoined` and moved), its
+    // pairs are found again, and one that touches then counts as touching
+    // since before, so the new listener hears it stay.
     void Update(ColliderTable& colliders, const LayerMatrix& layers, std::vector<ContactEvent>& events);
 
     // Whether the two colliders can form a trigger pair at all.
@@ -40,8 +43,10 @@ private:
     };
 
     void FindCandidates(ColliderTable& colliders, const LayerMatrix& layers);
-    void Process(std::uint64_t key, bool touching, const ColliderTable& colliders, const LayerMatrix& layers,
-                 std::vector<ContactEvent>& events);
+    void Process(std::uint64_t key, bool touching, bool found, const ColliderTable& colliders,
+                 const LayerMatrix& layers, std::vector<ContactEvent>& events);
+    // Whether anyone hears the trigger calls of a pair of these two.
+    static bool Heard(const ColliderProxy& a, const ColliderProxy& b);
 
     std::vector<Pair> pairs_;  // sorted by key
     std::vector<Pair> next_;
