@@ -60,9 +60,7 @@ void Transform::MarkDirty() {
     for (Transform* child : children_) child->MarkDirty();
 }
 
-Vector3 Transform::position() const {
-    // A root's world position is its local one: read every frame for most objects, it needs no matrix.
-    if (!parent_) return localPosition_;
+Vector3 Transform::WorldPosition() const {
     const Affine& w = World();
     return {w.tx, w.ty, w.z};
 }

@@ -23,7 +23,8 @@ public:
     GameObject& gameObject() const { return owner_; }
     const std::shared_ptr<Object*>& lifeToken() const;
 
-    Vector3 position() const;  // world
+    // World. A root's is its local one: read every frame for most objects, it needs no matrix (and no call).
+    Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
     void SetPosition(Vector3 world);
     float rotation() const;  // world, degrees
     void SetRotation(float worldDegrees);
@@ -84,6 +85,7 @@ private:
         bool mirrored = false;
     };
     const Affine& World() const;
+    Vector3 WorldPosition() const;
     void MarkDirty();
 
     GameObject& owner_;
