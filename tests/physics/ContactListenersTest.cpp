@@ -56,5 +56,33 @@ TEST(ContactListenersTest, AListenerAddedDuringASilentOverlapHearsItStayAndEnd) 
     EXPECT_EQ(stays->stays, 1) << "disabled, it hears nothing more";
 }
 
+// A listener added while the silent pair is apart: the pair is found again
+// and heard from its start, or never when the crossing is over.
+struct LateListener {
+    const char* name;
+    int silentSteps;  // steps of the crossing before the listener comes
+    int enter, exit;
+};
+void PrintTo(const LateListener& c, std::ostream* os) { *os << c.name; }
+
+class LateListenerTest : public ::testing::TestWithParam<LateListener> {};
+
+TEST_P(LateListenerTest, HearsTheCrossingFromWhereItJoins) {
+    const LateListener& c = GetParam();
+    Crossing x;
+    x.scene.AddCircle(x.boat, 0.25f);
+    x.scene.Step(c.silentSteps);
+    auto* log = x.zone->AddComponent<ContactLog>();
+    x.scene.Step(100);
+    EXPECT_EQ(log->enter, c.enter);
+    EXPECT_EQ(log->exit, c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Crossing, LateListenerTest,
+                         ::testing::Values(LateListener{"BeforeTheOverlap", 10, 1, 1},
+                                           LateListener{"JustBeforeTheOverlap", 16, 1, 1},
+                                           LateListener{"AfterTheCrossing", 60, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace dw::test
