@@ -37,14 +37,16 @@ struct Content {
     }
 };
 
-// Whether two siblings anywhere below (or among) these roots share a name. References are dumped as
-// paths of names, which then point at the first of them: such a dump need not load back the same.
+// Whether some object anywhere below (or among) these roots has no path of its own: a sibling of the
+// same name, or a "/" in its name. References are dumped as paths of names, which then find another
+// object or none, so such a dump need not load back.
 template <class List>
-bool NamesRepeat(const List& siblings) {
+bool PathsAmbiguous(const List& siblings) {
     std::set<std::string> names;
     for (const Transform* t : siblings) {
-        if (!names.insert(t->gameObject().name).second) return true;
-        if (NamesRepeat(t->children())) return true;
+        const std::string& name = t->gameObject().name;
+        if (name.find('/') != std::string::npos || !names.insert(name).second) return true;
+        if (PathsAmbiguous(t->children())) return true;
     }
     return false;
 }
@@ -61,7 +63,7 @@ void FuzzInputs::Scene(std::string_view text) {
     }
     std::vector<Transform*> top;
     for (GameObject* root : roots) top.push_back(&root->transform());
-    if (NamesRepeat(top)) {
+    if (PathsAmbiguous(top)) {
         for (GameObject* root : roots) content.world.DiscardStaged(root);
         return;
     }
