@@ -67,12 +67,14 @@ std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesy
 
 std::optional<Sprite> Sprite::FromText(std::string_view name) {
     if (name.empty()) return Sprite();
-    // Keyed by the file, not the name: the content folder can be pointed elsewhere.
-    static std::map<std::filesystem::path, std::shared_ptr<const SpriteAsset>> cache;
-    std::filesystem::path path = PathOf(name);
-    auto it = cache.find(path);
+    // By content folder, then name: the folder can be pointed elsewhere. A scene names its sprites
+    // hundreds of times, so a known one is found without making its file's path.
+    using ByName = std::map<std::string, std::shared_ptr<const SpriteAsset>, std::less<>>;
+    static std::map<std::string, ByName, std::less<>> cache;
+    ByName& known = cache[AssetFolder::root().native()];
+    auto it = known.find(name);
     // A file that cannot be read is kept as nothing, so it is named in the log once.
-    if (it == cache.end()) it = cache.emplace(path, Read(name, path)).first;
+    if (it == known.end()) it = known.emplace(std::string(name), Read(name, PathOf(name))).first;
     if (!it->second) return std::nullopt;
     return Sprite(it->second);
 }
