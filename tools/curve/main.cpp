@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,6 +193,10 @@ void PrintHeader() {
 }
 
 void PrintRow(const std::string& label, int sea, const Fullness& f, const Tally& sharp, const Tally& human) {
+    if (sharp.plays == 0 && human.plays == 0) {
+        std::printf("%-5s %3d  no play finished (see above)\n", label.c_str(), sea);
+        return;
+    }
     const double n = std::max(1, f.plays);
     const double seconds = std::max(1e-9, f.playSeconds);
     std::printf("%-5s %3d %4s %6.1f %4.0f%% %6.1f %7.1f %9.1f %5.1f | %4.0f%% %5.2f %5.2f %4.0f%% | %4.0f%% %5.2f %5.2f %4.0f%% %5d/%d\n",
@@ -202,15 +207,30 @@ void PrintRow(const std::string& label, int sea, const Fullness& f, const Tally&
                 human.PerWin(human.stars), human.Share(human.threeStars), human.lostToHits, human.lostToEdge);
 }
 
-// "1-10,20,30-32" as numbers.
-std::vector<int> NumbersOf(const std::string& text) {
+// "1-10,20,30-32" as numbers from least to most; throws naming the option when it is anything else.
+std::vector<int> NumbersOf(const std::string& option, const std::string& text, int least, int most) {
+    const std::runtime_error wrong(option + ": expected numbers from " + std::to_string(least) + " to " +
+                                   std::to_string(most) + " as 1-10,20, got " + text);
     std::vector<int> out;
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at <= text.size()) {
         std::size_t comma = text.find(',', at);
         std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         std::size_t dash = part.find('-');
-        int from = std::stoi(part.substr(0, dash)), to = dash == std::string::npos ? from : std::stoi(part.substr(dash + 1));
+        int from = 0, to = 0;
+        try {
+            std::size_t used = 0;
+            from = std::stoi(part.substr(0, dash), &used);
+            if (used != part.substr(0, dash).size()) throw wrong;
+            to = from;
+            if (dash != std::string::npos) {
+                to = std::stoi(part.substr(dash + 1), &used);
+                if (used != part.size() - dash - 1) throw wrong;
+            }
+        } catch (const std::logic_error&) {
+            throw wrong;
+        }
+        if (from < least || to > most || from > to) throw wrong;
         for (int n = from; n <= to; ++n) out.push_back(n);
         if (comma == std::string::npos) break;
         at = comma + 1;
@@ -237,11 +257,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     try {
         dw::Log::SetQuiet(true);
-        std::vector<int> levels = levelsText.empty() ? std::vector<int>{} : NumbersOf(levelsText);
+        const int count = dw::CampaignLevels::Count(content);
+        std::vector<int> levels = levelsText.empty() ? std::vector<int>{} : NumbersOf("--levels", levelsText, 1, count);
         if (levels.empty()) {
-            for (int l = 1; l <= dw::CampaignLevels::Count(content); ++l) levels.push_back(l);
+            for (int l = 1; l <= count; ++l) levels.push_back(l);
         }
-        const std::vector<int> seeds = NumbersOf(seedsText);
+        const std::vector<int> seeds = NumbersOf("--seeds", seedsText, 0, 1 << 30);
         std::vector<Job> jobs;
         for (int level : levels) {
             for (int seed : seeds) {
@@ -282,6 +303,9 @@ int main(int argc, char** argv) {
             const auto& [fullness, sharp, human] = tallies;
             PrintRow("sea", sea, fullness, sharp, human);
         }
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "curve: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "curve: %s\n", e.what());
         return 1;
