@@ -54,8 +54,8 @@ public:
 
     // The shape's inputs. A change (of these fields or of the object's layer)
     // takes effect at the next fixed step, or at the one after when made in a
-    // FixedUpdate that runs after this collider's own; queries see it from
-    // the next frame or step on.
+    // FixedUpdate that runs after this collider's own; queries see it as
+    // soon as it has been noted.
     virtual ColliderSpec spec() const = 0;
     // The shape where the object's transform puts it now.
     ColliderGeometry geometry() const;

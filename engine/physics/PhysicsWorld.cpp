@@ -656,15 +656,19 @@ void PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDegrees, 
     ColliderQueries(*colliders_).Overlap(WorldShape(g), {mask, triggers}, limit, out);
 }
 
-PhysicsWorld::SyncMark PhysicsWorld::Now() const {
-    return {world_.transformEpoch(), registrations_, world_.time.frameCount(), world_.time.fixedTime()};
-}
+PhysicsWorld::SyncMark PhysicsWorld::Now() const { return {world_.transformEpoch(), registrations_}; }
 
 void PhysicsWorld::PrepareQuery() {
-    // Transforms moved by code are always seen; a collider's size, offset or
-    // layer changed by code is seen from the next step or frame on.
+    // Transforms moved by code are always seen. A collider's size, offset,
+    // trigger flag or layer changed by code is seen once its own FixedUpdate
+    // has noted it, from the next step on, as by the step itself: reading
+    // every collider's fields again for the first query of every frame cost
+    // a twentieth of the frame, for changes play never makes.
+    for (int slot : refields_) {
+        if (colliders_->Live(slot)) SyncCollider(slot);
+    }
     if (!(Now() == synced_)) {
-        SyncTransforms();
+        SyncColliders(true, false);
         synced_ = Now();
     }
     colliders_->RefreshTree();

@@ -151,8 +151,6 @@ private:
     struct SyncMark {
         std::uint64_t transforms = ~0ull;
         std::uint64_t registrations = 0;
-        std::int64_t frame = -1;
-        double fixedTime = -1;
         bool operator==(const SyncMark&) const = default;
     };
     SyncMark synced_;
