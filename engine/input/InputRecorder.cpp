@@ -20,6 +20,10 @@ void InputRecorder::BeginFrame() {
     s.v = Input::GetAxis("Vertical") + VirtualInput::GetAxis("Vertical");
     s.shoot = Input::GetButton("Shoot") || VirtualInput::GetButton("Shoot");
     s.dash = Input::GetButton("Dash") || VirtualInput::GetButton("Dash");
+    // The pause panel is no input: what the play needs of it is the frames it
+    // stood still. The frame's time step was taken before any system ran (a
+    // Resume pressed this frame has set the scale back to 1 already).
+    s.still = world_.time.deltaTime() == 0;
     const InputRecording::Sample last = recording_.samples.empty() ? InputRecording::Sample{} : recording_.samples.back();
     if (!s.SameInput(last)) recording_.samples.push_back(s);
 }

@@ -97,8 +97,10 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         if (!header) {
             header = true;
             line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible"});
-            if (line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()) != 1)
-                throw ContentError(name, where, "unknown replay version");
+            const std::int64_t version =
+                line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+            if (version != 1 && version != 2) throw ContentError(name, where, "unknown replay version");
+            r.header.version = static_cast<int>(version);
             r.header.seed = line.Unsigned("seed");
             r.header.scene = line.Text("scene");
             r.header.level =
@@ -109,13 +111,14 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
             continue;
         }
-        line.OnlyKeys({"f", "h", "v", "shoot", "dash"});
+        line.OnlyKeys({"f", "h", "v", "shoot", "dash", "still"});
         Sample s;
         s.frame = line.Integer("f", 0, std::numeric_limits<std::int64_t>::max());
         s.h = line.Axis("h");
         s.v = line.Axis("v");
         s.shoot = line.Flag("shoot");
         s.dash = line.Flag("dash");
+        if (parsed.contains("still")) s.still = line.Flag("still");
         if (!r.samples.empty() && s.frame <= r.samples.back().frame)
             throw ContentError(name, where, "frames must grow from line to line");
         r.samples.push_back(s);
@@ -126,13 +129,15 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
 
 bool InputRecording::Save(const std::filesystem::path& file) const {
     std::ofstream out(file, std::ios::trunc);
-    json first{{"version", 1}, {"seed", header.seed}, {"scene", header.scene}, {"level", header.level}};
+    json first{{"version", header.version}, {"seed", header.seed}, {"scene", header.scene}, {"level", header.level}};
     // Left out at their defaults, so a run without assists reads as it always did.
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
     out << first.dump() << '\n';
     for (const Sample& s : samples) {
-        out << json{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}}.dump() << '\n';
+        json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};
+        if (s.still) line["still"] = 1;
+        out << line.dump() << '\n';
     }
     out.flush();
     if (!out) Log::Error("cannot write the replay file " + file.string());

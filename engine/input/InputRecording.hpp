@@ -8,15 +8,18 @@
 namespace dw {
 
 // The inputs of one run, as a JSON Lines file: a header line
-//   {"version":1,"seed":S,"scene":"...","level":N,"game_speed":P,"invincible":1}
+//   {"version":2,"seed":S,"scene":"...","level":N,"game_speed":P,"invincible":1}
 // (the assists the run was played with: "game_speed" in percent, 50..100,
 // and "invincible" 0|1; each is written only when it is not the default,
 // 100 and 0, and a file without them replays at the defaults)
 // then one line per frame on which the input changed
-//   {"f":F,"h":H,"v":V,"shoot":0|1,"dash":0|1}
+//   {"f":F,"h":H,"v":V,"shoot":0|1,"dash":0|1,"still":1}
 // (f counts frames from 0; h and v are the "Horizontal" and "Vertical"
-// values the game read, both input sources summed; a value holds until a
-// later line changes it).
+// values the game read, both input sources summed; "still", written only
+// when set, marks frames on which the play stood still (time scale 0: the
+// pause panel or a tutorial prompt); a value holds until a later line
+// changes it). Version 1 files, written before "still", read the same and
+// leave the time scale to the game.
 class InputRecording {
 public:
     struct Header {
@@ -25,6 +28,7 @@ public:
         int level = 0;
         int gameSpeed = 100;      // percent of normal speed (an assist)
         bool invincible = false;  // the submarine took no damage (an assist)
+        int version = 2;          // 1: frames on which the play stood still are not marked
     };
     struct Sample {
         std::int64_t frame = 0;
@@ -32,7 +36,10 @@ public:
         float v = 0;
         bool shoot = false;
         bool dash = false;
-        bool SameInput(const Sample& o) const { return h == o.h && v == o.v && shoot == o.shoot && dash == o.dash; }
+        bool still = false;  // the play stood still this frame (paused, or frozen by a prompt)
+        bool SameInput(const Sample& o) const {
+            return h == o.h && v == o.v && shoot == o.shoot && dash == o.dash && still == o.still;
+        }
     };
 
     Header header;

@@ -6,7 +6,17 @@
 namespace dw {
 
 InputReplayer::InputReplayer(World& world, InputSystem& input, InputRecording recording)
-    : world_(world), input_(input), recording_(std::move(recording)) {}
+    : world_(world), input_(input), recording_(std::move(recording)) {
+    HoldStill(world_.time.frameCount());
+}
+
+void InputReplayer::HoldStill(std::int64_t frame) {
+    // Older files do not mark the frames: the game keeps its own time scale.
+    if (recording_.header.version < 2) return;
+    world_.time.timeScale = recording_.At(frame).still ? 0.0f : 1.0f;
+}
+
+void InputReplayer::AfterFrame() { HoldStill(world_.time.frameCount()); }
 
 void InputReplayer::BeginFrame() {
     InputRecording::Sample s = recording_.At(world_.time.frameCount());

@@ -7,15 +7,22 @@ namespace dw {
 class InputSystem;
 class World;
 
-// Plays a recording back through the engine's own named inputs, frame by frame.
+// Plays a recording back through the engine's own named inputs, frame by
+// frame, and holds the play still on the frames it stood still when it was
+// recorded (a pause leaves no input, only frames in which nothing moved), so
+// every later input meets the play at the same moment.
 class InputReplayer : public System {
 public:
     InputReplayer(World& world, InputSystem& input, InputRecording recording);
 
     int order() const override { return -250; }  // right after input is polled
     void BeginFrame() override;
+    // The next frame's time scale, set before the frame takes its time step.
+    void AfterFrame() override;
 
 private:
+    void HoldStill(std::int64_t frame);
+
     World& world_;
     InputSystem& input_;
     InputRecording recording_;

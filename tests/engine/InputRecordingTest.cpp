@@ -45,10 +45,28 @@ TEST(InputRecordingTest, TheAssistsRideInTheHeaderAndDefaultWhenAbsent) {
     std::ifstream plain(folder.dir() / "plain.jsonl");
     std::string header;
     std::getline(plain, header);
-    EXPECT_EQ(header + "\n", "{\"level\":1,\"scene\":\"Playing Campaign\",\"seed\":7,\"version\":1}\n");
+    EXPECT_EQ(header + "\n", "{\"level\":1,\"scene\":\"Playing Campaign\",\"seed\":7,\"version\":2}\n");
     back = InputRecording::Load(folder.dir() / "plain.jsonl");
     EXPECT_EQ(back.header.gameSpeed, 100);
     EXPECT_FALSE(back.header.invincible);
+}
+
+// Frames on which the play stood still are marked from version 2 on; a
+// version 1 file reads as it did and says nothing about them.
+TEST(InputRecordingTest, StillFramesAreMarkedAndOlderFilesStillRead) {
+    ContentFolder folder;
+    InputRecording r;
+    r.samples = {{0, 1, 0, false, false}, {40, 1, 0, false, false, true}, {100, 1, 0, false, false}};
+    ASSERT_TRUE(r.Save(folder.dir() / "paused.jsonl"));
+    InputRecording back = InputRecording::Load(folder.dir() / "paused.jsonl");
+    EXPECT_EQ(back.header.version, 2);
+    EXPECT_FALSE(back.At(39).still);
+    EXPECT_TRUE(back.At(99).still);
+    EXPECT_FALSE(back.At(100).still);
+    folder.Write("old.jsonl", "{\"version\":1,\"seed\":3,\"scene\":\"a\",\"level\":1}\n{\"f\":0,\"h\":1,\"v\":0,\"shoot\":0,\"dash\":0}\n");
+    InputRecording old = InputRecording::Load(folder.dir() / "old.jsonl");
+    EXPECT_EQ(old.header.version, 1);
+    EXPECT_FALSE(old.At(5).still);
 }
 
 struct BadReplay {
@@ -74,7 +92,7 @@ TEST_P(BrokenReplay, NamesTheLineAndTheProblem) {
 const BadReplay kBadReplays[] = {
     {"Empty", "", "empty replay file"},
     {"NotJson", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\nnonsense\n", "line 2: not valid JSON"},
-    {"NewerVersion", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n", "unknown replay version"},
+    {"NewerVersion", "{\"version\":3,\"seed\":1,\"scene\":\"a\",\"level\":1}\n", "unknown replay version"},
     {"MissingScene", "{\"version\":1,\"seed\":1,\"level\":1}\n", "missing \"scene\""},
     {"WrongType", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":0,\"h\":\"left\",\"v\":0,\"shoot\":0,\"dash\":0}\n",
      "line 2/h: wrong type"},

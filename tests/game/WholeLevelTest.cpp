@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "engine/app/App.hpp"
+#include "engine/core/RunReport.hpp"
+#include "engine/core/World.hpp"
+#include "engine/input/InputRecording.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "flow/GlobalValue.hpp"
 #include "support/RunDeepwake.hpp"
 #include "support/TempFolder.hpp"
+#include "tools/bot/Bot.hpp"
 
 namespace dw {
 namespace {
@@ -103,6 +112,65 @@ TEST(AssistedRun, ReplaysWithItsOwnAssistsAndLeavesTheStoredSettingsAlone) {
     KeyValueStore fresh(folder.Path() / "fresh");
     EXPECT_FALSE(fresh.HasKey("GameSpeed"));
     EXPECT_FALSE(fresh.HasKey("Invincible"));
+}
+
+// A player who pauses with the pause key and resumes with the pad's A on the
+// focused Resume button (the menu takes that in the frame's input, before
+// anything else runs).
+class Pauser : public System {
+public:
+    Pauser(World& world, InputSystem& input, std::int64_t pauseAt, std::int64_t resumeAt)
+        : world_(world), input_(input), pauseAt_(pauseAt), resumeAt_(resumeAt) {}
+    int order() const override { return -260; }  // before the UI reads the pad
+    void BeginFrame() override {
+        const std::int64_t frame = world_.time.frameCount();
+        input_.InjectButton("Pause", frame == pauseAt_);
+        input_.InjectPadButton(PadButton::South, frame == resumeAt_);
+    }
+
+private:
+    World& world_;
+    InputSystem& input_;
+    std::int64_t pauseAt_, resumeAt_;
+};
+
+// A pause leaves nothing in the recording but frames in which the play stood
+// still; the replay holds still on them, so every input after the pause
+// meets the play where it met it when it was recorded.
+TEST(PausedRun, ReplaysTheSameWithThePauseHeldStill) {
+    test::TempFolder folder;
+    const std::filesystem::path replay = folder.Path() / "run.jsonl";
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.dataDir = folder.Path() / "played";
+    options.scene = "Playing Campaign";
+    options.seed = 7;
+    GlobalValue::levelPlaying = 7;
+    RunReport played;
+    std::int64_t frames = 0;
+    char gameSeconds[32] = {};
+    {
+        App app(options);
+        app.world().AddSystem<Bot>(app.world(), app.input());
+        app.world().AddSystem<Pauser>(app.world(), app.input(), 900, 1100);
+        InputRecording::Header header;
+        header.level = 7;
+        app.Record(replay, header);
+        ASSERT_EQ(app.Run(), 0);
+        played = app.world().report;
+        frames = app.world().time.frameCount();
+        std::snprintf(gameSeconds, sizeof gameSeconds, "game_seconds=%.2f ", app.world().time.time());
+    }
+    GlobalValue::levelPlaying = 1;
+    ASSERT_EQ(played.outcome, "victory");
+    RunOutput again = Deepwake("--headless --replay " + replay.string() + " --data-dir " + (folder.Path() / "again").string());
+    EXPECT_EQ(again.result.rfind("RESULT outcome=victory", 0), 0u) << again.result;
+    EXPECT_EQ(again.Value("frames"), frames);
+    EXPECT_NE(again.result.find(gameSeconds), std::string::npos) << "the same game time: " << gameSeconds << "\n" << again.result;
+    EXPECT_EQ(again.Value("distance"), played.distance);
+    EXPECT_EQ(again.Value("coins"), played.coins);
+    EXPECT_EQ(again.Value("stars"), played.stars);
 }
 
 TEST(WindowRun, ARunRecordedInAWindowReplaysHeadlessToTheSameEnd) {
