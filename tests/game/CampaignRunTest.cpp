@@ -32,6 +32,20 @@ TEST_P(CampaignRun, TheBotWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRun, ::testing::Range(1, kLevels + 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+class HandsOff : public ::testing::TestWithParam<int> {};
+
+// No level is won by letting go of the controls: the submarine that only rides
+// the scroll meets rock or enough harm to sink.
+TEST_P(HandsOff, LosesTheLevel) {
+    test::BotSetup setup;
+    setup.handsOff = true;
+    test::BotPlay play(GetParam(), 7, setup);
+    EXPECT_EQ(play.report.outcome, "gameover");
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, HandsOff, ::testing::Range(1, kLevels + 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 class FirstSea : public ::testing::TestWithParam<int> {};
 
 // The first sea is where a new player learns the game: someone reacting a

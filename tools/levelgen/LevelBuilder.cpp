@@ -95,12 +95,16 @@ void LevelBuilder::Current(double x, double y, double degrees, double length, do
     objects_.push_back(std::move(o));
 }
 
+bool LevelBuilder::Touches(const Solid& s, double x, double y, double halfWidth, double halfHeight) {
+    double a = -s.degrees * kDegrees;
+    double dx = x - s.cx, dy = y - s.cy;
+    double lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
+    return std::fabs(lx) < s.hw + halfWidth && std::fabs(ly) < s.hh + halfHeight;
+}
+
 bool LevelBuilder::Free(double x, double y, double radius) const {
     for (const Solid& s : solids_) {
-        double a = -s.degrees * kDegrees;
-        double dx = x - s.cx, dy = y - s.cy;
-        double lx = dx * std::cos(a) - dy * std::sin(a), ly = dx * std::sin(a) + dy * std::cos(a);
-        if (std::fabs(lx) < s.hw + radius && std::fabs(ly) < s.hh + radius) return false;
+        if (Touches(s, x, y, radius, radius)) return false;
     }
     for (const Circle& c : hazards_) {
         if (std::hypot(x - c.x, y - c.y) < c.r + radius) return false;
@@ -123,6 +127,32 @@ double LevelBuilder::RockApart(double x) const {
     double nearest = 1e9;
     for (const Solid& s : solids_) nearest = std::min(nearest, std::max(0.0, std::fabs(s.cx - x) - HalfWidth(s)));
     return nearest;
+}
+
+bool LevelBuilder::WallAcross(double y, double x0, double x1) const {
+    return std::any_of(solids_.begin(), solids_.end(), [&](const Solid& s) {
+        const bool upright = s.degrees == 0 && s.hh > 1;
+        return upright && s.cx + s.hw > x0 && s.cx - s.hw < x1 && std::fabs(y - s.cy) < s.hh + kHullHeight / 2;
+    });
+}
+
+double LevelBuilder::RockAcross(double y, double x0, double x1) const {
+    for (double x = x0; x < x1; x += 0.1) {
+        for (const Solid& s : solids_) {
+            if (Touches(s, x, y, kHullLength / 2, kHullHeight / 2)) return x;
+        }
+    }
+    return x1;
+}
+
+double LevelBuilder::StarApart(double x) const {
+    double nearest = 1e9;
+    for (const Point& s : stars_) nearest = std::min(nearest, std::fabs(s.x - x));
+    return nearest;
+}
+
+bool LevelBuilder::Kept(double x) const {
+    return std::any_of(kept_.begin(), kept_.end(), [x](const auto& k) { return x >= k.first && x <= k.second; });
 }
 
 bool LevelBuilder::Coin(double x, double y) {
@@ -185,7 +215,8 @@ void LevelBuilder::CoinTrail(const std::vector<Point>& points, double spacing) {
 }
 
 void LevelBuilder::Star(double x, double y) {
-    Json o = {{"template", "big_star"}, {"name", "Star " + std::to_string(++stars_)}, {"position", Pos(x, y)}};
+    stars_.push_back({x, y});
+    Json o = {{"template", "big_star"}, {"name", "Star " + std::to_string(stars_.size())}, {"position", Pos(x, y)}};
     objects_.push_back(std::move(o));
     hazards_.push_back({x, y, 0.1});  // nothing else on top of it
 }

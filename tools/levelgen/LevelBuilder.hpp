@@ -84,6 +84,14 @@ public:
     bool RockNear(double x, double halfWidth) const;
     // Units along x from x to the nearest rock at any height (0 inside it); far when there is none.
     double RockApart(double x) const;
+    // Whether a column stands across height y somewhere from x0 to x1 (no hull rides past one).
+    bool WallAcross(double y, double x0, double x1) const;
+    // Where from x0 on rock first meets a hull held at height y; x1 when it meets none before.
+    double RockAcross(double y, double x0, double x1) const;
+    // Units along x from x to the nearest big star placed; far when there is none.
+    double StarApart(double x) const;
+    // Whether x lies in a stretch kept clear.
+    bool Kept(double x) const;
 
     // The template: the level's root with everything placed, the gate at `gateX` and the floor to `floorEnd`.
     Json Build(double gateX, double floorEnd) const;
@@ -94,6 +102,8 @@ private:
     };
     // Half the width along x of a solid, turned as it is.
     static double HalfWidth(const Solid& s);
+    // Whether a box of these half sizes at x, y (the hull, or a circle's square) overlaps the solid.
+    static bool Touches(const Solid& s, double x, double y, double halfWidth, double halfHeight);
     std::string NameFor(const std::string& kind);
     Json Sprite(const std::string& sprite, int sortingLayer, bool flipY = false) const;
     void AddSolid(const std::string& kind, const std::string& sprite, double cx, double cy, double scaleX,
@@ -109,11 +119,11 @@ private:
     };
     std::vector<Circle> hazards_;
     std::vector<StarSpot> spots_;
+    std::vector<Point> stars_;
     std::vector<Point> path_;  // the coins and kept lanes
     std::vector<std::pair<double, double>> kept_;
     std::map<std::string, int> counts_;
     int columnTurn_ = 0;
-    int stars_ = 0;
 };
 
 }  // namespace levelgen

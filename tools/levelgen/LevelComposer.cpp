@@ -22,6 +22,13 @@ constexpr double kGateAhead = 80;       // units from the command trigger to the
 constexpr double kFightFloor = 420;     // units of floor past the command trigger: the fight scrolls on until the boss is down
 constexpr double kFirstWave = 24;       // units from the command trigger to the first wave of lane rockets
 constexpr double kWaveSpacing = 46;     // units between two waves
+constexpr double kDenseFrom = 0.35;     // difficulty from which a level holds enough harm anywhere to sink a still hull
+constexpr double kStillLine = 0;        // the height the submarine starts at and keeps while the player lets go
+constexpr int kHitsToSink = 6;          // spines that sink the first hull (100 health, 30 a hit), with a health item on the way
+constexpr double kBlinkRun = 8;         // units scrolled while a hit hull blinks and takes no more harm
+constexpr double kSpinesRadius = 0.36;
+constexpr double kSpinesFromCoins = 1.5;
+constexpr double kSpinesFromStars = 6;  // units along the way: the run-up to a star stays free to steer
 
 double Lerp(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
 
@@ -96,6 +103,33 @@ void PlaceScenery(LevelBuilder& level, const Sea& sea, double end, Rng& rng) {
             } else if (!level.RockNear(x, 1.2)) {
                 level.Scenery(kind.templateName, x, kind.place == "ceiling" ? kScreenTop : kFloorTop);
             }
+        }
+    }
+}
+
+bool OpenForSpines(const LevelBuilder& level, double x) {
+    return !level.Kept(x) && level.RockApart(x) >= 2 && level.StarApart(x) >= kSpinesFromStars && level.Free(x, kStillLine, kSpinesRadius + 1) &&
+           level.PathDistance(x, kStillLine) >= kSpinesFromCoins;
+}
+
+// A player who lets go rides the scroll at the starting height until rock pushes the hull off it.
+// Unless that rock is a column (no hull rides past one), spines go on the line before it, spread
+// along the way off the coins' line, enough to sink the hull: no level is won without steering.
+// Later levels are dense enough without. No random draws, so a level that needs none comes out as
+// before.
+void BlockStillLine(LevelBuilder& level, double from, double to, double d) {
+    if (d >= kDenseFrom || level.WallAcross(kStillLine, from, to)) return;
+    // Rock that pushes it off early (a ledge near the start) leaves too little room: then the spines
+    // spread over the whole way.
+    const double pushedAt = level.RockAcross(kStillLine, from, to);
+    if (pushedAt - from >= kHitsToSink * kBlinkRun) to = pushedAt;
+    for (int i = 0; i < kHitsToSink; ++i) {
+        const double aim = from + (to - from) * (i + 0.5) / kHitsToSink;
+        for (double off = 0; off < (to - from) / kHitsToSink / 2; off += 0.25) {
+            const double x = OpenForSpines(level, aim + off) ? aim + off : aim - off;
+            if (!OpenForSpines(level, x)) continue;
+            level.Place("urchin", x, kStillLine, kSpinesRadius);
+            break;
         }
     }
 }
@@ -181,6 +215,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     if (level_.boss) {
         // The stars lie on the way to the fight: none in the arena.
         PlaceStars(level, x);
+        BlockStillLine(level, kLeadIn, x, level_.difficulty);
         double command = x + kGateRoom;
         double gateX = BossArena(level, command, *level_.boss);
         PlaceScenery(level, sea, command + kFightFloor, rng);
@@ -188,6 +223,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     }
     double gateX = std::max(x + kGateRoom, level_.length);
     PlaceStars(level, gateX - kGateRoom);
+    BlockStillLine(level, kLeadIn, x, level_.difficulty);
     PlaceScenery(level, sea, gateX + 10, rng);
     return level.Build(gateX, gateX + 24);
 }
