@@ -180,7 +180,7 @@ void UISystem::BeginFrame() {
     lastMouse_ = input->mousePosition();
     if (moved) pointing_ = true;
     if (input->FirstKeyDown() || input->FirstPadButtonDown()) pointing_ = false;
-    if (moved && over && focused_ && over != focused_.get() && Focusable(*over)) SetFocus(over);
+    if (moved && over && focused_ && over != focused_.get() && Focusable(*over)) FocusOutsideModal(over);
     if (!pointing_) over = nullptr;
     if (hovered_.get() != over) {
         if (Selectable* old = hovered_.get()) old->hovered_ = false;
@@ -272,6 +272,17 @@ bool UISystem::Under(const Selectable& s, const GameObject& root) {
 }
 
 void UISystem::SetFocus(Selectable* s) {
+    // Focus put on another control (a panel opening under a resting mouse)
+    // leaves the mouse's control unlit until the mouse moves again.
+    if (s && s != hovered_.get()) {
+        pointing_ = false;
+        if (Selectable* old = hovered_.get()) old->hovered_ = false;
+        hovered_ = nullptr;
+    }
+    FocusOutsideModal(s);
+}
+
+void UISystem::FocusOutsideModal(Selectable* s) {
     if (const GameObject* modal = modal_.get(); modal && s && !Under(*s, *modal)) {
         focusAfterModal_ = s;
         return;

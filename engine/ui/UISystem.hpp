@@ -114,6 +114,8 @@ private:
     bool Focusable(const Selectable& s) const;
     // Moves the focus, modal or not.
     void Focus(Selectable* s);
+    // Moves the focus, or keeps it for after the modal screen when s is not under it.
+    void FocusOutsideModal(Selectable* s);
     static bool Under(const Selectable& s, const GameObject& root);
     // The modal screen while one is up, else the focus scope.
     GameObject* effectiveScope() const { return modal_ ? modal_.get() : scope_.get(); }

@@ -147,6 +147,30 @@ TEST(FocusAndPointer, OneButtonLooksFocusedWhicheverHandIsInUse) {
     EXPECT_EQ(upper->clicks, 0);
 }
 
+// A panel that opens under a resting mouse puts the focus on its first
+// control: the control under the mouse must not stay lit beside it, until
+// the mouse moves onto it and takes the focus.
+TEST(FocusAndPointer, FocusPutElsewhereUnlightsTheRestingMouse) {
+    test::UiRig rig;
+    ClickCounter* upper = nullptr;
+    ClickCounter* lower = nullptr;
+    Button* first = rig.AddButton("First", {640, 500}, upper);
+    Button* second = rig.AddButton("Second", {640, 200}, lower);
+    UISystem& ui = *rig.platform.ui;
+    rig.MouseMove({640, 200});
+    rig.Frame();
+    ASSERT_EQ(second->state(), Selectable::State::Highlighted);
+    ui.SetFocus(first);
+    rig.Frame();
+    EXPECT_EQ(first->state(), Selectable::State::Highlighted);
+    EXPECT_EQ(second->state(), Selectable::State::Normal);
+    rig.MouseMove({650, 210});
+    rig.Frame();
+    EXPECT_EQ(ui.focused(), second);
+    EXPECT_EQ(first->state(), Selectable::State::Normal);
+    EXPECT_EQ(second->state(), Selectable::State::Highlighted);
+}
+
 TEST(Toggle, FlipsByClickOrConfirmShowsItsMarkAndTellsOnlyUserChanges) {
     test::UiRig rig;
     GameObject* o = rig.Element("Toggle", {640, 360}, {60, 60});
