@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/SdlHandles.hpp"
@@ -36,27 +38,44 @@ void Extrude(SDL_Surface& s) {
 // A picture scaled to a raster of whole pixels seldom fills its last column
 // or row exactly (SVG art keeps its shape and fits the tighter side), so
 // art that is opaque to its edge gets a see-through edge, and tiles or a
-// scrolled picture show a line where they meet. An edge pixel that is less
-// opaque than the opaque pixel inside it takes that pixel's colour.
-void FillScaledEdges(SDL_Surface& s) {
+// scrolled picture show a line where they meet. Such a cut line is equally
+// see-through wherever the pixel inside it is opaque; a curve that only
+// touches the edge (a disc, a glow ring) gives every shade and keeps it.
+// On a cut line, an edge pixel that is less opaque than the opaque pixel
+// inside it takes that pixel's colour.
+void FillCutLine(Uint32* edge, const Uint32* inside, int count, std::ptrdiff_t stride) {
     constexpr Uint32 kAlpha = 0xff000000u;  // ARGB8888
+    constexpr int kSameShade = 12;           // alpha steps apart that still count as one cut
+    auto alpha = [](Uint32 p) { return static_cast<int>(p >> 24); };
+    std::vector<int> shades;
+    for (int i = 0; i < count; ++i) {
+        Uint32 e = edge[i * stride], in = inside[i * stride];
+        if ((in & kAlpha) == kAlpha && (e & kAlpha) != kAlpha) shades.push_back(alpha(e));
+    }
+    if (shades.empty()) return;
+    std::nth_element(shades.begin(), shades.begin() + static_cast<std::ptrdiff_t>(shades.size() / 2), shades.end());
+    const int median = shades[shades.size() / 2];
+    auto near = [&](int a) { return std::abs(a - median) <= kSameShade; };
+    if (4 * std::count_if(shades.begin(), shades.end(), near) < 3 * static_cast<std::ptrdiff_t>(shades.size())) return;
+    for (int i = 0; i < count; ++i) {
+        Uint32& e = edge[i * stride];
+        Uint32 in = inside[i * stride];
+        if ((in & kAlpha) == kAlpha && (e & kAlpha) != kAlpha && near(alpha(e))) e = in;
+    }
+}
+
+void FillScaledEdges(SDL_Surface& s) {
     if (s.w < 2 * kPadding + 2 || s.h < 2 * kPadding + 2) return;
     if (SDL_MUSTLOCK(&s)) SDL_LockSurface(&s);
-    auto at = [&](int x, int y) -> Uint32& {
-        return static_cast<Uint32*>(s.pixels)[static_cast<std::ptrdiff_t>(y) * (s.pitch / 4) + x];
-    };
-    auto fill = [](Uint32& edge, Uint32 inside) {
-        if ((inside & kAlpha) == kAlpha && (edge & kAlpha) != kAlpha) edge = inside;
-    };
+    const std::ptrdiff_t pitch = s.pitch / 4;
+    Uint32* pixels = static_cast<Uint32*>(s.pixels);
+    auto at = [&](int x, int y) { return pixels + y * pitch + x; };
     const int first = kPadding, lastX = s.w - 1 - kPadding, lastY = s.h - 1 - kPadding;
-    for (int y = first; y <= lastY; ++y) {
-        fill(at(first, y), at(first + 1, y));
-        fill(at(lastX, y), at(lastX - 1, y));
-    }
-    for (int x = first; x <= lastX; ++x) {
-        fill(at(x, first), at(x, first + 1));
-        fill(at(x, lastY), at(x, lastY - 1));
-    }
+    const int rows = lastY - first + 1, columns = lastX - first + 1;
+    FillCutLine(at(first, first), at(first + 1, first), rows, pitch);
+    FillCutLine(at(lastX, first), at(lastX - 1, first), rows, pitch);
+    FillCutLine(at(first, first), at(first, first + 1), columns, 1);
+    FillCutLine(at(first, lastY), at(first, lastY - 1), columns, 1);
     if (SDL_MUSTLOCK(&s)) SDL_UnlockSurface(&s);
 }
 

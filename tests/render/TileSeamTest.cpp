@@ -86,5 +86,43 @@ INSTANTIATE_TEST_SUITE_P(
                       SeamCase{"ScrolledAtOneAndAHalf", 200, 50, 3.7f, 1920, 1080, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A white disc on a transparent square, touching its edges when margin is 0.
+std::string Disc(int margin) {
+    const int size = 100 + 2 * margin;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) + "\" height=\"" +
+           std::to_string(size) + "\"><circle cx=\"" + std::to_string(size / 2) + "\" cy=\"" + std::to_string(size / 2) +
+           "\" r=\"50\" fill=\"#ffffff\"/></svg>";
+}
+
+// Filling a raster's cut edge is for art that is opaque to its edge: a round
+// shape that only touches its box (the glow ring of a lit button) must keep
+// its soft curve there, drawn as the same shape with room around it is.
+TEST(RasterEdges, ARoundShapeTouchingItsBoxKeepsItsCurve) {
+    test::AssetScope art;
+    art.Write("art/touching.svg", Disc(0));
+    art.Write("art/roomy.svg", Disc(2));
+    auto draw = [](const char* sprite) {
+        test::HeadlessPlatform platform;
+        GameObject* eye = platform.world.CreateObject("Camera");
+        eye->tag = "MainCamera";
+        Camera* camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 3.6f;  // 100 pixels a unit: both pictures drawn as they are
+        camera->backgroundColor = {0, 0, 0, 1};
+        camera->transform().SetPosition({0, 0, -10});
+        auto* s = platform.world.CreateObject("Disc")->AddComponent<SpriteRenderer>();
+        s->sprite = Sprite::Load(sprite);
+        return platform.Draw();
+    };
+    const Screenshot touching = draw("touching.svg");
+    const Screenshot roomy = draw("roomy.svg");
+    for (int y = 305; y <= 415; ++y) {
+        for (int x = 585; x <= 695; ++x) {
+            Pixel a = touching.At(x, y), b = roomy.At(x, y);
+            ASSERT_TRUE(std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4)
+                << "at " << x << "," << y << ": " << int(a.r) << " where the roomy disc has " << int(b.r);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace dw
