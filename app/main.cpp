@@ -1,11 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -38,6 +40,40 @@ std::string NotARunLength(std::string& text) {
     const double seconds = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0' || errno == ERANGE || !(seconds > 0 && seconds <= kMaxRunSeconds))
         return "expected seconds above 0 and at most " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + text;
+    return {};
+}
+
+// Whole numbers in plain decimal: the conversion would read "010" as octal, "0x10" as hex and "-1" as the largest seed.
+std::string NotADecimal(std::string& text, bool negativeAllowed) {
+    const std::size_t digits = negativeAllowed && text.starts_with('-') ? 1 : 0;
+    if (text.size() == digits || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return std::string("expected a whole number") + (negativeAllowed ? "" : " from 0") + ", got \"" + text + "\"";
+    // Leading zeros go, so the conversion after this check reads it as the decimal it is.
+    const std::size_t first = std::min(text.find_first_not_of('0', digits), text.size() - 1);
+    text.erase(digits, first - digits);
+    return {};
+}
+
+std::string NotASeed(std::string& text) {
+    if (std::string problem = NotADecimal(text, false); !problem.empty()) return problem;
+    errno = 0;
+    std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return "expected a seed of at most " + std::to_string(UINT64_MAX) + ", got " + text;
+    return {};
+}
+
+// An empty name from an unset shell variable must not quietly mean the default (for --data-dir, the player's own saves).
+std::string Empty(std::string& text) { return text.empty() ? "expected a name, got an empty one" : std::string(); }
+
+// The data folder is made here, so a file in its place or a path that cannot be a folder is the command line's fault.
+std::string NotADataFolder(std::string& text) {
+    if (text.empty()) return Empty(text);
+    const std::filesystem::path path(text);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) return text + " is a file, not a folder";
+    if (!std::filesystem::exists(status)) std::filesystem::create_directories(path, error);
+    if (error) return "cannot use " + text + " as the data folder: " + error.message();
     return {};
 }
 
@@ -127,10 +163,15 @@ int main(int argc, char** argv) {
     const std::string play = "Play", runs = "Runs and recordings", files = "Files", other = "Other";
     cli.set_help_flag();  // added again below, so that it lists last
 
+    const CLI::Validator number([](std::string& text) { return NotADecimal(text, true); }, "N");
+    const CLI::Validator named(Empty, "NAME");
     auto* level = cli.add_option("--level", game.level, "Play this campaign level (from 1)")
+                      ->transform(number)
                       ->option_text("N")
                       ->group(play);
     auto* scene = cli.add_option("--scene", options.scene, "Start in this scene (see Scenes below)")
+                      ->check(named)
+                      ->excludes(level)
                       ->option_text("NAME")
                       ->group(play);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
@@ -142,6 +183,7 @@ int main(int argc, char** argv) {
 
     cli.add_flag("--headless", options.headless, "No window or sound; frames as fast as they go")->group(runs);
     auto* frames = cli.add_option("--frames", options.frames, "Stop after N frames")
+                       ->transform(number)
                        ->check(CLI::Range(std::int64_t{1}, kMaxRunFrames))
                        ->option_text("N")
                        ->group(runs);
@@ -151,10 +193,14 @@ int main(int argc, char** argv) {
         ->option_text("S")
         ->group(runs);
     cli.add_option("--plays", options.plays, "Stop 5 s after the N-th play ends (headless: 1)")
-        ->check(CLI::PositiveNumber)
+        ->transform(number)
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->option_text("N")
         ->group(runs);
-    auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source")->option_text("S")->group(runs);
+    auto* seed = cli.add_option("--seed", options.seed, "Seed of the random source")
+                     ->transform(CLI::Validator(NotASeed, "S"))
+                     ->option_text("S")
+                     ->group(runs);
     auto* record = cli.add_option("--record", game.record, "Save this run's inputs to FILE")
                        ->check(CLI::Validator(NotWritable, "FILE"))
                        ->option_text("FILE")
@@ -165,6 +211,7 @@ int main(int argc, char** argv) {
         ->excludes(seed)
         ->excludes(scene)
         ->excludes(level)
+        ->excludes(bot)
         ->option_text("FILE")
         ->group(runs);
     cli.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG (with --frames)")
@@ -178,6 +225,7 @@ int main(int argc, char** argv) {
         ->group(runs);
 
     cli.add_option("--data-dir", options.dataDir, "Saves, settings and the log (see Files below)")
+        ->check(CLI::Validator(NotADataFolder, "DIR"))
         ->option_text("DIR")
         ->group(files);
     cli.add_option("--content-dir", options.contentDir, "The game's content (default: beside the program)")

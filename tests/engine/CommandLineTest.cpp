@@ -21,7 +21,10 @@ RunOutput Deepwake(const std::string& args) { return Shell(std::string(DEEPWAKE_
 struct CommandLine : ::testing::Test {
     ContentFolder content;
     std::string dataDir = (content.dir() / "userdata").string();
-    std::string Base() const { return "--headless --data-dir " + dataDir + " --content-dir " + content.dir().string(); }
+    std::string Base(bool withDataFolder = true) const {
+        return std::string("--headless") + (withDataFolder ? " --data-dir " + dataDir : "") + " --content-dir " +
+               content.dir().string();
+    }
 };
 
 TEST_F(CommandLine, HeadlessRunEndsWithTheResultLine) {
@@ -53,11 +56,12 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     content.Write("templates/level_2.json", R"({"objects": [{"name": "two"}]})");
     content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
     content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
+    std::filesystem::create_symlink("loop", content.dir() / "loop");
     std::string args = c.args;
     // "@" stands for the content folder, where the cases' files are.
     for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@'))
         args.replace(at, 1, content.dir().string());
-    RunOutput r = Deepwake(Base() + " " + args);
+    RunOutput r = Deepwake(Base(args.find("--data-dir") == std::string::npos) + " " + args);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
 }
@@ -68,6 +72,17 @@ const BadInvocation kBad[] = {
     {"NegativeFrames", "--frames -3", 2, "--frames"},
     {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
     {"NoPlays", "--plays 0", 2, "--plays"},
+    {"NegativePlays", "--plays -1", 2, "--plays: Value -1 not in range 1 to 2147483647"},
+    {"NegativeSeed", "--seed -1", 2, "--seed: expected a whole number from 0, got \"-1\""},
+    {"SeedBeyond64Bits", "--seed 18446744073709551616", 2, "--seed: expected a seed of at most 18446744073709551615"},
+    {"HexFrames", "--frames 0x10", 2, "--frames: expected a whole number, got \"0x10\""},
+    {"LevelWithALeadingZeroIsDecimal", "--level 010", 2, "--level: no campaign level 10 (levels 1 to 2)"},
+    {"LevelAndScene", "--level 1 --scene First", 2, "--level excludes --scene"},
+    {"EmptySceneName", "--scene ''", 2, "--scene: expected a name, got an empty one"},
+    {"EmptyDataFolderIsNotTheDefaultOne", "--data-dir '' --frames 1", 2, "--data-dir: expected a name, got an empty one"},
+    {"DataFolderIsAFile", "--data-dir @/level0.jsonl --frames 1", 2, "level0.jsonl is a file, not a folder"},
+    {"DataFolderInASymlinkLoop", "--data-dir @/loop/saves --frames 1", 2, "Too many levels of symbolic links"},
+    {"ReplayWithTheBot", "--replay @/level0.jsonl --bot", 2, "--bot excludes --replay"},
     {"HumanWithoutTheBot", "--human", 2, "--human requires --bot"},
     {"FramesBeyondADay", "--frames 2147483648", 2, "--frames"},
     {"SecondsNotANumber", "--seconds nan", 2, "--seconds"},
