@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/render/MotionTrace.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
@@ -62,7 +63,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);
-    if (!options_.trace.empty()) world_->AddSystem<MotionTrace>(*world_, options_.trace);
+    if (!options_.trace.empty()) trace_ = &world_->AddSystem<MotionTrace>(*world_, options_.trace);
 }
 
 void App::InstallPlatform(const std::filesystem::path& dataDir) {
@@ -107,7 +108,7 @@ InputSystem& App::input() { return *world_->GetSystem<InputSystem>(); }
 void App::Record(const std::filesystem::path& file, InputRecording::Header header) {
     header.seed = options_.seed;
     header.scene = startScene_;
-    world_->AddSystem<InputRecorder>(*world_, file, std::move(header));
+    recorder_ = &world_->AddSystem<InputRecorder>(*world_, file, std::move(header));
 }
 
 void App::Replay(InputRecording recording) { world_->AddSystem<InputReplayer>(*world_, input(), std::move(recording)); }
@@ -123,7 +124,19 @@ int App::Run() {
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     PrintResult(wallMs);
-    return 0;
+    return FinishOutputs() ? 0 : kOutputLost;
+}
+
+bool App::FinishOutputs() const {
+    bool written = !recorder_ || recorder_->Save();
+    if (trace_) written = trace_->Finish() && written;
+    if (const RenderSystem* render = world_->GetSystem<RenderSystem>(); render && render->screenshotsLost() > 0) written = false;
+    if (!options_.screenshot.empty() && options_.frames && world_->time.frameCount() < *options_.frames) {
+        Log::Error("no screenshot saved as " + options_.screenshot.string() + ": the run stopped at frame " +
+                   std::to_string(world_->time.frameCount()) + ", before frame " + std::to_string(*options_.frames));
+        written = false;
+    }
+    return written;
 }
 
 void App::NotePlayEnd() {

@@ -6,7 +6,9 @@
 
 namespace dw {
 
+class InputRecorder;
 class InputSystem;
+class MotionTrace;
 class KeyValueStore;
 class PlatformSystem;
 class Project;
@@ -23,10 +25,13 @@ public:
     explicit App(AppOptions options);
     ~App();
 
+    // Exit code of a run whose recording, trace or screenshot could not be written.
+    static constexpr int kOutputLost = 1;
+
     // Loads the start scene (ContentError when it is broken) and runs; the exit code.
     int Run();
 
-    // Records this run's inputs to file (saved when the app closes) under
+    // Records this run's inputs to file (saved at the run's end) under
     // this header, whose seed and scene become the run's own.
     void Record(const std::filesystem::path& file, InputRecording::Header header);
     // Plays a recording's inputs back (its seed and scene are the caller's to apply first).
@@ -47,6 +52,8 @@ private:
     void PrintResult(double wallMs) const;
     // Counts a play that ended in this frame; notes when the run's last play did.
     void NotePlayEnd();
+    // Writes out what the run was asked to write; false when any of it was lost (each logged).
+    bool FinishOutputs() const;
 
     AppOptions options_;
     std::unique_ptr<Project> project_;
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<TemplateLibrary> templates_;
     SceneManager* scenes_ = nullptr;
     PlatformSystem* platform_ = nullptr;
+    InputRecorder* recorder_ = nullptr;
+    MotionTrace* trace_ = nullptr;
     double endedAt_ = -1;
     int playsEnded_ = 0;
     bool endSeen_ = false;  // the report said "ended" last frame

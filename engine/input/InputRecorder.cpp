@@ -11,8 +11,6 @@ InputRecorder::InputRecorder(World& world, std::filesystem::path file, InputReco
     recording_.header = std::move(header);
 }
 
-InputRecorder::~InputRecorder() { recording_.Save(file_); }
-
 void InputRecorder::BeginFrame() {
     InputRecording::Sample s;
     s.frame = world_.time.frameCount();

@@ -1,6 +1,8 @@
 #include "engine/input/InputRecording.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
@@ -140,7 +142,7 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
         out << line.dump() << '\n';
     }
     out.flush();
-    if (!out) Log::Error("cannot write the replay file " + file.string());
+    if (!out) Log::Error("cannot write the replay file " + file.string() + ": " + std::strerror(errno));
     return static_cast<bool>(out);
 }
 

@@ -1,7 +1,11 @@
 #include "engine/platform/Screenshot.hpp"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/SdlHandles.hpp"
@@ -36,11 +40,25 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
     // RGBA bytes in memory order are SDL's ABGR8888 on a little-endian machine, RGBA32 everywhere.
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+    if (!surface) {
         Log::Error("cannot save the screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    return true;
+    // Our own stream, not SDL's file: SDL_image ignores the close, where a full disk shows up in buffered writes.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        Log::Error("cannot save the screenshot " + file.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool encoded = IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(out, SDL_FALSE), 1) == 0;
+    const std::string encodeError = encoded ? std::string() : SDL_GetError();
+    const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+    const int flushError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (encoded && flushed && closed) return true;
+    Log::Error("cannot save the screenshot " + file.string() + ": " +
+               (encoded ? std::string(std::strerror(flushed ? errno : flushError)) : encodeError));
+    return false;
 }
 
 }  // namespace dw

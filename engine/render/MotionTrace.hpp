@@ -23,12 +23,15 @@ public:
 
     int order() const override { return 110; }  // after drawing
     void EndFrame() override;
+    // Flushes the file; false (and logged) when some of it could not be written.
+    bool Finish();
 
 private:
     struct FileCloser {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     World& world_;
+    std::filesystem::path path_;
     std::unique_ptr<std::FILE, FileCloser> file_;
     std::string subjectTag_;
 };

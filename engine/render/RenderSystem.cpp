@@ -179,8 +179,12 @@ void RenderSystem::EndFrame() {
     stats_.textureUploads = totalUploads() - uploadsBefore;
     if (capture) {
         lastCapture_ = display_->Capture();
-        if (!screenshotFile_.empty() && lastCapture_.SavePng(screenshotFile_)) {
-            Log::Info("screenshot saved: " + screenshotFile_.string());
+        if (!screenshotFile_.empty()) {
+            if (lastCapture_.SavePng(screenshotFile_)) {
+                Log::Info("screenshot saved: " + screenshotFile_.string());
+            } else {
+                ++screenshotsLost_;
+            }
         }
         screenshotFile_.clear();
         captureNext_ = false;

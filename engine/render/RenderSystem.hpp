@@ -51,6 +51,8 @@ public:
 
     // Saves the next drawn frame as a PNG (drawn even when drawEveryFrame is off).
     void RequestScreenshot(std::filesystem::path file);
+    // Requested screenshots that could not be saved (each logged).
+    int screenshotsLost() const { return screenshotsLost_; }
     // Keeps the next drawn frame's pixels for lastCapture().
     void RequestCapture() { captureNext_ = true; }
     const Screenshot& lastCapture() const { return lastCapture_; }
@@ -122,6 +124,7 @@ private:
     RenderStats stats_;
     std::filesystem::path screenshotFile_;
     bool captureNext_ = false;
+    int screenshotsLost_ = 0;
     Screenshot lastCapture_;
 };
 

@@ -92,6 +92,10 @@ const BadInvocation kBad[] = {
     {"LevelZero", "--level 0", 2, "--level: no campaign level 0 (levels 1 to 2)"},
     {"RecordIntoAMissingFolder", "--frames 1 --record @/missing/run.jsonl", 2, "cannot write"},
     {"ScreenshotOntoAFolder", "--frames 1 --screenshot @", 2, "is a folder"},
+    // Writable at the start, full at the end: the run fails instead of reporting success.
+    {"RecordOntoAFullDisk", "--frames 2 --record /dev/full", 1, "cannot write the replay file /dev/full: No space left"},
+    {"ScreenshotOntoAFullDisk", "--frames 2 --screenshot /dev/full", 1, "cannot save the screenshot /dev/full: No space left"},
+    {"TraceOntoAFullDisk", "--frames 2 --trace /dev/full", 1, "cannot write the trace file /dev/full: No space left"},
     {"ReplayOfALevelBeyondTheCampaign", "--replay @/level51.jsonl", 3,
      "level51.jsonl: line 1/level: no campaign level 51 (levels 1 to 2)"},
     {"ReplayOfLevelZero", "--replay @/level0.jsonl", 3, "level0.jsonl: line 1/level: no campaign level 0"},
