@@ -273,14 +273,13 @@ void Submarine::FireVolley(const AttackOrder& order) {
     if (!order.Rocket) return;
     const float d = Side();
     // As written: the spread directions are not normalised.
-    std::vector<Vector2> directions{{-d, 0}};
-    if (order.spreadRocket > 2) directions.insert(directions.end(), {{-0.8f * d, 0.2f}, {-0.8f * d, -0.2f}});
-    if (order.spreadRocket > 4) directions.insert(directions.end(), {{-0.8f * d, 0.5f}, {-0.8f * d, -0.5f}});
+    const Vector2 spread[] = {{-d, 0}, {-0.8f * d, 0.2f}, {-0.8f * d, -0.2f}, {-0.8f * d, 0.5f}, {-0.8f * d, -0.5f}};
+    const int count = order.spreadRocket > 4 ? 5 : order.spreadRocket > 2 ? 3 : 1;
     Vector3 at = firePoint ? firePoint->position() : transform().position();
-    for (Vector2 direction : directions) {
+    for (int i = 0; i < count; ++i) {
         GameObject* copy = world().Instantiate(order.Rocket->gameObject(), at, 0);
         if (auto* rocket = copy->GetComponent<dw::Rocket>()) {
-            rocket->Init(direction, 1, order.canGoBack, &gameObject(), order.useRadar);
+            rocket->Init(spread[i], 1, order.canGoBack, &gameObject(), order.useRadar);
         }
     }
 }
