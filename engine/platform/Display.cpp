@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Log.hpp"
 #include "engine/platform/DesignResolution.hpp"
@@ -36,6 +37,13 @@ Display::Display(const DisplayDef& def) {
     SDL_SetHint(SDL_HINT_APP_NAME, def.title.c_str());
     video_ = std::make_unique<sdl::Subsystem>(SDL_INIT_VIDEO);
     if (!video_->ok()) throw SdlFailure("no video");
+    // With no display answering, SDL falls back to a driver that shows
+    // nothing: the game would play on where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!def.headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        throw std::runtime_error("no screen to show the window on: no X11 or Wayland display answered (is DISPLAY or "
+                                 "WAYLAND_DISPLAY set?); --headless runs without a window");
+    }
 
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.headless) windowFlags |= SDL_WINDOW_HIDDEN;

@@ -149,6 +149,18 @@ TEST_F(CommandLine, AFileSizeLimitLeavesTheGameRunningWithoutSaves) {
     EXPECT_NE(r.out.find("RESULT outcome=none"), std::string::npos) << r.out;
 }
 
+// Without a display SDL would draw into nothing and the game would play on
+// unseen: a windowed run says there is no screen and stops.
+TEST_F(CommandLine, AWindowWithNoScreenToShowItOnStopsWithTheReason) {
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    const std::string windowed = "--data-dir " + dataDir + " --content-dir " + content.dir().string() + " --frames 3";
+    RunOutput r = Shell("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" + content.dir().string() +
+                        " SDL_AUDIODRIVER=dummy " + DEEPWAKE_APP_PATH + " " + windowed);
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("no screen to show the window on"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("RESULT"), std::string::npos) << r.out;
+}
+
 TEST_F(CommandLine, VersionExitsCleanly) {
     RunOutput version = Deepwake("--version");
     EXPECT_EQ(version.exitCode, 0);
