@@ -370,7 +370,10 @@ void UISystem::Navigate(const InputSystem& in) {
         SetFocus(nullptr);
         return;
     }
-    if (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter) || in.GetPadButtonDown(PadButton::South)) {
+    // Alt+Enter toggles full screen (the platform's key), and must not also press what has the focus.
+    const bool alt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
+    const bool enter = !alt && (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter));
+    if (enter || in.GetPadButtonDown(PadButton::South)) {
         f->OnSubmit();
         return;
     }

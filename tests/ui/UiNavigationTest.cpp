@@ -171,6 +171,24 @@ TEST(FocusAndPointer, FocusPutElsewhereUnlightsTheRestingMouse) {
     EXPECT_EQ(second->state(), Selectable::State::Highlighted);
 }
 
+// Alt+Enter is the full-screen key: it toggles the window and presses nothing.
+TEST(Submit, AltEnterPressesNothing) {
+    test::UiRig rig;
+    ClickCounter* counter = nullptr;
+    Button* button = rig.AddButton("Button", {640, 360}, counter);
+    rig.platform.ui->SetFocus(button);
+    for (SDL_Scancode alt : {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}) {
+        rig.Key(alt, true);
+        rig.Frame();
+        rig.Stroke(SDL_SCANCODE_RETURN);
+        rig.Key(alt, false);
+        rig.Frame();
+    }
+    EXPECT_EQ(counter->clicks, 0);
+    rig.Stroke(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(counter->clicks, 1) << "Return alone still presses it";
+}
+
 TEST(Toggle, FlipsByClickOrConfirmShowsItsMarkAndTellsOnlyUserChanges) {
     test::UiRig rig;
     GameObject* o = rig.Element("Toggle", {640, 360}, {60, 60});
