@@ -14,6 +14,7 @@
 #include "ads/GameMode.hpp"
 #include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
+#include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kBadCommandLine = 2;
-constexpr int kBrokenContent = 3;
+constexpr int kBadCommandLine = dw::ExitCode::kBadCommandLine;
+constexpr int kBrokenContent = dw::ExitCode::kBrokenContent;
 constexpr const char* kCampaignScene = "Playing Campaign";
 constexpr double kMaxRunSeconds = 24 * 60 * 60;  // the longest run --seconds or --frames may ask for, in game time
 constexpr std::int64_t kMaxRunFrames = static_cast<std::int64_t>(kMaxRunSeconds) * 60;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -15,17 +14,13 @@ void LoadingDisplay::Show(Slider* slider, Text* percent, float reported) {
     if (percent) percent->text = std::to_string(static_cast<int>(progress * 100)) + "%";
 }
 
+// The scene manager logs a failed load once, naming the file and the place.
 Routine LoadingDisplay::Load(SceneManager& scenes, std::string scene, Ref<Slider> slider, Ref<Text> percent) {
-    if (!scenes.HasScene(scene)) {
-        Log::Error("there is no scene \"" + scene + "\" to load");
-        co_return;
-    }
     AsyncSceneLoad& load = scenes.LoadSceneAsync(scene);
     while (!load.isDone()) {
         Show(slider.get(), percent.get(), load.progress());
         co_await NextFrame{};
     }
-    if (!load.error().empty()) Log::Error("\"" + scene + "\" could not be loaded: " + load.error());
 }
 
 }  // namespace dw

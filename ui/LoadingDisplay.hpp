@@ -20,7 +20,7 @@ public:
 
     // Loads the scene in the background, showing its progress every frame,
     // until it takes over. A scene that does not exist, or one that fails to
-    // load, is logged and the routine stops (the old scene stays).
+    // load, is logged once (by the scene manager) and the routine stops (the old scene stays).
     static Routine Load(SceneManager& scenes, std::string scene, Ref<Slider> slider, Ref<Text> percent);
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
+#include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
@@ -124,7 +125,9 @@ int App::Run() {
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     PrintResult(wallMs);
-    return FinishOutputs() ? 0 : kOutputLost;
+    const bool written = FinishOutputs();
+    if (world_->exitCode() != ExitCode::kOk) return world_->exitCode();
+    return written ? ExitCode::kOk : ExitCode::kOutputLost;
 }
 
 bool App::FinishOutputs() const {

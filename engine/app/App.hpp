@@ -25,9 +25,6 @@ public:
     explicit App(AppOptions options);
     ~App();
 
-    // Exit code of a run whose recording, trace or screenshot could not be written.
-    static constexpr int kOutputLost = 1;
-
     // Loads the start scene (ContentError when it is broken) and runs; the exit code.
     int Run();
 

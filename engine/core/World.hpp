@@ -118,8 +118,13 @@ public:
     // search made again and again can keep its results while this stands still.
     std::uint64_t searchEpoch() const { return searchEpoch_; }
 
-    void Quit() { quitRequested_ = true; }
+    // Ends the run at the end of this frame; the program exits with exitCode (ExitCode), the first nonzero one asked for.
+    void Quit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode_ == 0) exitCode_ = exitCode;
+    }
     bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
 
 private:
     friend class GameObject;
@@ -193,6 +198,7 @@ private:
     std::vector<std::unique_ptr<System>> joiningSystems_;
     bool walkingSystems_ = false;
     bool quitRequested_ = false;
+    int exitCode_ = 0;
     std::uint64_t transformEpoch_ = 0;
     std::uint64_t definedCallsEpoch_ = 0;
     std::uint64_t searchEpoch_ = 0;

@@ -52,6 +52,8 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     const BadInvocation& c = GetParam();
     content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
     content.Write("scenes/Broken.json", R"({"objects": [{"components": [{"type": "Nope"}]}]})");
+    content.Write("scenes/Loader.json",
+                  R"({"objects": [{"name": "a", "components": [{"type": "FlashScene", "sceneLoad": "Nowhere", "delay": 0}]}]})");
     content.Write("templates/level_1.json", R"({"objects": [{"name": "one"}]})");
     content.Write("templates/level_2.json", R"({"objects": [{"name": "two"}]})");
     content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
@@ -102,6 +104,8 @@ const BadInvocation kBad[] = {
     {"MissingScene", "--scene Atlantis", 3, "scenes/Atlantis.json: cannot open the file"},
     {"BrokenScene", "--scene Broken", 3, "scenes/Broken.json: /objects/0/components/0/type: unknown component type \"Nope\""},
     {"SceneNameLeavesTheFolder", "--scene ../project", 3, "not a valid scene name"},
+    // The start scene's loading bar would otherwise wait for ever for a scene that cannot come.
+    {"StartSceneLoadsAMissingScene", "--scene Loader", 3, "scenes/Nowhere.json: cannot open the file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine, ::testing::ValuesIn(kBad),
