@@ -253,7 +253,9 @@ int main(int argc, char** argv) {
     if (game.level) {
         const std::string problem = LevelOutsideTheCampaign(*game.level, dw::CampaignLevels::Count(options.contentDir));
         if (!problem.empty()) {
-            std::fprintf(stderr, "--level: %s\n", problem.c_str());
+            std::string message = "--level: " + problem;
+            if (const std::string gap = dw::CampaignLevels::Gap(options.contentDir); !gap.empty()) message += " (" + gap + ")";
+            std::fprintf(stderr, "%s\n", message.c_str());
             return kBadCommandLine;
         }
     }

@@ -56,6 +56,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
                   R"({"objects": [{"name": "a", "components": [{"type": "FlashScene", "sceneLoad": "Nowhere", "delay": 0}]}]})");
     content.Write("templates/level_1.json", R"({"objects": [{"name": "one"}]})");
     content.Write("templates/level_2.json", R"({"objects": [{"name": "two"}]})");
+    content.Write("templates/level_4.json", R"({"objects": [{"name": "four, past a missing third"}]})");
     content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
     content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
     std::filesystem::create_symlink("loop", content.dir() / "loop");
@@ -92,6 +93,9 @@ const BadInvocation kBad[] = {
     {"SecondsBeyondADay", "--seconds 1e308", 2, "expected seconds above 0 and at most 86400"},
     {"LevelWithoutATemplate", "--level 3", 2, "--level: no campaign level 3 (levels 1 to 2)"},
     {"LevelZero", "--level 0", 2, "--level: no campaign level 0 (levels 1 to 2)"},
+    {"LevelPastAMissingOne", "--level 4", 2,
+     "(templates/level_3.json is missing or not a file, so the campaign ends at level 2 though there are level files up to "
+     "level_4.json)"},
     {"RecordIntoAMissingFolder", "--frames 1 --record @/missing/run.jsonl", 2, "cannot write"},
     {"ScreenshotOntoAFolder", "--frames 1 --screenshot @", 2, "is a folder"},
     // Writable at the start, full at the end: the run fails instead of reporting success.
