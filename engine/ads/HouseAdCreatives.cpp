@@ -1,9 +1,8 @@
 #include "engine/ads/HouseAdCreatives.hpp"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
 
@@ -59,11 +58,10 @@ const FormatKey* FormatNamed(const std::string& key) {
 
 std::vector<HouseAdCreative> HouseAdCreatives::Load(const std::filesystem::path& contentDir) {
     const std::string file(kFile);
-    std::ifstream in(contentDir / file, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot open the file " + (contentDir / file).string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file);
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(contentDir / file, problem);
+    if (!text) throw ContentError(file, "", "cannot open the file " + (contentDir / file).string() + ": " + problem);
+    return Parse(*text, file);
 }
 
 std::vector<HouseAdCreative> HouseAdCreatives::Parse(std::string_view text, const std::string& file) {

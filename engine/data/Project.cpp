@@ -1,10 +1,9 @@
 #include "engine/data/Project.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
 
@@ -32,11 +31,10 @@ std::vector<std::string> ReadNames(const json& doc, const char* key) {
 Project Project::Load(const std::filesystem::path& contentDir) {
     Project p;
     p.contentDir = contentDir;
-    std::ifstream in(contentDir / kFile);
-    if (!in) throw ContentError(kFile, "", "cannot open " + (contentDir / kFile).string());
-    std::stringstream text;
-    text << in.rdbuf();
-    const json doc = JsonText::Parse(text.str(), kFile);
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(contentDir / kFile, problem);
+    if (!text) throw ContentError(kFile, "", "cannot open " + (contentDir / kFile).string() + ": " + problem);
+    const json doc = JsonText::Parse(*text, kFile);
     if (!doc.is_object()) throw ContentError(kFile, "", "expected an object");
 
     if (auto layers = ReadNames(doc, "layers"); !layers.empty()) p.layers = layers;

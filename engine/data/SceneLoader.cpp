@@ -1,11 +1,10 @@
 #include "engine/data/SceneLoader.hpp"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -26,11 +25,10 @@ SceneData& SceneData::operator=(SceneData&&) noexcept = default;
 SceneData::~SceneData() = default;
 
 SceneData SceneData::Read(const std::filesystem::path& contentDir, const std::string& relativePath) {
-    std::ifstream in(contentDir / relativePath, std::ios::binary);
-    if (!in) throw ContentError(relativePath, "", "cannot open the file " + (contentDir / relativePath).string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), relativePath);
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(contentDir / relativePath, problem);
+    if (!text) throw ContentError(relativePath, "", "cannot open the file " + (contentDir / relativePath).string() + ": " + problem);
+    return Parse(*text, relativePath);
 }
 
 SceneData SceneData::Parse(std::string_view text, const std::string& file) {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -155,11 +155,12 @@ InputBindings InputBindings::Defaults() {
 }
 
 InputBindings InputBindings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Defaults();
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.filename().string());
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) return Defaults();
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(file, problem);
+    if (!text) throw ContentError(file.filename().string(), "", "cannot read the file: " + problem);
+    return Parse(*text, file.filename().string());
 }
 
 InputBindings InputBindings::Parse(std::string_view text, const std::string& file) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/ContentError.hpp"
@@ -73,11 +74,10 @@ struct Line {
 }  // namespace
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string(), "", "cannot open the replay file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(file, problem);
+    if (!text) throw ContentError(file.string(), "", "cannot open the replay file: " + problem);
+    return Parse(*text, file.string());
 }
 
 InputRecording InputRecording::Parse(std::string_view source, const std::string& name) {

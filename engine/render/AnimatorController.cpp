@@ -1,11 +1,10 @@
 #include "engine/render/AnimatorController.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -242,15 +241,14 @@ std::optional<AnimatorController> AnimatorController::FromText(std::string_view 
     static std::map<std::filesystem::path, AnimatorController> cache;
     std::filesystem::path path = AssetFolder::Resolve("art") / std::filesystem::path(name);
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("no animator controller file art/" + std::string(name));
+    std::string problem;
+    std::optional<std::string> text = FileContents::Read(path, problem);
+    if (!text) {
+        Log::Error("cannot read the animator controller file art/" + std::string(name) + ": " + problem);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     try {
-        AnimatorController c = Make(text.str(), "art/" + std::string(name), name);
+        AnimatorController c = Make(*text, "art/" + std::string(name), name);
         cache.emplace(path, c);
         return c;
     } catch (const ContentError& e) {

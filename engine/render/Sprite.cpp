@@ -1,10 +1,9 @@
 #include "engine/render/Sprite.hpp"
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/platform/SdlHandles.hpp"
@@ -40,16 +39,15 @@ bool SvgSize(const SpriteAsset& asset, int& width, int& height) {
 }
 
 std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("no sprite file " + path.string());
+    std::string problem;
+    std::optional<std::string> bytes = FileContents::Read(path, problem);
+    if (!bytes) {
+        Log::Error("cannot read the sprite file " + path.string() + ": " + problem);
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     auto asset = std::make_shared<SpriteAsset>();
     asset->name = std::string(name);
-    asset->bytes = bytes.str();
+    asset->bytes = std::move(*bytes);
     asset->vector = EndsWith(name, ".svg");
     if (asset->vector && SvgSize(*asset, asset->width, asset->height)) return asset;
     sdl::RWops rw(SDL_RWFromConstMem(asset->bytes.data(), static_cast<int>(asset->bytes.size())));

@@ -60,6 +60,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
     content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
     std::filesystem::create_symlink("loop", content.dir() / "loop");
+    std::filesystem::create_directories(content.dir() / "scenes" / "Folder.json");
     std::string args = c.args;
     // "@" stands for the content folder, where the cases' files are.
     for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@'))
@@ -106,6 +107,7 @@ const BadInvocation kBad[] = {
      "level51.jsonl: line 1/level: no campaign level 51 (levels 1 to 2)"},
     {"ReplayOfLevelZero", "--replay @/level0.jsonl", 3, "level0.jsonl: line 1/level: no campaign level 0"},
     {"MissingScene", "--scene Atlantis", 3, "scenes/Atlantis.json: cannot open the file"},
+    {"SceneFileIsAFolder", "--scene Folder", 3, "scenes/Folder.json: it is a folder"},
     {"BrokenScene", "--scene Broken", 3, "scenes/Broken.json: /objects/0/components/0/type: unknown component type \"Nope\""},
     {"SceneNameLeavesTheFolder", "--scene ../project", 3, "not a valid scene name"},
     // The start scene's loading bar would otherwise wait for ever for a scene that cannot come.
