@@ -286,7 +286,15 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_vi
     OpenInMemory();
 }
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+    // The disk may have room again since the last write; this is the last chance for what the session kept.
+    if (!unsavedDeleteAll && unsaved.empty()) return;
+    if (SaveDeleteAll()) SaveTheRest();
+    if ((unsavedDeleteAll || !unsaved.empty()) && persistent) {
+        Log::Error("store: " + std::to_string(unsaved.size()) + " values of this session could not be saved to " +
+                   path.string() + (unsavedDeleteAll ? ", nor the deletion of every key" : ""));
+    }
+}
 
 std::string KeyValueStore::OpenFile() {
     std::error_code error;
@@ -442,48 +450,61 @@ KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
 }
 
 void KeyValueStore::Write(std::string_view key, Value value) {
-    bool saved = false;
-    if (std::holds_alternative<std::monostate>(value)) {
-        if (deleteStatement) {
-            BindText(deleteStatement.get(), 1, key);
-            saved = Run(deleteStatement.get(), Concat({"the deletion of '", key, "'"}));
+    auto entry = unsaved.insert_or_assign(std::string(key), std::move(value)).first;
+    // A delete-all not yet in the file goes first: it must not wipe a value written after it.
+    if (!SaveDeleteAll() || !Save(entry->first, entry->second)) {
+        if (db) {
+            Log::Error(Concat({"store: cannot save '", key, "' to ", path.string(), ": ", saveError,
+                               "; keeping it for this session only"}));
         }
-    } else if (upsertStatement) {
-        sqlite3_stmt* statement = upsertStatement.get();
-        BindText(statement, 1, key);
-        if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
-            sqlite3_bind_int64(statement, 3, *number);
-        } else if (const float* real = std::get_if<float>(&value)) {
-            sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
-            sqlite3_bind_double(statement, 3, *real);
-        } else {
-            sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
-            BindText(statement, 3, std::get<std::string>(value));
-        }
-        saved = Run(statement, Concat({"'", key, "'"}));
+        return;
     }
-    // After a failed DeleteAll the file still holds stale keys, so even saved values are read from the map.
-    if (saved && !unsavedDeleteAll) {
-        if (auto found = unsaved.find(key); found != unsaved.end()) {
-            unsaved.erase(found);
-        }
-    } else {
-        unsaved.insert_or_assign(std::string(key), std::move(value));
-    }
+    unsaved.erase(entry);
+    SaveTheRest();
 }
 
-bool KeyValueStore::Run(sqlite3_stmt* statement, std::string_view what) {
+bool KeyValueStore::Save(std::string_view key, const Value& value) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        if (!deleteStatement) return false;
+        BindText(deleteStatement.get(), 1, key);
+        return Run(deleteStatement.get());
+    }
+    if (!upsertStatement) return false;
+    sqlite3_stmt* statement = upsertStatement.get();
+    BindText(statement, 1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_text(statement, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(statement, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_text(statement, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(statement, 3, *real);
+    } else {
+        sqlite3_bind_text(statement, 2, "text", -1, SQLITE_STATIC);
+        BindText(statement, 3, std::get<std::string>(value));
+    }
+    return Run(statement);
+}
+
+bool KeyValueStore::SaveDeleteAll() {
+    if (!unsavedDeleteAll) return true;
+    if (!deleteAllStatement || !Run(deleteAllStatement.get())) return false;
+    unsavedDeleteAll = false;
+    return true;
+}
+
+void KeyValueStore::SaveTheRest() {
+    if (unsaved.empty()) return;
+    // Each was logged when its own save failed; stop at the first that still fails (the disk is still full).
+    while (!unsaved.empty() && Save(unsaved.begin()->first, unsaved.begin()->second)) unsaved.erase(unsaved.begin());
+    if (unsaved.empty()) Log::Info("store: the values kept for this session are saved in " + path.string() + " now");
+}
+
+bool KeyValueStore::Run(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
-    std::string message = rc == SQLITE_DONE ? std::string() : ErrorMessage(db.get());
+    if (rc != SQLITE_DONE) saveError = ErrorMessage(db.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) {
-        return true;
-    }
-    Log::Error("store: cannot save " + std::string(what) + " to " + path.string() + ": " + message +
-               "; keeping it for this session only");
-    return false;
+    return rc == SQLITE_DONE;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -520,7 +541,11 @@ void KeyValueStore::DeleteKey(std::string_view key) { Write(key, std::monostate{
 
 void KeyValueStore::DeleteAll() {
     unsaved.clear();
-    unsavedDeleteAll = !(deleteAllStatement && Run(deleteAllStatement.get(), "the deletion of every key"));
+    unsavedDeleteAll = true;
+    if (!SaveDeleteAll() && db) {
+        Log::Error("store: cannot save the deletion of every key to " + path.string() + ": " + saveError +
+                   "; keeping it for this session only");
+    }
 }
 
 bool KeyValueStore::ExportTo(const std::filesystem::path& target) const {

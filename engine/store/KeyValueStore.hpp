@@ -26,7 +26,7 @@ class KeyValueStore {
 public:
     // Opens or creates folder/fileName, creating the folder if needed.
     explicit KeyValueStore(const std::filesystem::path& folder, std::string_view fileName = "progress.db");
-    // Closes the file; every write was already committed.
+    // Closes the file; every write was already committed, or is tried once more now.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -89,7 +89,13 @@ private:
     std::string Prepare();
     Value Read(std::string_view key) const;
     void Write(std::string_view key, Value value);
-    bool Run(sqlite3_stmt* statement, std::string_view what);
+    // Binds and runs the save of one value (monostate: the key's deletion); false when it did not reach the file.
+    bool Save(std::string_view key, const Value& value);
+    // Saves a pending delete-all; true when none is pending any more.
+    bool SaveDeleteAll();
+    // Saves the values kept for the session, in key order, until one fails.
+    void SaveTheRest();
+    bool Run(sqlite3_stmt* statement);
 
     std::filesystem::path path;
     bool persistent = false;
@@ -107,6 +113,8 @@ private:
     std::map<std::string, Value, std::less<>> unsaved;
     // A failed DeleteAll: keys not in unsaved read as missing even though the file still has them.
     bool unsavedDeleteAll = false;
+    // Why the last save that failed did.
+    std::string saveError;
 };
 
 }  // namespace dw

@@ -137,7 +137,9 @@ void SetFileSizeLimit(rlim_t bytes) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-TEST(KeyValueStoreDurability, FailedWritesStayForTheSessionAndLeaveTheFileSound) {
+// A disk full for a while must not cost the progress made meanwhile: what the session kept reaches the file
+// with the next write that works, or when the store closes.
+TEST(KeyValueStoreDurability, FailedWritesStayForTheSessionAndReachTheFileOnceItTakesWritesAgain) {
     TempFolder folder;
     {
         KeyValueStore store(folder.Path());
@@ -157,32 +159,43 @@ TEST(KeyValueStoreDurability, FailedWritesStayForTheSessionAndLeaveTheFileSound)
                 }
             };
             ::signal(SIGXFSZ, SIG_IGN);
-            KeyValueStore store(folder.Path());
-            check(store.IsPersistent(), "opened persistent");
             const rlim_t unlimited = RLIM_INFINITY;
+            {
+                KeyValueStore store(folder.Path());
+                check(store.IsPersistent(), "opened persistent");
 
-            SetFileSizeLimit(0);
-            store.SetInt("coins", 99);
-            store.SetString("name", "Manta");
-            store.SetFloat("volume", 0.5f);
-            store.DeleteKey("kept");
-            check(store.GetInt("coins") == 99, "unsaved int reads back");
-            check(store.GetString("name") == "Manta", "unsaved text reads back");
-            check(store.GetFloat("volume") == 0.5f, "unsaved float reads back");
-            check(!store.HasKey("kept"), "unsaved deletion reads back");
+                SetFileSizeLimit(0);
+                store.SetInt("coins", 99);
+                store.SetString("name", "Manta");
+                store.SetFloat("volume", 0.5f);
+                store.DeleteKey("kept");
+                check(store.GetInt("coins") == 99, "unsaved int reads back");
+                check(store.GetString("name") == "Manta", "unsaved text reads back");
+                check(store.GetFloat("volume") == 0.5f, "unsaved float reads back");
+                check(!store.HasKey("kept"), "unsaved deletion reads back");
 
-            SetFileSizeLimit(unlimited);
-            store.SetInt("coins", 100);
-            check(store.GetInt("coins") == 100, "a later saved write replaces the unsaved one");
+                SetFileSizeLimit(unlimited);
+                store.SetInt("coins", 100);
+                check(store.GetInt("coins") == 100, "a later saved write replaces the unsaved one");
+                {
+                    KeyValueStore file(folder.Path());
+                    check(file.GetString("name") == "Manta" && file.GetFloat("volume") == 0.5f && !file.HasKey("kept"),
+                          "the next saved write brought the unsaved values and deletion to the file");
+                }
 
-            SetFileSizeLimit(0);
-            store.DeleteAll();
-            check(!store.HasKey("stale") && !store.HasKey("coins"), "unsaved DeleteAll reads back");
+                SetFileSizeLimit(0);
+                store.DeleteAll();
+                check(!store.HasKey("stale") && !store.HasKey("coins"), "unsaved DeleteAll reads back");
 
-            SetFileSizeLimit(unlimited);
-            store.SetInt("after", 3);
-            check(store.GetInt("after") == 3, "a saved write after an unsaved DeleteAll reads back");
-            check(!store.HasKey("stale"), "keys left in the file by the unsaved DeleteAll stay gone");
+                SetFileSizeLimit(unlimited);
+                store.SetInt("after", 3);
+                check(store.GetInt("after") == 3, "a saved write after an unsaved DeleteAll reads back");
+                check(!store.HasKey("stale"), "keys left in the file by the unsaved DeleteAll stay gone");
+
+                SetFileSizeLimit(0);
+                store.SetInt("last", 4);
+                SetFileSizeLimit(unlimited);
+            }
             return failures;
         },
         log);
@@ -190,15 +203,15 @@ TEST(KeyValueStoreDurability, FailedWritesStayForTheSessionAndLeaveTheFileSound)
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_NE(log.find("cannot save 'coins'"), std::string::npos) << log;
 
-    // Only the writes made without the limit reached the file, and it is still sound.
+    // The file holds what the session ended with, and is sound.
     KeyValueStore reopened(folder.Path());
     ASSERT_TRUE(reopened.IsPersistent()) << reopened.Problem();
     EXPECT_TRUE(reopened.MovedAsidePath().empty());
-    EXPECT_EQ(reopened.GetInt("kept"), 1);
-    EXPECT_EQ(reopened.GetInt("stale"), 2);
-    EXPECT_EQ(reopened.GetString("name"), "Ray");
-    EXPECT_EQ(reopened.GetInt("coins"), 100);
+    for (const char* gone : {"kept", "stale", "name", "coins", "volume"}) {
+        EXPECT_FALSE(reopened.HasKey(gone)) << gone << " outlived the saved DeleteAll";
+    }
     EXPECT_EQ(reopened.GetInt("after"), 3);
+    EXPECT_EQ(reopened.GetInt("last"), 4) << "a value the session kept is saved when the store closes";
 }
 
 }  // namespace
