@@ -501,6 +501,14 @@ void KeyValueStore::SaveTheRest() {
 
 bool KeyValueStore::Run(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
+    if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE) {
+        // The write-ahead log grows by a page a commit until it is folded into the database; with the disk
+        // (or the file-size limit) too tight for it, fold it now and empty it, and the commit fits again.
+        sqlite3_reset(statement);
+        if (sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+            rc = sqlite3_step(statement);
+        }
+    }
     if (rc != SQLITE_DONE) saveError = ErrorMessage(db.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

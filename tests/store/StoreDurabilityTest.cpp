@@ -214,5 +214,25 @@ TEST(KeyValueStoreDurability, FailedWritesStayForTheSessionAndReachTheFileOnceIt
     EXPECT_EQ(reopened.GetInt("last"), 4) << "a value the session kept is saved when the store closes";
 }
 
+// The log file of each commit grows until SQLite folds it into the database at a thousand pages; with a few
+// pages of room left on the disk, that growth alone must not stop the saves while the database has room.
+TEST(KeyValueStoreDurability, ADiskWithRoomForTheDatabaseButNotItsLogKeepsSaving) {
+    TempFolder folder;
+    { KeyValueStore(folder.Path()).SetInt("opened", 1); }
+    std::string log;
+    int status = RunInChild(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            KeyValueStore store(folder.Path());
+            SetFileSizeLimit(48 * 1024);  // bytes: a dozen log pages, far more than the database needs
+            for (int i = 0; i < 100; ++i) store.SetInt("coins", i);
+            return 0;
+        },
+        log);
+    ASSERT_TRUE(WIFEXITED(status)) << "child status " << status << "\n" << log;
+    EXPECT_EQ(log.find("cannot save"), std::string::npos) << log;
+    EXPECT_EQ(KeyValueStore(folder.Path()).GetInt("coins"), 99);
+}
+
 }  // namespace
 }  // namespace dw
