@@ -7,6 +7,7 @@ namespace dw {
 
 void Selectable::Reflect(TypeBuilder<Selectable>& t) {
     t.Field("interactable", &Selectable::interactable)
+        .Field("navigation", &Selectable::navigation)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("normalColor", &Selectable::normalColor)
         .Field("highlightedColor", &Selectable::highlightedColor)

@@ -19,6 +19,7 @@ public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable = true;
+    bool navigation = true;                          // keyboard and gamepad focus can land here; false: for pointers only
     Ref<Image> targetGraphic;                        // the image that shows the state; this object's when unset
     Color normalColor{1, 1, 1, 1};                   // tint at rest
     Color highlightedColor{0.9f, 0.95f, 1, 1};       // tint under the mouse or with focus
@@ -33,7 +34,7 @@ public:
     void OnDisable() override;
 
     // Keyboard and gamepad focus can land here.
-    virtual bool navigable() const { return true; }
+    virtual bool navigable() const { return navigation; }
     // An on-screen control for play (a stick, a fire button): using it is playing by touch.
     virtual bool playControl() const { return false; }
 

@@ -178,5 +178,44 @@ TEST(ShippedScenesTest, TheTutorialPromptsMoveShootAndDashThenWinsWithoutALevelR
     EXPECT_EQ(GlobalValue::LevelPass(), 0) << "the tutorial is no campaign level";
 }
 
+struct PromptCase {
+    const char* name;
+    Device device;
+    SDL_Scancode key;                 // the keyboard's direction
+    SDL_GameControllerButton button;  // the pad's
+};
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << c.name; }
+
+class PromptFocus : public ::testing::TestWithParam<PromptCase> {};
+
+// The heads-up display's pause button is for pointers (the keys and the pad
+// have their Pause): a direction or Tab on a prompt used to move the focus
+// onto it, so the pad's A (which also shoots) pressed it instead of GOT IT,
+// and it stayed lit through the play.
+TEST_P(PromptFocus, ADirectionKeepsTheFocusOnThePromptAndConfirmAnswersIt) {
+    const PromptCase& c = GetParam();
+    ShippedScene s("Tutorial");
+    MenuManager& menu = s.menu();
+    ASSERT_TRUE(s.Until([&] { return s.Shows(menu.tutMove); }));
+    const bool keys = c.device == Device::Keyboard;
+    keys ? s.Key(c.key) : s.Pad(c.button);
+    EXPECT_EQ(s.Focused(), "OK");
+    keys ? s.Key(SDL_SCANCODE_RETURN) : s.Pad(SDL_CONTROLLER_BUTTON_A);
+    s.Frame();
+    EXPECT_FALSE(s.Shows(menu.tutMove));
+    EXPECT_FALSE(s.Shows(menu.PauseUI));
+    EXPECT_EQ(s.timeScale(), 1);
+    EXPECT_EQ(s.Focused(), "") << "nothing stays lit in play";
+    keys ? s.Key(SDL_SCANCODE_TAB) : s.Pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(s.Focused(), "") << "nor can Tab light the pause button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PromptFocus,
+    ::testing::Values(PromptCase{"KeyRight", Device::Keyboard, SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_INVALID},
+                      PromptCase{"Tab", Device::Keyboard, SDL_SCANCODE_TAB, SDL_CONTROLLER_BUTTON_INVALID},
+                      PromptCase{"PadRight", Device::Gamepad, SDL_SCANCODE_UNKNOWN, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace dw
