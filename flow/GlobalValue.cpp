@@ -30,9 +30,9 @@ void GlobalValue::DeleteAllKeys() {
 
 int GlobalValue::Count(std::string_view key, int defaultValue) { return std::max(0, Read(key, defaultValue)); }
 
-int GlobalValue::SavedCoins() { return Read(Coins, 200); }
+int GlobalValue::SavedCoins() { return std::clamp(Read(Coins, 200), 0, kMostProgress); }
 void GlobalValue::SavedCoins(int value) { Write(Coins, value); }
-int GlobalValue::LevelPass() { return Read("LevelReached", 0); }
+int GlobalValue::LevelPass() { return std::clamp(Read("LevelReached", 0), 0, kMostProgress); }
 void GlobalValue::LevelPass(int value) { Write("LevelReached", value); }
 void GlobalValue::LevelStar(const std::string& level, int stars) { Write("LevelStars" + level, stars); }
 int GlobalValue::LevelStar(const std::string& level) { return Read("LevelStars" + level, 0); }

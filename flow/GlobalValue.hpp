@@ -28,6 +28,10 @@ public:
     static constexpr std::string_view Lives = "Lives";
     static constexpr std::string_view Character = "Character";
 
+    // Coins and the level reached never read below 0 or above this: only a damaged or edited store holds such a
+    // value, and below 0 it locked every level, near the top adding to it overflowed.
+    static constexpr int kMostProgress = 1'000'000'000;
+
     static int SavedCoins();  // "Coins", a new player has 200
     static void SavedCoins(int value);
     static int LevelPass();  // "LevelReached": the highest level completed

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/store/KeyValueStore.hpp"
 #include "flow/GlobalValue.hpp"
@@ -75,6 +76,19 @@ TEST_F(FreshStore, FlagsAreSetOnlyByExactlyOneAndCountsNeverReadNegative) {
     store.SetInt("grenade", -5);
     EXPECT_FALSE(GlobalValue::TutorialShoot());
     EXPECT_EQ(GlobalValue::grenade(), 0);
+}
+
+// Values no play writes, from a damaged or edited store: a negative level locked the whole campaign.
+TEST_F(FreshStore, ProgressOutOfRangeReadsAsTheNearestValueInRange) {
+    store.SetInt("LevelReached", -5);
+    store.SetInt("Coins", -1);
+    EXPECT_EQ(GlobalValue::LevelPass(), 0);
+    EXPECT_EQ(GlobalValue::SavedCoins(), 0);
+    store.SetInt("LevelReached", std::numeric_limits<int>::max());
+    store.SetInt("Coins", std::numeric_limits<int>::max());
+    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + 28);
+    EXPECT_EQ(GlobalValue::SavedCoins(), GlobalValue::kMostProgress);
+    EXPECT_EQ(GlobalValue::LevelPass(), GlobalValue::kMostProgress);
 }
 
 TEST_F(FreshStore, ProgressOutlivesReopeningTheStore) {
