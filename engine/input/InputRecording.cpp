@@ -101,10 +101,14 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible"});
             const std::int64_t version =
                 line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
-            if (version != 1 && version != 2) throw ContentError(name, where, "unknown replay version");
+            if (version != 1 && version != 2)
+                throw ContentError(name, where + "/version",
+                                   "unknown replay version " + std::to_string(version) + " (this build reads 1 and 2)");
             r.header.version = static_cast<int>(version);
             r.header.seed = line.Unsigned("seed");
             r.header.scene = line.Text("scene");
+            // Empty would mean the start scene, where a play's inputs meet nothing to play.
+            if (r.header.scene.empty()) line.Bad("scene", "a scene name");
             r.header.level =
                 static_cast<int>(line.Integer("level", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             // Older files have no assists: they were played without them.

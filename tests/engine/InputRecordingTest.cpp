@@ -92,7 +92,9 @@ TEST_P(BrokenReplay, NamesTheLineAndTheProblem) {
 const BadReplay kBadReplays[] = {
     {"Empty", "", "empty replay file"},
     {"NotJson", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\nnonsense\n", "line 2: not valid JSON"},
-    {"NewerVersion", "{\"version\":3,\"seed\":1,\"scene\":\"a\",\"level\":1}\n", "unknown replay version"},
+    {"NewerVersion", "{\"version\":3,\"seed\":1,\"scene\":\"a\",\"level\":1}\n",
+     "line 1/version: unknown replay version 3 (this build reads 1 and 2)"},
+    {"EmptyScene", "{\"version\":2,\"seed\":1,\"scene\":\"\",\"level\":1}\n", "line 1/scene: wrong type: expected a scene name"},
     {"MissingScene", "{\"version\":1,\"seed\":1,\"level\":1}\n", "missing \"scene\""},
     {"WrongType", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":0,\"h\":\"left\",\"v\":0,\"shoot\":0,\"dash\":0}\n",
      "line 2/h: wrong type"},
