@@ -56,6 +56,7 @@ TEST(InputRecordingTest, TheAssistsRideInTheHeaderAndDefaultWhenAbsent) {
 TEST(InputRecordingTest, StillFramesAreMarkedAndOlderFilesStillRead) {
     ContentFolder folder;
     InputRecording r;
+    r.header.scene = "Playing Campaign";
     r.samples = {{0, 1, 0, false, false}, {40, 1, 0, false, false, true}, {100, 1, 0, false, false}};
     ASSERT_TRUE(r.Save(folder.dir() / "paused.jsonl"));
     InputRecording back = InputRecording::Load(folder.dir() / "paused.jsonl");
