@@ -20,6 +20,7 @@
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
 #include "engine/platform/ContentLookup.hpp"
+#include "engine/store/DataFolder.hpp"
 #include "flow/CampaignLevels.hpp"
 #include "flow/GameSettings.hpp"
 #include "flow/GlobalValue.hpp"
@@ -249,6 +250,16 @@ int main(int argc, char** argv) {
         for (const auto& at : dw::ContentLookup::Candidates(dw::ContentLookup::ProgramFolder())) looked += "\n  " + at.string();
         dw::Log::Error("no game content beside the program; looked in:" + looked + "\ngive its folder with --content-dir");
         return kBrokenContent;
+    }
+    // Checked once the data folder is known: --record progress.db used to overwrite the player's saves.
+    const std::filesystem::path dataDir = options.dataDir.empty() ? dw::DataFolder::Default() : options.dataDir;
+    for (const auto& [flag, file] : {std::pair{"--record", game.record}, {"--screenshot", options.screenshot},
+                                     {"--trace", options.trace}}) {
+        if (!file.empty() && dw::DataFolder::IsGameFile(dataDir, file)) {
+            std::fprintf(stderr, "%s: %s is one of the game's own files in the data folder %s; give another name\n",
+                         flag, file.c_str(), dataDir.c_str());
+            return kBadCommandLine;
+        }
     }
     if (game.level) {
         const std::string problem = LevelOutsideTheCampaign(*game.level, dw::CampaignLevels::Count(options.contentDir));

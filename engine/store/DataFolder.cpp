@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace dw {
 namespace {
@@ -25,6 +27,19 @@ std::filesystem::path DataFolder::Default() {
     std::filesystem::path fallback = std::filesystem::path("userdata");
     Log::Warning(std::string("no user data folder (") + SDL_GetError() + "); using " + fallback.string());
     return fallback;
+}
+
+bool DataFolder::IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path where = std::filesystem::weakly_canonical(file, error);
+    const std::filesystem::path own = std::filesystem::weakly_canonical(folder, error);
+    if (error || where.parent_path() != own) return false;
+    const std::string name = where.filename().string();
+    // By the start of the name, so the store's journals and a set-aside bindings file count too.
+    for (std::string_view kept : {"progress.db", "input.json", "gamecontrollerdb.txt"}) {
+        if (name.starts_with(kept)) return true;
+    }
+    return name.starts_with("deepwake") && name.ends_with(".log");
 }
 
 }  // namespace dw

@@ -9,6 +9,9 @@ public:
     // SDL's per-user preference folder for the game, created if missing; ./userdata (with a
     // Warning log line) when the platform has none.
     static std::filesystem::path Default();
+    // Whether file is one the game keeps in folder (the store and its journals, the key bindings, the pad
+    // mappings, the logs), which a file the player asks the game to write must never overwrite.
+    static bool IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file);
 };
 
 }  // namespace dw

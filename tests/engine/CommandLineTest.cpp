@@ -61,6 +61,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
     std::filesystem::create_symlink("loop", content.dir() / "loop");
     std::filesystem::create_directories(content.dir() / "scenes" / "Folder.json");
+    std::filesystem::create_directories(dataDir);
     std::string args = c.args;
     // "@" stands for the content folder, where the cases' files are.
     for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@'))
@@ -99,6 +100,9 @@ const BadInvocation kBad[] = {
      "level_4.json)"},
     {"RecordIntoAMissingFolder", "--frames 1 --record @/missing/run.jsonl", 2, "cannot write"},
     {"ScreenshotOntoAFolder", "--frames 1 --screenshot @", 2, "is a folder"},
+    // It overwrote the player's saves, found damaged and set aside at the next start.
+    {"RecordOntoTheSaves", "--frames 1 --record @/userdata/progress.db", 2, "progress.db is one of the game's own files"},
+    {"TraceOntoTheLog", "--frames 1 --trace @/userdata/../userdata/deepwake.log", 2, "is one of the game's own files"},
     // Writable at the start, full at the end: the run fails instead of reporting success.
     {"RecordOntoAFullDisk", "--frames 2 --record /dev/full", 1, "cannot write the replay file /dev/full: No space left"},
     {"ScreenshotOntoAFullDisk", "--frames 2 --screenshot /dev/full", 1, "cannot save the screenshot /dev/full: No space left"},
