@@ -304,6 +304,10 @@ std::string KeyValueStore::OpenFile() {
             return "cannot create the folder " + path.parent_path().string() + ": " + error.message();
         }
     }
+    // SQLite would say only "unable to open database file".
+    if (std::filesystem::is_directory(path, error)) {
+        return "cannot open " + path.string() + ": it is a folder";
+    }
     for (int attempt = 0;; ++attempt) {
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -193,6 +193,7 @@ struct UnusablePlace {
     const char* name;
     // Prepares the place and returns the folder to open; the holder keeps whatever must stay alive.
     std::function<fs::path(const TempFolder& temp, std::shared_ptr<void>& holder)> make;
+    const char* says;  // in the problem, after the place
 };
 
 void PrintTo(const UnusablePlace& place, std::ostream* out) { *out << place.name; }
@@ -211,6 +212,7 @@ TEST_P(StoreUnusable, KeepsValuesInMemoryAndLeavesFilesAlone) {
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_NE(store.Problem().find(temp.Path().string()), std::string::npos)
         << "the problem should name the place: " << store.Problem();
+    EXPECT_NE(store.Problem().find(GetParam().says), std::string::npos) << store.Problem();
     EXPECT_TRUE(store.MovedAsidePath().empty());
 
     store.SetInt("coins", 5);
@@ -238,23 +240,27 @@ const UnusablePlace kUnusablePlaces[] = {
      [](const TempFolder& temp, std::shared_ptr<void>&) {
          WriteBytes(temp / "blocker", "a file");
          return temp / "blocker" / "saves";
-     }},
+     },
+     "Not a directory"},
     {"FolderIsARegularFile",
      [](const TempFolder& temp, std::shared_ptr<void>&) {
          WriteBytes(temp / "blocker", "a file");
          return temp / "blocker";
-     }},
+     },
+     "Not a directory"},
     {"StoreFileIsAFolder",
      [](const TempFolder& temp, std::shared_ptr<void>&) {
          fs::create_directories(temp / "progress.db");
          return temp.Path();
-     }},
+     },
+     "progress.db: it is a folder"},
     {"WrittenByANewerVersion",
      [](const TempFolder& temp, std::shared_ptr<void>&) {
          KeyValueStore(temp.Path()).SetInt("coins", 70);
          RunSql(temp / "progress.db", "PRAGMA user_version = 99");
          return temp.Path();
-     }},
+     },
+     "written by a newer version of the game (schema 99, this build reads up to 1)"},
     {"LockedByAnotherProgram",
      [](const TempFolder& temp, std::shared_ptr<void>& holder) {
          KeyValueStore(temp.Path()).SetInt("coins", 70);
@@ -263,7 +269,8 @@ const UnusablePlace kUnusablePlaces[] = {
          holder = std::shared_ptr<sqlite3>(raw, &sqlite3_close);
          sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
          return temp.Path();
-     }},
+     },
+     "database is locked"},
 };
 
 INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreUnusable, ::testing::ValuesIn(kUnusablePlaces),
