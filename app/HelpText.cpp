@@ -76,6 +76,10 @@ std::string HelpText::Footer(const std::filesystem::path& contentDir) {
   deepwake.log           this run's log; the two runs before it are kept
                          as deepwake.1.log and deepwake.2.log
   deepwake-*.png         screenshots saved with F12
+
+Exit codes: 0 the run ended; 1 a file it was to write (--record, --trace,
+--screenshot) could not be written; 2 a bad command line; 3 broken content
+or a broken replay file.
 )";
     return out;
 }

@@ -147,7 +147,7 @@ TEST_F(CommandLine, HelpGroupsTheFlagsAndNamesControlsScenesAndFilesWithin80Colu
     EXPECT_EQ(help.exitCode, 0);
     for (const char* expected : {"Play:", "Runs and recordings:", "Files:", "--headless", "--trace FILE", "Controls",
                                  "Pause", "F11", "\"First\", \"Second\"", "development", "\"Workbench\"",
-                                 "deepwake-studio/deepwake/", "progress.db", "deepwake.1.log"}) {
+                                 "deepwake-studio/deepwake/", "progress.db", "deepwake.1.log", "Exit codes"}) {
         EXPECT_NE(help.out.find(expected), std::string::npos) << expected << " missing from\n" << help.out;
     }
     std::istringstream lines(help.out);
