@@ -252,7 +252,8 @@ int main(int argc, char** argv) {
         return kBrokenContent;
     }
     // Checked once the data folder is known: --record progress.db used to overwrite the player's saves.
-    const std::filesystem::path dataDir = options.dataDir.empty() ? dw::DataFolder::Default() : options.dataDir;
+    if (options.dataDir.empty()) options.dataDir = dw::DataFolder::Default();
+    const std::filesystem::path& dataDir = options.dataDir;
     for (const auto& [flag, file] : {std::pair{"--record", game.record}, {"--screenshot", options.screenshot},
                                      {"--trace", options.trace}}) {
         if (!file.empty() && dw::DataFolder::IsGameFile(dataDir, file)) {

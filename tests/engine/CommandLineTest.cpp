@@ -175,6 +175,19 @@ TEST_F(CommandLine, AWindowWithNoScreenToShowItOnStopsWithTheReason) {
     EXPECT_EQ(r.out.find("RESULT"), std::string::npos) << r.out;
 }
 
+// Without a home there is no preference folder: the saves go to ./userdata, said once.
+TEST_F(CommandLine, WithoutAHomeTheSavesGoBesideTheCurrentFolderAndTheWarningComesOnce) {
+    content.Write("scenes/First.json", R"({"objects": [{"name": "a"}]})");
+    RunOutput r = Shell("cd " + content.dir().string() + " && env -u HOME -u XDG_DATA_HOME " + DEEPWAKE_APP_PATH +
+                        " " + Base(false) + " --frames 1");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string warning = "no user data folder";
+    const std::size_t first = r.out.find(warning);
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(warning, first + 1), std::string::npos) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(content.dir() / "userdata" / "progress.db"));
+}
+
 TEST_F(CommandLine, VersionExitsCleanly) {
     RunOutput version = Deepwake("--version");
     EXPECT_EQ(version.exitCode, 0);
