@@ -12,6 +12,7 @@
 #include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/ContentError.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
@@ -115,6 +116,7 @@ void App::Record(const std::filesystem::path& file, InputRecording::Header heade
 void App::Replay(InputRecording recording) { world_->AddSystem<InputReplayer>(*world_, input(), std::move(recording)); }
 
 int App::Run() {
+    if (startScene_.empty()) throw ContentError("project.json", "/scenes", "no scene to start in (the list is empty)");
     scenes_->LoadNow(startScene_);
     auto start = std::chrono::steady_clock::now();
     while (!ShouldStop()) {

@@ -25,7 +25,7 @@ public:
     explicit App(AppOptions options);
     ~App();
 
-    // Loads the start scene (ContentError when it is broken) and runs; the exit code.
+    // Loads the start scene (ContentError when it is broken or there is none) and runs; the exit code.
     int Run();
 
     // Records this run's inputs to file (saved at the run's end) under

@@ -126,6 +126,10 @@ TEST_F(CommandLine, BrokenProjectFileIsAContentError) {
     RunOutput r = Deepwake(Base());
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.out.find("project.json: /layers: expected an array of names"), std::string::npos) << r.out;
+    content.Write("project.json", R"({"scenes": []})");
+    RunOutput noScenes = Deepwake(Base());
+    EXPECT_EQ(noScenes.exitCode, 3);
+    EXPECT_NE(noScenes.out.find("project.json: /scenes: no scene to start in"), std::string::npos) << noScenes.out;
 }
 
 // A bindings file the player broke by hand must not keep the game from starting.
