@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ads/GameMode.hpp"
 #include "app/HelpText.hpp"
@@ -89,6 +91,16 @@ std::string NotWritable(std::string& text) {
     if (!file) return "cannot write " + text + ": " + std::strerror(errno);
     std::fclose(file);
     if (!existed) std::filesystem::remove(path, ignored);
+    return {};
+}
+
+// "-headless" would read as the short flags -h -e -a ..., the first of them asking for help: a typo that exits 0.
+std::string OneDashLongFlag(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && !std::isdigit(static_cast<unsigned char>(arg[1])))
+            return std::string(arg);
+    }
     return {};
 }
 
@@ -237,6 +249,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", game.dev, "Developer keys: Ctrl+U opens all levels, Ctrl+R wipes")->group(other);
     cli.set_help_flag("-h,--help", "Print this help and exit")->group(other);
     cli.set_version_flag("--version", std::string("deepwake ") + DEEPWAKE_VERSION, "Print the version and exit")->group(other);
+    if (const std::string typo = OneDashLongFlag(argc, argv); !typo.empty()) {
+        std::fprintf(stderr, "%s: long flags take two dashes (-%s)\nRun with --help for more information.\n", typo.c_str(),
+                     typo.c_str());
+        return kBadCommandLine;
+    }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {

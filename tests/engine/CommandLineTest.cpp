@@ -73,6 +73,7 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
 
 const BadInvocation kBad[] = {
     {"UnknownFlag", "--warp", 2, "--warp"},
+    {"LongFlagWithOneDash", "-headless --frames 1", 2, "-headless: long flags take two dashes (--headless)"},
     {"NotANumber", "--frames many", 2, "--frames"},
     {"NegativeFrames", "--frames -3", 2, "--frames"},
     {"FramesAndSeconds", "--frames 3 --seconds 2", 2, "excludes"},
