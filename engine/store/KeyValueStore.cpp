@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace dw {
@@ -32,6 +34,13 @@ constexpr const char* kTableSql =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
     " value"
     ") WITHOUT ROWID";
+
+// A copy of the game setting up a new file holds locks that SQLite's busy
+// wait does not ride out (changing the journal mode): the opening tries again.
+constexpr int kBusyRetries = 40;
+constexpr auto kBusyRetryWait = std::chrono::milliseconds(25);
+
+bool Busy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 std::string CreateSchemaSql() {
     return std::string("BEGIN IMMEDIATE;") + kTableSql +
@@ -89,6 +98,7 @@ enum class FileState {
 struct Inspection {
     FileState state;
     std::string detail;
+    bool busy = false;  // Unusable only because another connection held a lock
 };
 
 // integrity_check can list hundreds of problems; a log line needs only the first few.
@@ -120,7 +130,7 @@ constexpr const char* kWrongKindWhere =
 Inspection FromError(sqlite3* db, int rc) {
     int primary = rc & 0xff;
     bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    return {damaged ? FileState::Damaged : FileState::Unusable, sqlite3_errmsg(db)};
+    return {damaged ? FileState::Damaged : FileState::Unusable, sqlite3_errmsg(db), Busy(rc)};
 }
 
 // Not quick_check: that misses rows out of key order, after which a write adds a second row for
@@ -308,7 +318,9 @@ std::string KeyValueStore::OpenFile() {
     if (std::filesystem::is_directory(path, error)) {
         return "cannot open " + path.string() + ": it is a folder";
     }
-    for (int attempt = 0;; ++attempt) {
+    int attempt = 0;     // a damaged file moved aside, or a table made by another copy, looks again once
+    int busyRetries = 0;  // another copy of the game holds the new file while it sets it up
+    for (;;) {
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         Database opened(raw);
@@ -322,6 +334,10 @@ std::string KeyValueStore::OpenFile() {
         sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         Inspection found = Inspect(opened.get());
+        if (found.busy && ++busyRetries <= kBusyRetries) {
+            std::this_thread::sleep_for(kBusyRetryWait);
+            continue;
+        }
         if (found.state == FileState::Unusable) {
             return "cannot use " + path.string() + ": " + found.detail;
         }
@@ -338,11 +354,16 @@ std::string KeyValueStore::OpenFile() {
             movedAside = target;
             Log::Error("store: " + path.string() + " cannot be read as a store (" + found.detail +
                        "); moved it to " + target.string() + " and starting with defaults");
+            ++attempt;
             continue;
         }
 
         sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         Row journal = QueryOne(opened.get(), "PRAGMA journal_mode = WAL");
+        if (Busy(journal.rc) && ++busyRetries <= kBusyRetries) {
+            std::this_thread::sleep_for(kBusyRetryWait);
+            continue;
+        }
         if (journal.rc != SQLITE_OK) {
             return "cannot set up " + path.string() + ": " + ErrorMessage(opened.get());
         }
@@ -354,9 +375,19 @@ std::string KeyValueStore::OpenFile() {
         if (found.state == FileState::Fresh) {
             setup += CreateSchemaSql();
         }
-        if (sqlite3_exec(opened.get(), setup.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (int rc = sqlite3_exec(opened.get(), setup.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
             std::string message = ErrorMessage(opened.get());
             sqlite3_exec(opened.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            if (Busy(rc) && ++busyRetries <= kBusyRetries) {
+                std::this_thread::sleep_for(kBusyRetryWait);
+                continue;
+            }
+            // A second copy of the game started at the same moment may have made the
+            // table while this one waited for its lock: look at the file again.
+            if (found.state == FileState::Fresh && attempt == 0) {
+                ++attempt;
+                continue;
+            }
             return "cannot write to " + path.string() + ": " + message;
         }
         db = std::move(opened);

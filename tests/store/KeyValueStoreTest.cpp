@@ -6,10 +6,13 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace dw {
 namespace {
@@ -206,6 +209,43 @@ TEST(KeyValueStore, WritesTheDocumentedFileLayout) {
     EXPECT_EQ(QueryText(db.get(), "SELECT group_concat(key || ':' || kind || ':' || typeof(value), ',')"
                                   " FROM (SELECT * FROM kv ORDER BY key)"),
               "coins:int:integer,name:text:text,volume:float:real");
+}
+
+// Two copies of the game started at once on a first run (a double click)
+// both find no table; the one that waits for the other's commit must then
+// use the table the other made, not give up saving for its whole session.
+TEST(KeyValueStore, ASecondCopyStartingOnAFreshFileUsesTheTableTheFirstMade) {
+    TempFolder model;
+    { KeyValueStore made(model.Path()); }
+    std::string schema;
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2((model / "progress.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+        schema = QueryText(db.get(), "SELECT sql FROM sqlite_master WHERE name = 'kv'") + ";PRAGMA application_id = " +
+                 QueryText(db.get(), "PRAGMA application_id") + ";PRAGMA user_version = " +
+                 QueryText(db.get(), "PRAGMA user_version");
+    }
+    TempFolder folder;
+    std::promise<void> creating;
+    std::thread first([&] {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2((folder / "progress.db").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+        sqlite3_exec(db.get(), ("PRAGMA journal_mode = WAL;BEGIN IMMEDIATE;" + schema).c_str(), nullptr, nullptr, nullptr);
+        creating.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    });
+    creating.get_future().wait();
+    {
+        KeyValueStore second(folder.Path());
+        first.join();
+        EXPECT_TRUE(second.IsPersistent()) << second.Problem();
+        second.SetInt("coins", 7);
+    }
+    KeyValueStore reopened(folder.Path());
+    EXPECT_EQ(reopened.GetInt("coins"), 7);
 }
 
 TEST(KeyValueStore, ExportHoldsEveryValueAndReplacesAnOlderExport) {
