@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/app/PhysicsDebugView.hpp"
@@ -20,13 +23,17 @@ namespace {
 
 constexpr auto kPausedNap = std::chrono::milliseconds(50);  // how often a paused game looks for focus again
 
-std::string TimestampName() {
+// deepwake-<time>.png, numbered -2, -3, ... when the player took another one within the same second.
+std::filesystem::path TimestampName(const std::filesystem::path& folder) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[64];
-    std::strftime(text, sizeof text, "deepwake-%Y%m%d-%H%M%S.png", &local);
-    return text;
+    std::strftime(text, sizeof text, "deepwake-%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = folder / (std::string(text) + ".png");
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(file, ignored); ++n) file = folder / (std::string(text) + "-" + std::to_string(n) + ".png");
+    return file;
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ void PlatformSystem::Hotkeys() {
     }
     RenderSystem* render = world_.GetSystem<RenderSystem>();
     if (!render) return;
-    if (in.GetKeyDown(Key::F12)) render->RequestScreenshot(screenshotFolder / TimestampName());
+    if (in.GetKeyDown(Key::F12)) render->RequestScreenshot(TimestampName(screenshotFolder));
     if (in.GetKeyDown(Key::F3)) {
         render->debugDraw = !render->debugDraw;
         // Casts pile up unless something draws (and so drains) them.

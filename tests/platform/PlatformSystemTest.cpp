@@ -125,9 +125,10 @@ TEST_F(PlatformSystemTest, F12AndAScheduledFrameSaveScreenshots) {
     world.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = {1, 0, 0, 1};
     platform->screenshotFolder = folder.Path();
     Stroke(SDL_SCANCODE_F12);
+    Stroke(SDL_SCANCODE_F12);  // within the same second: it overwrote the first
     int saved = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) saved += entry.path().extension() == ".png";
-    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(saved, 2);
 
     platform->ScreenshotAtFrame(folder / "at5.png", 5);
     while (world.time.frameCount() < 5) Frame();
