@@ -342,6 +342,23 @@ TEST(FrontEndScenesTest, FullScreenByItsKeysIsStoredAndShownByTheToggle) {
 // Rebinding: ADD takes the next key or pad button (not the press that chose
 // ADD) but not the platform's own keys, several bindings stay, the file
 // keeps them, and Escape bound as a key does not also close the panel.
+// About tells how to play with the keys as they are bound, not as they
+// were shipped: a player who moved Shoot reads the key that now shoots.
+TEST(FrontEndScenesTest, AboutNamesTheBindingsInUse) {
+    ShippedScene s("Menu");
+    MenuStart start(s);
+    InputSystem& input = *s.world.GetSystem<InputSystem>();
+    InputBindings bindings = InputBindings::Defaults();
+    for (ButtonBinding& b : bindings.buttons) {
+        if (b.name == "Shoot") b.keys = {Key::L};
+    }
+    input.SetBindings(bindings);
+    MainMenuHomeScene::Instance->OpenInformation(true);
+    s.Frame(2);
+    const std::string about = Object(s, "Menu/Info/Window/How To Play")->GetComponent<Text>()->text;
+    EXPECT_NE(about.find("Shoot rockets with L,"), std::string::npos) << about;
+}
+
 TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     ShippedScene s("Menu");
     MenuStart start(s);
