@@ -9,6 +9,7 @@
 
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
+#include "engine/app/StoreNotice.hpp"
 #include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -65,6 +66,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);
+    ShowStoreNotice();
     if (!options_.trace.empty()) trace_ = &world_->AddSystem<MotionTrace>(*world_, options_.trace);
 }
 
@@ -84,6 +86,14 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
         std::int64_t last = options_.frames ? *options_.frames - 1 : 0;
         platform_->ScreenshotAtFrame(options_.screenshot, last);
     }
+}
+
+void App::ShowStoreNotice() {
+    if (options_.headless) return;  // the log line is all a headless run needs
+    std::string text = StoreNotice::TextFor(*store_);
+    RenderSystem* render = world_->GetSystem<RenderSystem>();
+    if (text.empty() || !render) return;
+    render->AddOverlay(&world_->AddSystem<StoreNotice>(*world_, std::move(text)));
 }
 
 App::~App() {

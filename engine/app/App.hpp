@@ -45,6 +45,8 @@ public:
 
 private:
     void InstallPlatform(const std::filesystem::path& dataDir);
+    // In a window, puts the store's trouble on screen for the player (StoreNotice).
+    void ShowStoreNotice();
     bool ShouldStop() const;
     void PrintResult(double wallMs) const;
     // Counts a play that ended in this frame; notes when the run's last play did.
