@@ -120,37 +120,19 @@ TEST(FocusScope, HeldNavigationMovesNothing) {
     EXPECT_EQ(counter->clicks, 0);
 }
 
-// A mouse left resting on one button while the keys move the focus must not
-// make two buttons look focused; moved onto a button, it takes the focus, so
-// Return presses what is lit.
-TEST(FocusAndPointer, OneButtonLooksFocusedWhicheverHandIsInUse) {
-    test::UiRig rig;
-    ClickCounter* upper = nullptr;
-    ClickCounter* lower = nullptr;
-    Button* first = rig.AddButton("First", {640, 500}, upper);
-    Button* second = rig.AddButton("Second", {640, 200}, lower);
-    UISystem& ui = *rig.platform.ui;
-    rig.MouseMove({640, 200});
-    rig.Frame();
-    ui.SetFocus(first);
-    rig.Frame();
-    rig.Stroke(SDL_SCANCODE_UP);
-    EXPECT_EQ(first->state(), Selectable::State::Highlighted);
-    EXPECT_EQ(second->state(), Selectable::State::Normal) << "the resting mouse lights nothing once the keys are used";
-    rig.MouseMove({650, 210});
-    rig.Frame();
-    EXPECT_EQ(ui.focused(), second);
-    EXPECT_EQ(first->state(), Selectable::State::Normal);
-    EXPECT_EQ(second->state(), Selectable::State::Highlighted);
-    rig.Stroke(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(lower->clicks, 1);
-    EXPECT_EQ(upper->clicks, 0);
-}
+struct RestingMouseCase {
+    const char* name;
+    bool keysUsed;  // a key stroke after the focus was put on the first button
+};
+void PrintTo(const RestingMouseCase& c, std::ostream* os) { *os << c.name; }
 
-// A panel that opens under a resting mouse puts the focus on its first
-// control: the control under the mouse must not stay lit beside it, until
-// the mouse moves onto it and takes the focus.
-TEST(FocusAndPointer, FocusPutElsewhereUnlightsTheRestingMouse) {
+class FocusAndPointer : public ::testing::TestWithParam<RestingMouseCase> {};
+
+// A mouse left resting on one button must not make two buttons look focused,
+// whether the keys then move the focus or the game put it elsewhere (a panel
+// opening under the mouse focuses its first control); moved onto a button,
+// the mouse takes the focus, so Return presses what is lit.
+TEST_P(FocusAndPointer, OneButtonLooksFocusedWhicheverHandIsInUse) {
     test::UiRig rig;
     ClickCounter* upper = nullptr;
     ClickCounter* lower = nullptr;
@@ -162,14 +144,23 @@ TEST(FocusAndPointer, FocusPutElsewhereUnlightsTheRestingMouse) {
     ASSERT_EQ(second->state(), Selectable::State::Highlighted);
     ui.SetFocus(first);
     rig.Frame();
+    if (GetParam().keysUsed) rig.Stroke(SDL_SCANCODE_UP);
     EXPECT_EQ(first->state(), Selectable::State::Highlighted);
-    EXPECT_EQ(second->state(), Selectable::State::Normal);
+    EXPECT_EQ(second->state(), Selectable::State::Normal) << "the resting mouse lights nothing beside the focus";
     rig.MouseMove({650, 210});
     rig.Frame();
     EXPECT_EQ(ui.focused(), second);
     EXPECT_EQ(first->state(), Selectable::State::Normal);
     EXPECT_EQ(second->state(), Selectable::State::Highlighted);
+    rig.Stroke(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(lower->clicks, 1);
+    EXPECT_EQ(upper->clicks, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, FocusAndPointer,
+                         ::testing::Values(RestingMouseCase{"KeysUsed", true},
+                                           RestingMouseCase{"FocusPutByTheGame", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Alt+Enter is the full-screen key: it toggles the window and presses nothing.
 TEST(Submit, AltEnterPressesNothing) {
