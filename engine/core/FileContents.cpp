@@ -7,10 +7,16 @@
 
 namespace dw {
 
-std::optional<std::string> FileContents::Read(const std::filesystem::path& file, std::string& problem) {
+std::optional<std::string> FileContents::Read(const std::filesystem::path& file, std::string& problem, Source source) {
     std::error_code error;
-    if (std::filesystem::is_directory(file, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status)) {
         problem = "it is a folder";
+        return std::nullopt;
+    }
+    // A pipe in a settings file's place would hold the game at start until something wrote to it.
+    if (source == Source::File && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        problem = "it is not a regular file (a pipe or a device)";
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);

@@ -13,9 +13,13 @@ class FileContents {
 public:
     static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;  // bytes: far beyond any file the game ships or writes
 
+    // What may be read: content and settings are files, a replay may also come through a pipe (--replay <(...)).
+    enum class Source { File, FileOrStream };
+
     // The file's bytes; nullopt with problem set to why not ("No such file or directory",
-    // "it is a folder", "it holds more than 64 MB").
-    static std::optional<std::string> Read(const std::filesystem::path& file, std::string& problem);
+    // "it is a folder", "it is not a regular file", "it holds more than 64 MB").
+    static std::optional<std::string> Read(const std::filesystem::path& file, std::string& problem,
+                                           Source source = Source::File);
 };
 
 }  // namespace dw

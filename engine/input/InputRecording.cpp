@@ -75,7 +75,7 @@ struct Line {
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {
     std::string problem;
-    std::optional<std::string> text = FileContents::Read(file, problem);
+    std::optional<std::string> text = FileContents::Read(file, problem, FileContents::Source::FileOrStream);
     if (!text) throw ContentError(file.string(), "", "cannot open the replay file: " + problem);
     return Parse(*text, file.string());
 }

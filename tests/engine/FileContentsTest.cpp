@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,7 @@ const FileCase kFiles[] = {
     {"Missing", [](const std::filesystem::path&) {}, "No such file or directory"},
     // Read as a file it gave no bytes, which the readers then called invalid JSON.
     {"AFolder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "it is a folder"},
+    {"APipe", [](const std::filesystem::path& f) { ::mkfifo(f.c_str(), 0600); }, "it is not a regular file (a pipe or a device)"},
     // Sparse, so it costs no disk; a device without end (/dev/zero) stops at the same mark instead of taking all memory.
     {"Huge",
      [](const std::filesystem::path& f) {
