@@ -314,9 +314,13 @@ std::string KeyValueStore::OpenFile() {
             return "cannot create the folder " + path.parent_path().string() + ": " + error.message();
         }
     }
-    // SQLite would say only "unable to open database file".
-    if (std::filesystem::is_directory(path, error)) {
+    // SQLite would say only "unable to open database file" or "disk I/O error".
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         return "cannot open " + path.string() + ": it is a folder";
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "cannot open " + path.string() + ": it is not a regular file (a pipe or a device)";
     }
     int attempt = 0;     // a damaged file moved aside, or a table made by another copy, looks again once
     int busyRetries = 0;  // another copy of the game holds the new file while it sets it up

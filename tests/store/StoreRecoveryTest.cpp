@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -254,6 +255,12 @@ const UnusablePlace kUnusablePlaces[] = {
          return temp.Path();
      },
      "progress.db: it is a folder"},
+    {"StoreFileIsAPipe",
+     [](const TempFolder& temp, std::shared_ptr<void>&) {
+         ::mkfifo((temp / "progress.db").c_str(), 0600);
+         return temp.Path();
+     },
+     "progress.db: it is not a regular file"},
     {"WrittenByANewerVersion",
      [](const TempFolder& temp, std::shared_ptr<void>&) {
          KeyValueStore(temp.Path()).SetInt("coins", 70);
