@@ -24,6 +24,7 @@
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "flow/CampaignLevels.hpp"
+#include "flow/CharacterHolder.hpp"
 #include "flow/GameSettings.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
@@ -138,12 +139,14 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     options.fixedFrames = replay.has_value() || !game.record.empty();
     dw::GameMode::developerShortcuts = game.dev;
     dw::App app(options);
-    // A replay plays with the assists it was recorded with, a recording keeps
-    // the ones it starts with, and neither touches the stored settings.
+    // A replay plays with the assists and the submarine it was recorded with, a
+    // recording keeps the ones it starts with, and neither touches the store.
     if (replay) {
         dw::GameSettings::HoldAssists(dw::GameSettings::Assists{replay->header.gameSpeed, replay->header.invincible});
+        dw::CharacterHolder::heldPick = replay->header.submarine;
     } else if (!game.record.empty()) {
         dw::GameSettings::HoldAssists(dw::GameSettings::Assists{dw::GameSettings::GameSpeed(), dw::GameSettings::Invincible()});
+        dw::CharacterHolder::heldPick = dw::GlobalValue::CharacterPicked(0, false);
     }
     // The player's settings; a --fullscreen on the command line wins over the stored window mode.
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
@@ -160,6 +163,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         header.level = dw::GlobalValue::levelPlaying;
         header.gameSpeed = dw::GameSettings::GameSpeed();
         header.invincible = dw::GameSettings::Invincible();
+        header.submarine = dw::CharacterHolder::heldPick;
         app.Record(game.record, std::move(header));
     }
     return app.Run();

@@ -98,7 +98,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         const Line line{parsed, name, where};
         if (!header) {
             header = true;
-            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible"});
+            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "submarine"});
             const std::int64_t version =
                 line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
             if (version != 1 && version != 2)
@@ -115,6 +115,8 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             if (parsed.contains("game_speed"))
                 r.header.gameSpeed = static_cast<int>(line.Integer("game_speed", Time::kSlowestSpeedPercent, 100));
             if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
+            if (parsed.contains("submarine"))
+                r.header.submarine = static_cast<int>(line.Integer("submarine", 0, std::numeric_limits<int>::max()));
             continue;
         }
         line.OnlyKeys({"f", "h", "v", "shoot", "dash", "still"});
@@ -139,6 +141,7 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
     // Left out at their defaults, so a run without assists reads as it always did.
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
+    if (header.submarine) first["submarine"] = *header.submarine;
     out << first.dump() << '\n';
     for (const Sample& s : samples) {
         json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ public:
         int gameSpeed = 100;      // percent of normal speed (an assist)
         bool invincible = false;  // the submarine took no damage (an assist)
         int version = 2;          // 1: frames on which the play stood still are not marked
+        std::optional<int> submarine = std::nullopt;  // the game's stored pick of submarine when recorded; unset in older files
     };
     struct Sample {
         std::int64_t frame = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/app/App.hpp"
 #include "engine/core/RunReport.hpp"
@@ -10,6 +12,7 @@
 #include "engine/input/InputRecording.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "flow/CharacterHolder.hpp"
 #include "flow/GlobalValue.hpp"
 #include "support/RunDeepwake.hpp"
 #include "support/TempFolder.hpp"
@@ -89,20 +92,26 @@ TEST(WholeEndlessRun, TheBotGoesPast300MetresAndItsReplayEndsTheSameWay) {
     KeyValueStore::SetMain(nullptr);
 }
 
-// A run played with the assists on (a slower game, an invincible submarine)
-// replays the same on a machine without them, and the replay leaves that
-// machine's settings alone. Left to drift, the submarine comes through the
-// lasers of level 7 only because nothing hurts it.
-TEST(AssistedRun, ReplaysWithItsOwnAssistsAndLeavesTheStoredSettingsAlone) {
+// A run recorded on a store whose choices change the play replays the same on a fresh store, and the
+// replay leaves that store alone.
+struct StoredChoice {
+    const char* name;
+    std::vector<std::pair<const char*, int>> stored;
+    const char* play;  // what the recorded run plays
+};
+void PrintTo(const StoredChoice& c, std::ostream* os) { *os << c.name; }
+
+class RecordedChoices : public ::testing::TestWithParam<StoredChoice> {};
+
+TEST_P(RecordedChoices, ReplayTheSameOnAFreshStoreAndLeaveItAlone) {
     test::TempFolder folder;
     const std::string replay = (folder.Path() / "run.jsonl").string();
     {
-        KeyValueStore store(folder.Path() / "assisted");
-        store.SetInt("GameSpeed", 60);
-        store.SetInt("Invincible", 1);
+        KeyValueStore store(folder.Path() / "recorded");
+        for (const auto& [key, value] : GetParam().stored) store.SetInt(key, value);
     }
-    RunOutput played = Deepwake("--headless --level 7 --seed 7 --record " + replay + " --data-dir " +
-                                (folder.Path() / "assisted").string());
+    RunOutput played = Deepwake(std::string("--headless --seed 7 ") + GetParam().play + " --record " + replay +
+                                " --data-dir " + (folder.Path() / "recorded").string());
     ASSERT_EQ(played.exitCode, 0);
     EXPECT_EQ(played.result.rfind("RESULT outcome=victory", 0), 0u) << played.result;
     RunOutput again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "fresh").string());
@@ -110,9 +119,18 @@ TEST(AssistedRun, ReplaysWithItsOwnAssistsAndLeavesTheStoredSettingsAlone) {
     EXPECT_EQ(again.result, played.result);
 
     KeyValueStore fresh(folder.Path() / "fresh");
-    EXPECT_FALSE(fresh.HasKey("GameSpeed"));
-    EXPECT_FALSE(fresh.HasKey("Invincible"));
+    for (const auto& [key, value] : GetParam().stored) EXPECT_FALSE(fresh.HasKey(key)) << key;
 }
+
+const StoredChoice kChoices[] = {
+    // Left to drift, the submarine comes through the lasers of level 7 only because nothing hurts it.
+    {"SlowerAndInvincible", {{"GameSpeed", 60}, {"Invincible", 1}}, "--level 7"},
+    // The Dart collects other coins than the Minnow a fresh store has: the replay took the store's.
+    {"TheDart", {{"CharacterPicked", CharacterHolder::IdentityOf("submarine_dart")}}, "--level 3 --bot"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, RecordedChoices, ::testing::ValuesIn(kChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player who pauses with the pause key and resumes with the pad's A on the
 // focused Resume button (the menu takes that in the frame's input, before
