@@ -97,7 +97,8 @@ float PlatformSystem::WaitForNextFrame() {
     }
     // Without vsync a window still draws no faster than its screen shows.
     int rate = targetFrameRate > 0 ? targetFrameRate : (display_ ? display_->refreshRate() : 0);
-    bool vsynced = display_ && display_->vsync() && !vsyncIgnored_;
+    // A minimized window presents nothing, so nothing waits for the screen: the loop paces itself.
+    bool vsynced = display_ && display_->vsync() && !vsyncIgnored_ && !display_->minimized();
     if (rate > 0 && !vsynced) {
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         std::this_thread::sleep_until(lastFrame_ + period);

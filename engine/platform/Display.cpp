@@ -119,6 +119,8 @@ bool Display::fullscreen() const {
            (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
+bool Display::minimized() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
 void Display::SetFullscreen(bool on) {
     if (on == fullscreen()) return;
     if (!WindowManager::Present(window_.get())) {

@@ -56,6 +56,8 @@ public:
     float pixelScale() const;
 
     bool fullscreen() const;
+    // The window is minimized: nothing drawn in it can be seen.
+    bool minimized() const;
     void SetFullscreen(bool on);
     void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
     // A window of this size in screen points, full screen or not.

@@ -168,7 +168,8 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file) { screenshotFil
 
 void RenderSystem::EndFrame() {
     bool capture = captureNext_ || !screenshotFile_.empty();
-    if (!drawEveryFrame && !capture) return;
+    // A minimized window shows nothing: drawing it would only burn the player's battery.
+    if ((!drawEveryFrame || display_->minimized()) && !capture) return;
     long uploadsBefore = totalUploads();
     stats_ = RenderStats{};
     CheckPixelScale();
