@@ -24,7 +24,6 @@
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "flow/CampaignLevels.hpp"
-#include "flow/CharacterHolder.hpp"
 #include "flow/GameSettings.hpp"
 #include "flow/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
@@ -129,6 +128,10 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         const std::string problem =
             LevelOutsideTheCampaign(replay->header.level, dw::CampaignLevels::Count(options.contentDir));
         if (!problem.empty()) throw dw::ContentError(game.replay.string(), "line 1/level", problem);
+        for (const auto& entry : replay->header.stored) {
+            if (!dw::GlobalValue::ShapesPlay(entry.first))
+                throw dw::ContentError(game.replay.string(), "line 1/stored/" + entry.first, "not a stored value that shapes a play");
+        }
         options.seed = replay->header.seed;
         options.scene = replay->header.scene;
         dw::GlobalValue::levelPlaying = replay->header.level;
@@ -139,14 +142,14 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     options.fixedFrames = replay.has_value() || !game.record.empty();
     dw::GameMode::developerShortcuts = game.dev;
     dw::App app(options);
-    // A replay plays with the assists and the submarine it was recorded with, a
-    // recording keeps the ones it starts with, and neither touches the store.
+    // A replay plays with the assists and the stored state it was recorded with (the
+    // submarine, the tutorials seen), a recording keeps the assists it starts with,
+    // and neither touches the stored settings.
     if (replay) {
         dw::GameSettings::HoldAssists(dw::GameSettings::Assists{replay->header.gameSpeed, replay->header.invincible});
-        dw::CharacterHolder::heldPick = replay->header.submarine;
+        dw::GlobalValue::HoldForThisRun(replay->header.stored);
     } else if (!game.record.empty()) {
         dw::GameSettings::HoldAssists(dw::GameSettings::Assists{dw::GameSettings::GameSpeed(), dw::GameSettings::Invincible()});
-        dw::CharacterHolder::heldPick = dw::GlobalValue::CharacterPicked(0, false);
     }
     // The player's settings; a --fullscreen on the command line wins over the stored window mode.
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
@@ -163,7 +166,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         header.level = dw::GlobalValue::levelPlaying;
         header.gameSpeed = dw::GameSettings::GameSpeed();
         header.invincible = dw::GameSettings::Invincible();
-        header.submarine = dw::CharacterHolder::heldPick;
+        header.stored = dw::GlobalValue::PlayShaping();
         app.Record(game.record, std::move(header));
     }
     return app.Run();

@@ -33,7 +33,7 @@ void CharacterHolder::OnDestroy() {
 }
 
 GameObject* CharacterHolder::GetPickedCharacter() const {
-    const int picked = heldPick.value_or(GlobalValue::CharacterPicked(0, false));
+    int picked = GlobalValue::CharacterPicked(0, false);
     for (const Ref<GameObject>& c : Characters) {
         if (c && IdentityOf(*c) == picked) return c.get();
     }

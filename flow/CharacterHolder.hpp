@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +14,6 @@ public:
     static inline CharacterHolder* Instance = nullptr;
 
     std::vector<Ref<GameObject>> Characters;  // every submarine template; element 0 is the fallback
-    // A recorded or replayed run's pick (a recording its own at the start, a replay its file's), whatever
-    // the store says: a replay on another player's store plays the submarine it was recorded with.
-    static inline std::optional<int> heldPick;
 
     static void Reflect(TypeBuilder<CharacterHolder>& t) { t.Field("Characters", &CharacterHolder::Characters); }
 
@@ -28,7 +24,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // The template whose identity is the held or else the stored pick, else Characters[0]; nullptr when there are none.
+    // The template whose identity is the stored pick, else Characters[0]; nullptr when there are none.
     GameObject* GetPickedCharacter() const;
 };
 

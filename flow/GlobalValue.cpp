@@ -1,18 +1,43 @@
 #include "flow/GlobalValue.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
 namespace dw {
 
+namespace {
+
+constexpr std::string_view kPlayShaping[] = {"CharacterPicked", "TutoriaMove", "TutorialShoot", "TutorialDash",
+                                             "_isCompleteTutorial"};
+
+}  // namespace
+
+std::map<std::string, int> GlobalValue::PlayShaping() {
+    std::map<std::string, int> values;
+    for (std::string_view key : kPlayShaping) values[std::string(key)] = Read(key, 0);
+    return values;
+}
+
+bool GlobalValue::ShapesPlay(std::string_view key) {
+    return std::find(std::begin(kPlayShaping), std::end(kPlayShaping), key) != std::end(kPlayShaping);
+}
+
+void GlobalValue::HoldForThisRun(const std::map<std::string, int>& values) { held.insert(values.begin(), values.end()); }
+
 int GlobalValue::Read(std::string_view key, int defaultValue) {
+    if (auto found = held.find(key); found != held.end()) return found->second;
     KeyValueStore* store = KeyValueStore::Main();
     return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 void GlobalValue::Write(std::string_view key, int value) {
+    if (auto found = held.find(key); found != held.end()) {
+        found->second = value;
+        return;
+    }
     if (KeyValueStore* store = KeyValueStore::Main()) {
         store->SetInt(key, value);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -109,7 +110,17 @@ public:
     static int storeShield();
     static void storeShield(int value);
 
+    // The stored values that shape a play (the submarine picked, the tutorial prompts already seen), as
+    // they are now: what a recording carries, so that its replay meets the same play.
+    static std::map<std::string, int> PlayShaping();
+    // Whether key is one of those.
+    static bool ShapesPlay(std::string_view key);
+    // For the rest of the run those keys read and write these values, never the store: a replay plays from
+    // the state it was recorded in and leaves the player's own of them alone.
+    static void HoldForThisRun(const std::map<std::string, int>& values);
+
 private:
+    static inline std::map<std::string, int, std::less<>> held;
     static int Read(std::string_view key, int defaultValue);
     static void Write(std::string_view key, int value);
     static bool Flag(std::string_view key) { return Read(key, 0) == 1; }

@@ -64,6 +64,26 @@ struct Line {
         return v.get<float>();
     }
     bool Flag(const char* key) const { return Integer(key, 0, 1) == 1; }
+    // An object of named integers, as few as a store's play-shaping values are.
+    std::map<std::string, int> Stored(const char* key) const {
+        constexpr std::size_t kMostValues = 32;
+        const json& v = Get(key);
+        if (!v.is_object() || v.size() > kMostValues) Bad(key, "an object of at most 32 named integers");
+        std::map<std::string, int> values;
+        for (const auto& item : v.items()) {
+            const json& number = item.value();
+            const bool fits = number.is_number_unsigned()
+                                  ? number.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                  : number.is_number_integer() && number.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        number.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (item.key().empty() || !fits) {
+                throw ContentError(file, where + "/" + key + "/" + item.key(),
+                                   "expected an integer, got " + JsonText::Excerpt(number));
+            }
+            values[item.key()] = static_cast<int>(number.get<std::int64_t>());
+        }
+        return values;
+    }
     std::string Text(const char* key) const {
         const json& v = Get(key);
         if (!v.is_string()) Bad(key, "a text");
@@ -98,7 +118,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         const Line line{parsed, name, where};
         if (!header) {
             header = true;
-            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "submarine"});
+            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "stored"});
             const std::int64_t version =
                 line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
             if (version != 1 && version != 2)
@@ -115,8 +135,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             if (parsed.contains("game_speed"))
                 r.header.gameSpeed = static_cast<int>(line.Integer("game_speed", Time::kSlowestSpeedPercent, 100));
             if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
-            if (parsed.contains("submarine"))
-                r.header.submarine = static_cast<int>(line.Integer("submarine", 0, std::numeric_limits<int>::max()));
+            if (parsed.contains("stored")) r.header.stored = line.Stored("stored");
             continue;
         }
         line.OnlyKeys({"f", "h", "v", "shoot", "dash", "still"});
@@ -141,7 +160,7 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
     // Left out at their defaults, so a run without assists reads as it always did.
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
-    if (header.submarine) first["submarine"] = *header.submarine;
+    if (!header.stored.empty()) first["stored"] = header.stored;
     out << first.dump() << '\n';
     for (const Sample& s : samples) {
         json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +30,9 @@ public:
         int gameSpeed = 100;      // percent of normal speed (an assist)
         bool invincible = false;  // the submarine took no damage (an assist)
         int version = 2;          // 1: frames on which the play stood still are not marked
-        std::optional<int> submarine = std::nullopt;  // the game's stored pick of submarine when recorded; unset in older files
+        // Stored values that shape the play (the game names them), as they were when recording began; a
+        // replay plays from them instead of its own store's. Empty in older files.
+        std::map<std::string, int> stored = {};
     };
     struct Sample {
         std::int64_t frame = 0;

@@ -14,10 +14,12 @@ TEST(InputRecordingTest, SavedRecordingLoadsBackAndHoldsValuesBetweenLines) {
     ContentFolder folder;
     InputRecording r;
     r.header = {42, "Playing Campaign", 3};
+    r.header.stored = {{"CharacterPicked", 108397449}, {"TutorialDash", 1}};
     r.samples = {{0, 0, 0, false, false}, {10, 1.5f, -0.25f, true, false}, {25, -2, 0.1f, false, true}};
     ASSERT_TRUE(r.Save(folder.dir() / "run.jsonl"));
     InputRecording back = InputRecording::Load(folder.dir() / "run.jsonl");
     EXPECT_EQ(back.header.seed, 42u);
+    EXPECT_EQ(back.header.stored, r.header.stored);
     EXPECT_EQ(back.header.scene, "Playing Campaign");
     EXPECT_EQ(back.header.level, 3);
     ASSERT_EQ(back.samples.size(), 3u);
@@ -95,6 +97,10 @@ const BadReplay kBadReplays[] = {
     {"NotJson", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\nnonsense\n", "line 2: not valid JSON"},
     {"NewerVersion", "{\"version\":3,\"seed\":1,\"scene\":\"a\",\"level\":1}\n",
      "line 1/version: unknown replay version 3 (this build reads 1 and 2)"},
+    {"StoredNotAnObject", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1,\"stored\":5}\n",
+     "line 1/stored: wrong type: expected an object of at most 32 named integers"},
+    {"StoredBeyondAnInt", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1,\"stored\":{\"TutorialDash\":18446744073709551615}}\n",
+     "line 1/stored/TutorialDash: expected an integer"},
     {"EmptyScene", "{\"version\":2,\"seed\":1,\"scene\":\"\",\"level\":1}\n", "line 1/scene: wrong type: expected a scene name"},
     {"MissingScene", "{\"version\":1,\"seed\":1,\"level\":1}\n", "missing \"scene\""},
     {"WrongType", "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":0,\"h\":\"left\",\"v\":0,\"shoot\":0,\"dash\":0}\n",

@@ -97,7 +97,8 @@ TEST(WholeEndlessRun, TheBotGoesPast300MetresAndItsReplayEndsTheSameWay) {
 struct StoredChoice {
     const char* name;
     std::vector<std::pair<const char*, int>> stored;
-    const char* play;  // what the recorded run plays
+    const char* play;    // what the recorded run plays
+    const char* result;  // how its RESULT line starts
 };
 void PrintTo(const StoredChoice& c, std::ostream* os) { *os << c.name; }
 
@@ -113,7 +114,7 @@ TEST_P(RecordedChoices, ReplayTheSameOnAFreshStoreAndLeaveItAlone) {
     RunOutput played = Deepwake(std::string("--headless --seed 7 ") + GetParam().play + " --record " + replay +
                                 " --data-dir " + (folder.Path() / "recorded").string());
     ASSERT_EQ(played.exitCode, 0);
-    EXPECT_EQ(played.result.rfind("RESULT outcome=victory", 0), 0u) << played.result;
+    EXPECT_EQ(played.result.rfind(GetParam().result, 0), 0u) << played.result;
     RunOutput again = Deepwake("--headless --replay " + replay + " --data-dir " + (folder.Path() / "fresh").string());
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.result, played.result);
@@ -124,9 +125,15 @@ TEST_P(RecordedChoices, ReplayTheSameOnAFreshStoreAndLeaveItAlone) {
 
 const StoredChoice kChoices[] = {
     // Left to drift, the submarine comes through the lasers of level 7 only because nothing hurts it.
-    {"SlowerAndInvincible", {{"GameSpeed", 60}, {"Invincible", 1}}, "--level 7"},
+    {"SlowerAndInvincible", {{"GameSpeed", 60}, {"Invincible", 1}}, "--level 7", "RESULT outcome=victory"},
     // The Dart collects other coins than the Minnow a fresh store has: the replay took the store's.
-    {"TheDart", {{"CharacterPicked", CharacterHolder::IdentityOf("submarine_dart")}}, "--level 3 --bot"},
+    {"TheDart", {{"CharacterPicked", CharacterHolder::IdentityOf("submarine_dart")}}, "--level 3 --bot",
+     "RESULT outcome=victory"},
+    // A fresh store's endless run opens with the tutorial segments, which a player who has seen them never meets.
+    {"TutorialsSeen",
+     {{"TutoriaMove", 1}, {"TutorialShoot", 1}, {"TutorialDash", 1}, {"_isCompleteTutorial", 1}},
+     "--scene \"Playing Endless\" --bot",
+     "RESULT outcome=gameover scene=Playing Endless"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, RecordedChoices, ::testing::ValuesIn(kChoices),
