@@ -36,9 +36,19 @@ constexpr const char* kTableSql =
     ") WITHOUT ROWID";
 
 // A copy of the game setting up a new file holds locks that SQLite's busy
-// wait does not ride out (changing the journal mode): the opening tries again.
-constexpr int kBusyRetries = 40;
+// wait does not ride out (changing the journal mode): the opening tries again,
+// for a second or so. A lock held for longer (another program keeping the file
+// open) must not freeze the start: each try of a read waits out the busy
+// timeout as well, so the limit is on the time, not the tries.
+constexpr auto kBusyPatience = std::chrono::milliseconds(1500);
 constexpr auto kBusyRetryWait = std::chrono::milliseconds(25);
+
+// Waits a moment and says whether to try again, until the patience runs out.
+bool WaitForLock(std::chrono::steady_clock::time_point giveUp) {
+    if (std::chrono::steady_clock::now() >= giveUp) return false;
+    std::this_thread::sleep_for(kBusyRetryWait);
+    return true;
+}
 
 bool Busy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
@@ -323,7 +333,8 @@ std::string KeyValueStore::OpenFile() {
         return "cannot open " + path.string() + ": it is not a regular file (a pipe or a device)";
     }
     int attempt = 0;     // a damaged file moved aside, or a table made by another copy, looks again once
-    int busyRetries = 0;  // another copy of the game holds the new file while it sets it up
+    // Another copy of the game may hold the new file while it sets it up.
+    const auto giveUp = std::chrono::steady_clock::now() + kBusyPatience;
     for (;;) {
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -338,10 +349,7 @@ std::string KeyValueStore::OpenFile() {
         sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
         Inspection found = Inspect(opened.get());
-        if (found.busy && ++busyRetries <= kBusyRetries) {
-            std::this_thread::sleep_for(kBusyRetryWait);
-            continue;
-        }
+        if (found.busy && WaitForLock(giveUp)) continue;
         if (found.state == FileState::Unusable) {
             return "cannot use " + path.string() + ": " + found.detail;
         }
@@ -364,10 +372,7 @@ std::string KeyValueStore::OpenFile() {
 
         sqlite3_db_config(opened.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         Row journal = QueryOne(opened.get(), "PRAGMA journal_mode = WAL");
-        if (Busy(journal.rc) && ++busyRetries <= kBusyRetries) {
-            std::this_thread::sleep_for(kBusyRetryWait);
-            continue;
-        }
+        if (Busy(journal.rc) && WaitForLock(giveUp)) continue;
         if (journal.rc != SQLITE_OK) {
             return "cannot set up " + path.string() + ": " + ErrorMessage(opened.get());
         }
@@ -382,10 +387,7 @@ std::string KeyValueStore::OpenFile() {
         if (int rc = sqlite3_exec(opened.get(), setup.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
             std::string message = ErrorMessage(opened.get());
             sqlite3_exec(opened.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            if (Busy(rc) && ++busyRetries <= kBusyRetries) {
-                std::this_thread::sleep_for(kBusyRetryWait);
-                continue;
-            }
+            if (Busy(rc) && WaitForLock(giveUp)) continue;
             // A second copy of the game started at the same moment may have made the
             // table while this one waited for its lock: look at the file again.
             if (found.state == FileState::Fresh && attempt == 0) {
