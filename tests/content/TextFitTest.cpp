@@ -11,7 +11,10 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/input/InputBindings.hpp"
+#include "engine/input/InputNames.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/InputHint.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -42,6 +45,17 @@ std::string PathOf(const GameObject& o) {
     return path;
 }
 
+// What a label shows: its text, or for a hint each device's text with the
+// default bindings named in it.
+std::vector<std::string> TextsOf(const Text& label) {
+    const InputHint* hint = label.gameObject().GetComponent<InputHint>();
+    if (!hint) return {label.text};
+    const InputBindings bindings = InputBindings::Defaults();
+    return {InputNames::Fill(hint->keyboard, bindings, InputDevice::Keyboard),
+            InputNames::Fill(hint->gamepad, bindings, InputDevice::Gamepad),
+            InputNames::Fill(hint->touch, bindings, InputDevice::Pointer)};
+}
+
 struct Fonts {
     Fonts() { started = TTF_Init() == 0; }
     ~Fonts() {
@@ -58,12 +72,33 @@ struct Fonts {
         if (f) open.emplace_back(f);
         return f;
     }
+    // How this text overflows the label's box, wrapped as the game wraps it; "" when it fits.
+    std::string Misfit(const Text& label, const std::string& text) {
+        const Rect box = RectOf(label.gameObject());
+        TTF_Font* f = Open(label.font, static_cast<int>(std::lround(label.fontSize)));
+        if (!f) return std::string("no font: ") + TTF_GetError();
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                            static_cast<Uint32>(std::floor(box.width)));
+        if (!drawn) return std::string("not drawn: ") + TTF_GetError();
+        // A line's height holds room below and above the letters, so one line
+        // may be a little taller than its box; a second line may not.
+        const float lineSkip = static_cast<float>(TTF_FontLineSkip(f));
+        const int lines = static_cast<int>(std::lround(drawn->h / lineSkip));
+        const int room = std::max(1, static_cast<int>(std::floor(box.height / lineSkip + 0.25f)));
+        const int width = drawn->w;
+        SDL_FreeSurface(drawn);
+        if (width <= box.width + 0.5f && lines <= room) return "";
+        return "\"" + text + "\": " + std::to_string(width) + " pixels wide in " + std::to_string(lines) +
+               " lines, in a box of " + std::to_string(static_cast<int>(box.width)) + " x " +
+               std::to_string(static_cast<int>(box.height)) + " that holds " + std::to_string(room);
+    }
 };
 
 class TextFitTest : public ::testing::TestWithParam<const char*> {};
 
 // Every label the scenes ship with fits its box at the design size, as the
-// game wraps it: a title that takes a second line runs out of its plate.
+// game wraps it (a hint with the default controls named in it, for each
+// device): a title that takes a second line runs out of its plate.
 TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
     Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
     World world;
@@ -77,23 +112,11 @@ TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
         root->GetComponentsInChildren(labels, true);
     ASSERT_FALSE(labels.empty());
     for (const Text* label : labels) {
-        const GameObject& o = label->gameObject();
-        if (label->text.empty() || Scaled(o)) continue;
-        const Rect box = RectOf(o);
-        TTF_Font* f = fonts.Open(label->font, static_cast<int>(std::lround(label->fontSize)));
-        ASSERT_NE(f, nullptr) << PathOf(o) << ": " << TTF_GetError();
-        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, label->text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                            static_cast<Uint32>(std::floor(box.width)));
-        ASSERT_NE(drawn, nullptr) << PathOf(o);
-        // A line's height holds room below and above the letters, so one line
-        // may be a little taller than its box; a second line may not.
-        const float lineSkip = static_cast<float>(TTF_FontLineSkip(f));
-        const int lines = static_cast<int>(std::lround(drawn->h / lineSkip));
-        const int room = std::max(1, static_cast<int>(std::floor(box.height / lineSkip + 0.25f)));
-        EXPECT_TRUE(drawn->w <= box.width + 0.5f && lines <= room)
-            << PathOf(o) << " \"" << label->text << "\": " << drawn->w << " pixels wide in " << lines
-            << " lines, in a box of " << box.width << " x " << box.height << " that holds " << room;
-        SDL_FreeSurface(drawn);
+        if (Scaled(label->gameObject())) continue;
+        for (const std::string& text : TextsOf(*label)) {
+            if (text.empty()) continue;
+            EXPECT_EQ(fonts.Misfit(*label, text), "") << PathOf(label->gameObject());
+        }
     }
 }
 
