@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ads/GameMode.hpp"
 #include "app/HelpText.hpp"
@@ -91,6 +92,35 @@ std::string NotWritable(std::string& text) {
     if (!file) return "cannot write " + text + ": " + std::strerror(errno);
     std::fclose(file);
     if (!existed) std::filesystem::remove(path, ignored);
+    return {};
+}
+
+// A file the run writes, by the flag that names it.
+struct Output {
+    const char* flag;
+    std::filesystem::path file;
+};
+
+std::filesystem::path Resolved(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
+    return error ? file : resolved;
+}
+
+// An output must be neither one of the game's own files nor another output's: the later write would replace it.
+std::string OutputClash(const std::filesystem::path& dataDir, const std::vector<Output>& outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const Output& output = outputs[i];
+        if (output.file.empty()) continue;
+        if (dw::DataFolder::IsGameFile(dataDir, output.file)) {
+            return std::string(output.flag) + ": " + output.file.string() +
+                   " is one of the game's own files in the data folder " + dataDir.string() + "; give another name";
+        }
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (!outputs[j].file.empty() && Resolved(outputs[j].file) == Resolved(output.file))
+                return std::string(output.flag) + " and " + outputs[j].flag + " name the same file " + output.file.string();
+        }
+    }
     return {};
 }
 
@@ -278,13 +308,11 @@ int main(int argc, char** argv) {
     // Checked once the data folder is known: --record progress.db used to overwrite the player's saves.
     if (options.dataDir.empty()) options.dataDir = dw::DataFolder::Default();
     const std::filesystem::path& dataDir = options.dataDir;
-    for (const auto& [flag, file] : {std::pair{"--record", game.record}, {"--screenshot", options.screenshot},
-                                     {"--trace", options.trace}}) {
-        if (!file.empty() && dw::DataFolder::IsGameFile(dataDir, file)) {
-            std::fprintf(stderr, "%s: %s is one of the game's own files in the data folder %s; give another name\n",
-                         flag, file.c_str(), dataDir.c_str());
-            return kBadCommandLine;
-        }
+    const std::string clash =
+        OutputClash(dataDir, {{"--record", game.record}, {"--screenshot", options.screenshot}, {"--trace", options.trace}});
+    if (!clash.empty()) {
+        std::fprintf(stderr, "%s\n", clash.c_str());
+        return kBadCommandLine;
     }
     if (game.level) {
         const std::string problem = LevelOutsideTheCampaign(*game.level, dw::CampaignLevels::Count(options.contentDir));

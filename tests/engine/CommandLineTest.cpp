@@ -103,6 +103,9 @@ const BadInvocation kBad[] = {
     {"ScreenshotOntoAFolder", "--frames 1 --screenshot @", 2, "is a folder"},
     // It overwrote the player's saves, found damaged and set aside at the next start.
     {"RecordOntoTheSaves", "--frames 1 --record @/userdata/progress.db", 2, "progress.db is one of the game's own files"},
+    // The recording, written at the end, replaced the trace.
+    {"TraceAndRecordingInOneFile", "--frames 1 --trace @/run.jsonl --record @/./run.jsonl", 2,
+     "--record and --trace name the same file"},
     {"TraceOntoTheLog", "--frames 1 --trace @/userdata/../userdata/deepwake.log", 2, "is one of the game's own files"},
     // Writable at the start, full at the end: the run fails instead of reporting success.
     {"RecordOntoAFullDisk", "--frames 2 --record /dev/full", 1, "cannot write the replay file /dev/full: No space left"},
