@@ -109,7 +109,8 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
     while (std::getline(in, text)) {
         ++number;
         const std::string where = "line " + std::to_string(number);
-        if (text.empty()) {
+        // Blank, also as an editor leaves it: spaces, or the carriage return of a Windows line end.
+        if (text.find_first_not_of(" \t\r") == std::string::npos) {
             if (!header) throw ContentError(name, where, "expected the header line");
             continue;
         }

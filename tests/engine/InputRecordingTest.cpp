@@ -72,6 +72,14 @@ TEST(InputRecordingTest, StillFramesAreMarkedAndOlderFilesStillRead) {
     EXPECT_FALSE(old.At(5).still);
 }
 
+TEST(InputRecordingTest, BlankLinesAreSkippedWithTheirSpacesAndWindowsLineEnds) {
+    InputRecording r = InputRecording::Parse(
+        "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\r\n\r\n  \n{\"f\":3,\"h\":1,\"v\":0,\"shoot\":0,\"dash\":0}\r\n\r\n",
+        "edited.jsonl");
+    ASSERT_EQ(r.samples.size(), 1u);
+    EXPECT_EQ(r.samples[0].frame, 3);
+}
+
 struct BadReplay {
     const char* name;
     const char* text;
