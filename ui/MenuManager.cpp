@@ -181,7 +181,8 @@ Routine MenuManager::GameOverCo() {
     GameManager* game = GameManager::Instance;
     const Ref<GameObject>& panel = game && game->gameType == GAMETYPE::ENDLESS ? FailEndless : FailUI;
     Show(panel, true);
-    PanelFocus::FirstButton(panel.get());
+    // A panel with its own PanelBack takes the focus itself, once it has settled.
+    if (panel && !panel->GetComponent<PanelBack>()) PanelFocus::FirstButton(panel.get());
 }
 
 void MenuManager::ShowSoundState() {

@@ -11,7 +11,10 @@ namespace dw {
 DW_COMPONENT(PanelBack);
 
 void PanelBack::Reflect(TypeBuilder<PanelBack>& t) {
-    t.Field("backButton", &PanelBack::backButton).Field("firstFocus", &PanelBack::firstFocus).Method("Close", &PanelBack::Close);
+    t.Field("backButton", &PanelBack::backButton)
+        .Field("firstFocus", &PanelBack::firstFocus)
+        .Field("settleSeconds", &PanelBack::settleSeconds)
+        .Method("Close", &PanelBack::Close);
 }
 
 std::vector<PanelBack*>& PanelBack::Open() {
@@ -40,6 +43,7 @@ void PanelBack::FocusFirst() const {
 
 void PanelBack::OnEnable() {
     openedAt_ = ++opened_;
+    openedTime_ = time().unscaledTime();
     Open().push_back(this);
     UISystem* ui = world().GetSystem<UISystem>();
     if (!ui) return;
@@ -84,6 +88,10 @@ bool PanelBack::NavigationPressed() const {
 void PanelBack::Update() {
     UISystem* ui = world().GetSystem<UISystem>();
     if (!ui || Top(world()) != this) return;
+    if (time().unscaledTime() < openedTime_ + settleSeconds) {
+        ui->TakeBack();
+        return;
+    }
     if (focusPending_) {
         focusPending_ = false;
         FocusFirst();

@@ -18,6 +18,9 @@ class PanelBack : public Behaviour {
 public:
     Ref<Button> backButton;      // pressed by Escape or B; none: Back does nothing here
     Ref<Selectable> firstFocus;  // focused when it opens; none: its first button
+    // Real seconds after it opens before it takes the focus or answers Back: a panel that comes up
+    // on its own at the end of a play must not take the pad's A or B pressed to shoot or dash.
+    float settleSeconds = 0;
 
     static void Reflect(TypeBuilder<PanelBack>& t);
 
@@ -39,6 +42,7 @@ private:
     static std::vector<PanelBack*>& Open();
 
     std::uint64_t openedAt_ = 0;
+    double openedTime_ = 0;  // unscaled seconds
     Ref<Selectable> before_;  // what had focus when it opened
     bool focusPending_ = false;
     static inline std::uint64_t opened_ = 0;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/ads/HouseAds.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/GlobalValue.hpp"
 #include "support/ShippedScene.hpp"
@@ -136,6 +137,41 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"VictoryByPad", "Playing Campaign", true, Device::Gamepad, "Next"},
                       EndCase{"FailureByPad", "Playing Campaign", false, Device::Gamepad, "Restart"},
                       EndCase{"EndlessResultByKeyboard", "Playing Endless", false, Device::Keyboard, "Restart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SettleCase {
+    const char* name;
+    const char* scene;
+    SDL_GameControllerButton button;  // pressed the moment the panel comes up
+};
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class EndPanelSettles : public ::testing::TestWithParam<SettleCase> {};
+
+// The pad's A shoots and B dashes: pressed as the submarine sinks, they
+// must not retry or leave on a panel the player has not seen yet (no
+// advertisement comes first here, as with ads off).
+TEST_P(EndPanelSettles, APressAsThePanelComesUpIsThePlaysNotThePanels) {
+    const SettleCase& c = GetParam();
+    ShippedScene s(c.scene);
+    s.world.GetSystem<HouseAds>()->SetFailLoads(true);
+    ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
+    GameManager::Instance->GameOver();
+    const Ref<GameObject>& panel = std::string(c.scene) == "Playing Endless" ? s.menu().FailEndless : s.menu().FailUI;
+    ASSERT_TRUE(s.Until([&] { return s.Shows(panel); }));
+    s.Pad(c.button);
+    s.Frame(2);
+    EXPECT_TRUE(s.Shows(panel));
+    EXPECT_FALSE(s.Shows(s.menu().LoadingUI));
+    EXPECT_EQ(s.Focused(), "");
+    EXPECT_TRUE(s.Until([&] { return s.Focused() == "Restart"; })) << "the panel takes the focus a moment later";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, EndPanelSettles,
+    ::testing::Values(SettleCase{"FailureShoot", "Playing Campaign", SDL_CONTROLLER_BUTTON_A},
+                      SettleCase{"FailureDash", "Playing Campaign", SDL_CONTROLLER_BUTTON_B},
+                      SettleCase{"EndlessResultShoot", "Playing Endless", SDL_CONTROLLER_BUTTON_A}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The tutorial is no campaign: Next after it goes home, not to the map's
