@@ -43,6 +43,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Field("progressText", &MainMenuHomeScene::progressText)
         .Field("SettingsUI", &MainMenuHomeScene::SettingsUI)
         .Field("CampaignCompleteUI", &MainMenuHomeScene::CampaignCompleteUI)
+        .Field("LoadFailedUI", &MainMenuHomeScene::LoadFailedUI)
         .Field("confirm", &MainMenuHomeScene::confirm)
         .Field("endlessButton", &MainMenuHomeScene::endlessButton)
         .Field("facebookButton", &MainMenuHomeScene::facebookButton)
@@ -63,7 +64,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
 
 void MainMenuHomeScene::Awake() {
     Instance = this;
-    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &CampaignCompleteUI}) {
+    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &CampaignCompleteUI, &LoadFailedUI}) {
         Show(*panel, false);
     }
     Show(facebookButton, ExternalLink::Refusal(facebookLink).empty());
@@ -142,9 +143,11 @@ void MainMenuHomeScene::LoadScene(const std::string& name) {
 Routine MainMenuHomeScene::LoadSceneCo(std::string name) {
     SceneManager* scenes = world().GetSystem<SceneManager>();
     co_await WaitForRoutine{StartCoroutine(LoadingDisplay::Load(*scenes, name, slider, progressText))};
-    // Still here: the scene did not load, so the player gets the menu back instead of a panel that never goes.
+    // Still here: the scene did not load, so the player gets the menu back instead of a panel that never
+    // goes, and is told why nothing happened (the log names the file).
     loading_ = false;
     Show(Loading, false);
+    Show(LoadFailedUI, true);
 }
 
 void MainMenuHomeScene::Tutorial() {

@@ -34,6 +34,7 @@ public:
     Ref<Text> progressText;     // loading progress in percent
     Ref<GameObject> SettingsUI;        // the settings panel
     Ref<GameObject> CampaignCompleteUI;  // the message after the last level there is
+    Ref<GameObject> LoadFailedUI;        // the message when a level or scene cannot be loaded
     Ref<ConfirmDialog> confirm;        // asks before quitting
     Ref<Button> endlessButton;         // usable only when the game has its endless scene
     Ref<GameObject> facebookButton;    // shown only with a link that can be opened

@@ -165,6 +165,7 @@ struct HomeRig : MenuRig {
         home = menu->AddComponent<MainMenuHomeScene>();
         home->Loading = Staged("Loading", menu);
         home->Levels = Staged("Map", menu);
+        home->LoadFailedUI = Staged("Load Failed", menu);
         home->facebookLink = link;
         home->facebookButton = Staged("Page", menu);
         home->Sound = Staged("Sound", menu)->AddComponent<Image>();
@@ -205,7 +206,8 @@ TEST(MainMenu, TheTutorialLoadsAtOnceWithoutTheLoadingPanel) {
 }
 
 // A scene that is missing, or fails to load (a broken level, say): the
-// loading panel goes and the menu stays, ready for another choice.
+// loading panel goes and the menu stays, ready for another choice, with a
+// word on why nothing happened.
 class MenuLoadFailure : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MenuLoadFailure, TakesTheLoadingPanelAwayAndKeepsTheMenu) {
@@ -220,6 +222,7 @@ TEST_P(MenuLoadFailure, TakesTheLoadingPanelAwayAndKeepsTheMenu) {
     }
     EXPECT_FALSE(rig.home->loading());
     EXPECT_FALSE(rig.home->Loading->activeSelf());
+    EXPECT_TRUE(rig.home->LoadFailedUI->activeSelf());
     EXPECT_EQ(rig.scenes->activeScene(), "Menu");
     EXPECT_EQ(rig.world.routines().RunningCount(rig.home), 0) << "nothing goes on polling a load that cannot happen";
 }
