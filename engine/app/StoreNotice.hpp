@@ -15,8 +15,8 @@ class World;
 class StoreNotice : public System, public RenderOverlay {
 public:
     float seconds = 12;        // real seconds the notice stays up
-    float fontSize = 20;       // design pixels
-    float stripHeight = 60;    // design pixels
+    float fontSize = 16;       // design pixels
+    float stripHeight = 34;    // design pixels: below the menu's lowest buttons
 
     StoreNotice(World& world, std::string text);
 
