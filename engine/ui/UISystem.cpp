@@ -377,13 +377,45 @@ void UISystem::Navigate(const InputSystem& in) {
         f->OnSubmit();
         return;
     }
-    Vector2 dir;
-    if (in.GetKeyDown(Key::LeftArrow) || in.GetPadButtonDown(PadButton::DpadLeft)) dir = {-1, 0};
-    if (in.GetKeyDown(Key::RightArrow) || in.GetPadButtonDown(PadButton::DpadRight)) dir = {1, 0};
-    if (in.GetKeyDown(Key::UpArrow) || in.GetPadButtonDown(PadButton::DpadUp)) dir = {0, 1};
-    if (in.GetKeyDown(Key::DownArrow) || in.GetPadButtonDown(PadButton::DpadDown)) dir = {0, -1};
+    Vector2 dir = NavigationStep(in);
     if (dir == Vector2{}) return;
     if (!f->OnMove(dir)) MoveFocus(dir);
+}
+
+namespace {
+
+struct Way {
+    Key key;
+    PadButton button;
+    Vector2 direction;
+};
+constexpr Way kWays[] = {{Key::LeftArrow, PadButton::DpadLeft, {-1, 0}},
+                         {Key::RightArrow, PadButton::DpadRight, {1, 0}},
+                         {Key::UpArrow, PadButton::DpadUp, {0, 1}},
+                         {Key::DownArrow, PadButton::DpadDown, {0, -1}}};
+constexpr float kRepeatDelay = 0.4f;      // real seconds before a held direction steps again
+constexpr float kRepeatInterval = 0.12f;  // then between steps
+
+}  // namespace
+
+Vector2 UISystem::NavigationStep(const InputSystem& in) {
+    for (const Way& way : kWays) {
+        if (in.GetKeyDown(way.key) || in.GetPadButtonDown(way.button)) {
+            heldWay_ = way.direction;
+            heldSeconds_ = 0;
+            nextRepeat_ = kRepeatDelay;
+            return way.direction;
+        }
+    }
+    const auto held = std::find_if(std::begin(kWays), std::end(kWays), [&](const Way& way) { return way.direction == heldWay_; });
+    if (held == std::end(kWays) || !(in.GetKey(held->key) || in.GetPadButton(held->button))) {
+        heldWay_ = {};
+        return {};
+    }
+    heldSeconds_ += world_.time.unscaledDeltaTime();
+    if (heldSeconds_ < nextRepeat_) return {};
+    nextRepeat_ += kRepeatInterval;
+    return heldWay_;
 }
 
 void UISystem::DrawOverlay(RenderSystem& render) {

@@ -109,6 +109,9 @@ private:
     // Some element that stops pointers lies under this point.
     bool OverInterface(Vector2 screen) const;
     void Navigate(const InputSystem& input);
+    // The way an arrow or d-pad press points this frame, or, while it stays held, again after a
+    // moment and then at a steady rate, as a held key repeats in a text field; zero otherwise.
+    Vector2 NavigationStep(const InputSystem& input);
     void Cycle(bool backwards);
     void MoveFocus(Vector2 direction);
     bool Focusable(const Selectable& s) const;
@@ -137,6 +140,9 @@ private:
     Ref<Selectable> focusAfterModal_;
     std::int64_t backDownFrame_ = -1;
     std::int64_t backTakenFrame_ = -1;
+    Vector2 heldWay_;        // the direction pressed last, while held
+    float heldSeconds_ = 0;  // real seconds it has been held
+    float nextRepeat_ = 0;   // held seconds at which it steps again
 };
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/UISystem.hpp"
@@ -156,6 +157,45 @@ TEST_P(FocusAndPointer, OneButtonLooksFocusedWhicheverHandIsInUse) {
     EXPECT_EQ(lower->clicks, 1);
     EXPECT_EQ(upper->clicks, 0);
 }
+
+// A held arrow or d-pad steps through a menu as a held key repeats: once at
+// the press, again after a moment, then steadily, and no more once let go.
+class HeldDirection : public ::testing::TestWithParam<bool> {};  // true: the pad's d-pad
+
+TEST_P(HeldDirection, StepsAgainAfterAMomentThenSteadilyUntilLetGo) {
+    test::UiRig rig;
+    ClickCounter* counter = nullptr;
+    std::vector<Button*> column;
+    for (int i = 0; i < 6; ++i) {
+        column.push_back(rig.AddButton(("Row " + std::to_string(i)).c_str(), {640, 650.0f - 100 * i}, counter));
+    }
+    UISystem& ui = *rig.platform.ui;
+    rig.Frame();
+    ui.SetFocus(column[0]);
+    auto hold = [&](bool down) {
+        if (GetParam()) {
+            rig.PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, down);
+        } else {
+            rig.Key(SDL_SCANCODE_DOWN, down);
+        }
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) rig.Frame();
+    };
+    hold(true);
+    frames(1);
+    EXPECT_EQ(ui.focused(), column[1]) << "the press steps at once";
+    frames(20);
+    EXPECT_EQ(ui.focused(), column[1]) << "then waits a moment";
+    frames(25);
+    EXPECT_EQ(ui.focused(), column[4]) << "then steps steadily";
+    hold(false);
+    frames(30);
+    EXPECT_EQ(ui.focused(), column[4]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HeldDirection, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "DPad" : "Arrow"); });
 
 INSTANTIATE_TEST_SUITE_P(Hands, FocusAndPointer,
                          ::testing::Values(RestingMouseCase{"KeysUsed", true},
