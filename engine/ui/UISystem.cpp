@@ -399,23 +399,24 @@ constexpr float kRepeatInterval = 0.12f;  // then between steps
 }  // namespace
 
 Vector2 UISystem::NavigationStep(const InputSystem& in) {
-    for (const Way& way : kWays) {
-        if (in.GetKeyDown(way.key) || in.GetPadButtonDown(way.button)) {
-            heldWay_ = way.direction;
+    for (int i = 0; i < static_cast<int>(std::size(kWays)); ++i) {
+        if (in.GetKeyDown(kWays[i].key) || in.GetPadButtonDown(kWays[i].button)) {
+            heldWay_ = i;
             heldSeconds_ = 0;
             nextRepeat_ = kRepeatDelay;
-            return way.direction;
+            return kWays[i].direction;
         }
     }
-    const auto held = std::find_if(std::begin(kWays), std::end(kWays), [&](const Way& way) { return way.direction == heldWay_; });
-    if (held == std::end(kWays) || !(in.GetKey(held->key) || in.GetPadButton(held->button))) {
-        heldWay_ = {};
+    if (heldWay_ < 0) return {};
+    const Way& held = kWays[heldWay_];
+    if (!in.GetKey(held.key) && !in.GetPadButton(held.button)) {
+        heldWay_ = -1;
         return {};
     }
     heldSeconds_ += world_.time.unscaledDeltaTime();
     if (heldSeconds_ < nextRepeat_) return {};
     nextRepeat_ += kRepeatInterval;
-    return heldWay_;
+    return held.direction;
 }
 
 void UISystem::DrawOverlay(RenderSystem& render) {

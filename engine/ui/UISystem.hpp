@@ -140,7 +140,7 @@ private:
     Ref<Selectable> focusAfterModal_;
     std::int64_t backDownFrame_ = -1;
     std::int64_t backTakenFrame_ = -1;
-    Vector2 heldWay_;        // the direction pressed last, while held
+    int heldWay_ = -1;       // which direction was pressed last, while it is held
     float heldSeconds_ = 0;  // real seconds it has been held
     float nextRepeat_ = 0;   // held seconds at which it steps again
 };

@@ -28,6 +28,7 @@ constexpr int kHitsToSink = 6;          // spines that sink the first hull (100 
 constexpr double kBlinkRun = 8;         // units scrolled while a hit hull blinks and takes no more harm
 constexpr double kSpinesRadius = 0.36;
 constexpr double kSpinesFromCoins = 1.5;
+constexpr double kSpinesFromRock = 2;   // units along the way: room to go round them
 constexpr double kSpinesFromStars = 6;  // units along the way: the run-up to a star stays free to steer
 
 double Lerp(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
@@ -108,8 +109,8 @@ void PlaceScenery(LevelBuilder& level, const Sea& sea, double end, Rng& rng) {
 }
 
 bool OpenForSpines(const LevelBuilder& level, double x) {
-    return !level.Kept(x) && level.RockApart(x) >= 2 && level.StarApart(x) >= kSpinesFromStars && level.Free(x, kStillLine, kSpinesRadius + 1) &&
-           level.PathDistance(x, kStillLine) >= kSpinesFromCoins;
+    return !level.Kept(x) && level.RockApart(x) >= kSpinesFromRock && level.StarApart(x) >= kSpinesFromStars &&
+           level.Free(x, kStillLine, kSpinesRadius + 1) && level.PathDistance(x, kStillLine) >= kSpinesFromCoins;
 }
 
 // A player who lets go rides the scroll at the starting height until rock pushes the hull off it.
