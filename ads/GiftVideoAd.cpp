@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdsController.hpp"
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"

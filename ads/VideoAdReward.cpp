@@ -1,7 +1,7 @@
 #include "ads/VideoAdReward.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
 #include "engine/core/ExitCode.hpp"
@@ -24,9 +24,9 @@
 #include "engine/input/InputRecording.hpp"
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/GameSettings.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/GameSettings.hpp"
+#include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/bot/MenuPilot.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

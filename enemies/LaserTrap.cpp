@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/LightningBolt.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

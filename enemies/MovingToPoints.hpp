@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/World.hpp"
-#include "flow/IListener.hpp"
+#include "session/IListener.hpp"
 
 namespace dw {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/World.hpp"
-#include "flow/IListener.hpp"
+#include "session/IListener.hpp"
 
 namespace dw {
 

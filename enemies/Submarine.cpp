@@ -12,7 +12,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "enemies/PlayerFacing.hpp"
-#include "flow/Finish.hpp"
+#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "player/DamageBlink.hpp"
 #include "player/Player.hpp"

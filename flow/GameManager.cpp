@@ -1,14 +1,14 @@
 #include "flow/GameManager.hpp"
 
 #include "ads/AdsController.hpp"
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
-#include "flow/CharacterHolder.hpp"
-#include "flow/Finish.hpp"
-#include "flow/GlobalValue.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/Finish.hpp"
+#include "session/GlobalValue.hpp"
+#include "session/LevelManager.hpp"
 #include "player/Player.hpp"
 
 namespace dw {

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/core/World.hpp"
-#include "flow/GAMETYPE.hpp"
-#include "flow/GameState.hpp"
-#include "flow/IListener.hpp"
+#include "session/GAMETYPE.hpp"
+#include "session/GameState.hpp"
+#include "session/IListener.hpp"
 
 namespace dw {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
 
 namespace dw {

@@ -1,7 +1,7 @@
 #include "flow/TutorialTrigger.hpp"
 
 #include "engine/physics/Collider2D.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
 #include "ui/MenuManager.hpp"
 

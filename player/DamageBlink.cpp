@@ -1,7 +1,7 @@
 #include "player/DamageBlink.hpp"
 
 #include "engine/render/SpriteRenderer.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 #include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
 #include "player/DamageBlink.hpp"

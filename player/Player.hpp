@@ -2,7 +2,7 @@
 #include "audio/SoundManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/LayerMask.hpp"
-#include "flow/IListener.hpp"
+#include "session/IListener.hpp"
 #include "player/ICanTakeDamage.hpp"
 
 namespace dw {

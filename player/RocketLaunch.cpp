@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Mathf.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenery/FlashingSetting.hpp"
 
 #include "engine/render/Animator.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

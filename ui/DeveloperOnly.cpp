@@ -1,6 +1,6 @@
 #include "ui/DeveloperOnly.hpp"
 
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 
 namespace dw {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
 
 namespace dw {

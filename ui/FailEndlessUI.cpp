@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

@@ -3,8 +3,8 @@
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/GlobalValue.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 
 namespace dw {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "ui/ConfirmDialog.hpp"
 #include "ui/LoadingDisplay.hpp"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/Sprite.hpp"
-#include "flow/IListener.hpp"
+#include "session/IListener.hpp"
 
 namespace dw {
 

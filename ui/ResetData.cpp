@@ -3,8 +3,8 @@
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
-#include "flow/GameSettings.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GameSettings.hpp"
+#include "session/GlobalValue.hpp"
 #include "ui/ConfirmDialog.hpp"
 
 namespace dw {

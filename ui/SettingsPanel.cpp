@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 
 namespace dw {
 

@@ -1,12 +1,12 @@
 #include "ui/ShopItems_Submarine.hpp"
 
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "flow/CharacterHolder.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/Finish.hpp"
+#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "player/Player.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "ui/BlackScreenUI.hpp"
 
 namespace dw {

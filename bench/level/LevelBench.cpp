@@ -48,7 +48,7 @@
 #include "engine/render/RenderOverlay.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 
 namespace {

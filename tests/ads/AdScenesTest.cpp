@@ -10,7 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 #include "support/ShippedScene.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/HeadlessPlatform.hpp"
 #include "support/ToneWav.hpp"
 

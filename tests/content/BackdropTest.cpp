@@ -8,7 +8,7 @@
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/LevelManager.hpp"
 #include "scenery/ParallaxBackground.hpp"
 
 namespace dw {

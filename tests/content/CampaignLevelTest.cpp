@@ -13,8 +13,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "flow/Finish.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/Finish.hpp"
+#include "session/LevelManager.hpp"
 #include "player/BigStar.hpp"
 
 namespace dw {

@@ -7,9 +7,9 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/CharacterHolder.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/LevelManager.hpp"
 #include "ui/Level.hpp"
 #include "ui/ShopItems_Submarine.hpp"
 

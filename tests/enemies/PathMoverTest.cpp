@@ -6,7 +6,7 @@
 #include "enemies/MovingToPoints.hpp"
 #include "enemies/RotateAround.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {

@@ -9,7 +9,7 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/LightningBolt.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/BossScene.hpp"
 
 namespace dw {

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = DEEPWAKE_SOURCE_DIR;
-const std::vector<std::string> kGameFolders = {"flow", "player", "enemies", "ui", "audio", "ads", "scenery"};
+const std::vector<std::string> kGameFolders = {"session", "flow", "player", "enemies", "ui", "audio", "ads", "scenery"};
 
 bool IsSource(const fs::path& p) {
     const auto ext = p.extension();

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw {

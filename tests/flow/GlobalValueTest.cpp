@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/store/KeyValueStore.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw {

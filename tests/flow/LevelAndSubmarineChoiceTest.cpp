@@ -5,9 +5,9 @@
 #include "engine/data/SceneManager.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "flow/CharacterHolder.hpp"
-#include "flow/GlobalValue.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/GlobalValue.hpp"
+#include "session/LevelManager.hpp"
 #include "support/ContentFolder.hpp"
 #include "support/TempFolder.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {

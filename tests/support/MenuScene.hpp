@@ -15,7 +15,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/LevelManager.hpp"
+#include "session/LevelManager.hpp"
 #include "support/ContentFolder.hpp"
 #include "support/PlayScene.hpp"
 #include "ui/FailEndlessUI.hpp"

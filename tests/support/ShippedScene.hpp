@@ -15,7 +15,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/HeadlessPlatform.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/MenuManager.hpp"

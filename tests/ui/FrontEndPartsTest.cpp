@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
@@ -19,9 +19,9 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/CharacterHolder.hpp"
-#include "flow/GameSettings.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/GameSettings.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/ContentFolder.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/BlackScreenUI.hpp"

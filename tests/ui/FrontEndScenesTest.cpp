@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 #include "engine/ads/HouseAds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/CharacterHolder.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/CharacterHolder.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GameSettings.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GameSettings.hpp"
+#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
 #include "support/ShippedScene.hpp"
 #include "ui/KeyBindingRow.hpp"

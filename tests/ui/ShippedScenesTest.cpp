@@ -5,7 +5,7 @@
 
 #include "engine/ads/HouseAds.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/ShippedScene.hpp"
 #include "ui/MenuManager.hpp"
 

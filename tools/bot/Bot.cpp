@@ -11,7 +11,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "flow/Finish.hpp"
+#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "player/BigStar.hpp"
 #include "player/Coin.hpp"

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "flow/Finish.hpp"
+#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "enemies/Submarine.hpp"
 #include "player/Player.hpp"

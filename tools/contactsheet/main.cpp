@@ -7,7 +7,7 @@
 #include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/contactsheet/ContactSheet.hpp"
 

@@ -17,8 +17,8 @@
 #include "engine/app/App.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/curve/PlayMeter.hpp"
 

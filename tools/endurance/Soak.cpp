@@ -8,8 +8,8 @@
 #include "engine/core/World.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "flow/CampaignLevels.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/CampaignLevels.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/Finish.hpp"
+#include "session/Finish.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"

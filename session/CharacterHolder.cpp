@@ -1,8 +1,8 @@
-#include "flow/CharacterHolder.hpp"
+#include "session/CharacterHolder.hpp"
 
 #include <cstdint>
 
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

@@ -1,4 +1,4 @@
-#include "flow/CampaignLevels.hpp"
+#include "session/CampaignLevels.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

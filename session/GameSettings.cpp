@@ -1,4 +1,4 @@
-#include "flow/GameSettings.hpp"
+#include "session/GameSettings.hpp"
 
 #include <algorithm>
 #include <string>

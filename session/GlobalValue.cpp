@@ -1,4 +1,4 @@
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
-#include "flow/LevelManager.hpp"
+#include "session/LevelManager.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 

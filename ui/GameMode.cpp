@@ -1,4 +1,4 @@
-#include "ads/GameMode.hpp"
+#include "ui/GameMode.hpp"
 
 #include "ads/AdsController.hpp"
 
@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "ui/ConfirmDialog.hpp"
 
 namespace dw {
