@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Strings.hpp"
 #include "ads/AdsController.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -49,7 +50,7 @@ void DemoSceneController::showRewardedVideo() {
 }
 
 void DemoSceneController::updateNumberOfGemsUITexts() {
-    if (gemsNumberText) gemsNumberText->text = std::to_string(NumberOfGems());
+    if (gemsNumberText) gemsNumberText->text = Strings::Number(NumberOfGems());
 }
 
 }  // namespace dw

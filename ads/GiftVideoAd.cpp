@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/Strings.hpp"
 #include "ads/AdsController.hpp"
 #include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
@@ -17,7 +18,7 @@ void GiftVideoAd::Reflect(TypeBuilder<GiftVideoAd>& t) {
 }
 
 void GiftVideoAd::Start() {
-    if (GameMode::Instance && rewardedTxt) rewardedTxt->text = std::to_string(GameMode::Instance->watchVideoAdRewarded);
+    if (GameMode::Instance && rewardedTxt) rewardedTxt->text = Strings::Number(GameMode::Instance->watchVideoAdRewarded);
 }
 
 void GiftVideoAd::Update() {

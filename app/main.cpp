@@ -21,6 +21,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/input/InputRecording.hpp"
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
@@ -149,6 +150,7 @@ struct GameOptions {
     bool dev = false;
     std::filesystem::path record;
     std::filesystem::path replay;
+    std::optional<std::string> language;
 };
 
 int Play(dw::AppOptions options, const GameOptions& game) {
@@ -172,6 +174,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     options.fixedFrames = replay.has_value() || !game.record.empty();
     dw::GameMode::developerShortcuts = game.dev;
     dw::App app(options);
+    dw::GameSettings::ChooseLanguage(game.language, options.contentDir);
     // A replay plays with the assists and the stored state it was recorded with (the
     // submarine, the tutorials seen), a recording keeps the assists it starts with,
     // and neither touches the stored settings.
@@ -226,6 +229,15 @@ int main(int argc, char** argv) {
                       ->option_text("NAME")
                       ->group(play);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
+    const CLI::Validator shipped(
+        [](std::string& code) {
+            return dw::Strings::Ships(code) ? std::string() : "no language \"" + code + "\" (en, de, es, fr or pt-BR)";
+        },
+        "CODE");
+    cli.add_option("--language", game.language, "Play in this language for this run (en, de, ...)")
+        ->check(shipped)
+        ->option_text("CODE")
+        ->group(play);
     auto* bot = cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
     cli.add_flag("--human", game.human, "The bot plays as a person might (with --bot)")
         ->needs(bot)

@@ -8,10 +8,14 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Strings.hpp"
+#include "engine/platform/AssetFolder.hpp"
 #include "engine/platform/Screen.hpp"
+#include "engine/platform/SystemLocale.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
 namespace dw {
+
 int GameSettings::Read(std::string_view key, int defaultValue, int low, int high) {
     KeyValueStore* store = KeyValueStore::Main();
     // A value edited out of range reads as the nearest one allowed.
@@ -49,6 +53,39 @@ bool GameSettings::AdsOff() { return Flag("AdsOff"); }
 void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
 bool GameSettings::AdsFail() { return Flag("AdsFail"); }
 void GameSettings::AdsFail(bool on) { Write("AdsFail", on ? 1 : 0); }
+
+std::string GameSettings::Language() {
+    if (runLanguage_) return *runLanguage_;
+    KeyValueStore* store = KeyValueStore::Main();
+    std::string code = store ? store->GetString("Language") : std::string();
+    // An edited or older store may name a language the game no longer speaks.
+    return Strings::Ships(code) ? code : std::string(Strings::kFallback);
+}
+
+void GameSettings::Language(std::string_view code) {
+    if (!Strings::Ships(code)) return;
+    runLanguage_.reset();
+    if (KeyValueStore* store = KeyValueStore::Main()) store->SetString("Language", code);
+    Strings::Use(code, contentDir_.empty() ? AssetFolder::root() : contentDir_);
+}
+
+void GameSettings::ChooseLanguage(std::optional<std::string> forThisRun, const std::filesystem::path& contentDir) {
+    contentDir_ = contentDir;
+    runLanguage_ = std::move(forThisRun);
+    KeyValueStore* store = KeyValueStore::Main();
+    if (!runLanguage_ && store && store->GetString("Language").empty()) {
+        std::string first(Strings::kFallback);
+        for (const std::string& wanted : SystemLocale::Preferred()) {
+            if (std::optional<std::string> match = Strings::Match(wanted)) {
+                first = *match;
+                break;
+            }
+        }
+        store->SetString("Language", first);
+        Log::Info("first start: the game speaks " + first + ", from the system's locale");
+    }
+    Strings::Use(Language(), contentDir);
+}
 
 void GameSettings::FollowFullScreenKeys(PlatformSystem& platform) {
     platform.fullScreenToggled = [](bool on) { FullScreen(on); };

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dw {
@@ -19,6 +21,7 @@ class World;
 //   "ReducedFlashing" 1/0, default 0: hazards and effects flash less
 //   "AdsOff"          1/0, default 0: no banner, interstitial or splash (videos the player asks for still play)
 //   "AdsFail"         1/0, default 0: every ad load fails (a developer's switch, for the retries)
+//   "Language"        text, one of Strings::kLanguages: picked from the system's locale on the first start
 class GameSettings {
 public:
     static int MusicVolume();
@@ -37,6 +40,14 @@ public:
     static void AdsOff(bool on);
     static bool AdsFail();
     static void AdsFail(bool on);
+    // The language the game speaks; storing one also switches to it.
+    static std::string Language();
+    static void Language(std::string_view code);
+
+    // Sets the run's language: `forThisRun` (--language) without storing it,
+    // else the stored one, else on a first start the first of the system's
+    // languages that the game speaks (English when none), which is stored.
+    static void ChooseLanguage(std::optional<std::string> forThisRun, const std::filesystem::path& contentDir);
 
     // The mix levels and the game speed into this world's systems and clock,
     // the ad switches into the ad network; with `screen`, also full screen or a window.
@@ -63,6 +74,8 @@ private:
     static bool Flag(std::string_view key);
 
     static inline std::optional<Assists> heldAssists_;
+    static inline std::optional<std::string> runLanguage_;
+    static inline std::filesystem::path contentDir_;
 };
 
 }  // namespace dw

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libx11-dev libbox2d-dev nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
-  libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth appstream desktop-file-utils)
 # Tools that need more (the fuzz build needs clang) name their packages here.
 packages+=(${DEEPWAKE_EXTRA_PACKAGES:-})

@@ -1,5 +1,6 @@
 #include "ui/FailEndlessUI.hpp"
 
+#include "engine/data/Strings.hpp"
 #include "engine/ui/Text.hpp"
 #include "flow/GameManager.hpp"
 #include "session/GlobalValue.hpp"
@@ -24,14 +25,14 @@ void FailEndlessUI::Start() {
     GameManager* game = GameManager::Instance;
     if (!game) return;
     const int d = game->Distance();
-    if (currentScore) currentScore->text = "NOW: " + std::to_string(d) + " M";
+    if (currentScore) currentScore->text = Strings::Format("endless.now", {{"n", Strings::Number(d)}});
     if (GlobalValue::BestDistance() < d) GlobalValue::BestDistance(d);
-    if (bestScore) bestScore->text = "BEST: " + std::to_string(GlobalValue::BestDistance()) + " M";
+    if (bestScore) bestScore->text = Strings::Format("endless.best", {{"n", Strings::Number(GlobalValue::BestDistance())}});
     if (d < kMetresForStars) {
-        if (stars) stars->text = "YOU MUST REACH 100M TO GET STARS";
+        if (stars) stars->text = Strings::Get("endless.starsNeedDistance");
         return;
     }
-    if (stars) stars->text = "YOU EARN " + std::to_string(game->coinCollect) + " STARS";
+    if (stars) stars->text = Strings::Count("endless.stars", game->coinCollect);
     GlobalValue::SavedCoins(GlobalValue::SavedCoins() + game->coinCollect);
 }
 

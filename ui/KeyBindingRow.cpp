@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/app/PlatformSystem.hpp"
 #include "engine/input/InputNames.hpp"
@@ -90,7 +91,7 @@ void KeyBindingRow::Add() {
     listenFrame_ = time().frameCount();
     listenUntil_ = time().unscaledTime() + listenSeconds;
     if (UISystem* ui = world().GetSystem<UISystem>()) ui->navigationHeld = true;
-    if (bindingsTxt) bindingsTxt->text = "Press a key or pad button...";
+    if (bindingsTxt) bindingsTxt->text = Strings::Get("settings.waitingForKey");
 }
 
 void KeyBindingRow::StopListening() {

@@ -1,5 +1,6 @@
 #include "ui/Level.hpp"
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -36,7 +37,7 @@ void Level::Start() {
         gameObject().SetActive(false);
         return;
     }
-    if (numberTxt) numberTxt->text = std::to_string(ID);
+    if (numberTxt) numberTxt->text = Strings::Number(ID);
     // A level the content does not have yet stays locked, whatever the progress.
     bool made = ID <= CampaignLevels::Count(world());
     open_ = made && (isUnlock || GlobalValue::LevelPass() + 1 >= ID);

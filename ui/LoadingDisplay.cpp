@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Strings.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -11,7 +12,7 @@ namespace dw {
 void LoadingDisplay::Show(Slider* slider, Text* percent, float reported) {
     float progress = std::clamp(reported / 0.9f, 0.0f, 1.0f);
     if (slider) slider->value = progress;
-    if (percent) percent->text = std::to_string(static_cast<int>(progress * 100)) + "%";
+    if (percent) percent->text = Strings::Format("format.percent", {{"n", Strings::Number(static_cast<int>(progress * 100))}});
 }
 
 // The scene manager logs a failed load once, naming the file and the place.

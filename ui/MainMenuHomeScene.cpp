@@ -1,5 +1,6 @@
 #include "ui/MainMenuHomeScene.hpp"
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
@@ -101,7 +102,7 @@ Routine MainMenuHomeScene::StartCo() {
 void MainMenuHomeScene::Update() {
     CheckSoundMusic();
     if (remainCoinTxt) {
-        std::string coins = std::to_string(GlobalValue::SavedCoins());
+        std::string coins = Strings::Number(GlobalValue::SavedCoins());
         if (remainCoinTxt->text != coins) remainCoinTxt->text = coins;
     }
 }
@@ -186,7 +187,7 @@ void MainMenuHomeScene::AskExit() {
         Exit();
         return;
     }
-    confirm->Ask("Leave Deepwake?", "QUIT", [this] { Exit(); });
+    confirm->Ask(Strings::Get("menu.quit.question"), Strings::Get("menu.quit"), [this] { Exit(); });
 }
 
 void MainMenuHomeScene::Exit() {

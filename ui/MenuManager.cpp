@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/app/Application.hpp"
@@ -101,7 +102,7 @@ Routine MenuManager::StartCo() {
     GameManager* game = GameManager::Instance;
     if (levelTxt) {
         if (game && game->gameType == GAMETYPE::ENDLESS) levelTxt->gameObject().SetActive(false);
-        else levelTxt->text = "Level " + std::to_string(GlobalValue::levelPlaying);
+        else levelTxt->text = Strings::Format("play.level", {{"n", Strings::Number(GlobalValue::levelPlaying)}});
     }
     ShowSoundState();
     if (!GlobalValue::isSound) {
@@ -126,7 +127,7 @@ void MenuManager::ShowTimer(GameObject* display, Transform* bar, bool running, f
 void MenuManager::Update() {
     GameManager* game = GameManager::Instance;
     if (!game) return;
-    const std::string coins = std::to_string(game->coinCollect);
+    const std::string coins = Strings::Number(game->coinCollect);
     for (const Ref<Text>& label : coinTxts) {
         if (label && label->text != coins) label->text = coins;
     }

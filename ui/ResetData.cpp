@@ -1,5 +1,6 @@
 #include "ui/ResetData.hpp"
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
@@ -23,13 +24,13 @@ void ResetData::Ask(const char* question, void (ResetData::*wipe)()) {
         Log::Warning("nothing was reset: there is no dialog to confirm it");
         return;
     }
-    confirm->Ask(question, "RESET", [this, wipe] { (this->*wipe)(); });
+    confirm->Ask(Strings::Get(question), Strings::Get("button.resetConfirm"), [this, wipe] { (this->*wipe)(); });
 }
 
-void ResetData::Reset() { Ask("Lock every level but the first again? Coins, stars and submarines stay.", &ResetData::ResetLevels); }
+void ResetData::Reset() { Ask("settings.resetLevels.question", &ResetData::ResetLevels); }
 
 void ResetData::ResetGame() {
-    Ask("Delete all progress, coins, submarines and settings? This cannot be undone.", &ResetData::DeleteEverything);
+    Ask("settings.deleteAll.question", &ResetData::DeleteEverything);
 }
 
 void ResetData::ResetLevels() {

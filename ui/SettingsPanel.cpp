@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -19,7 +20,7 @@ void ShowSlider(Slider* slider, Text* label, int value) {
         slider->value = static_cast<float>(value);
         slider->UpdateVisuals();
     }
-    if (label) label->text = std::to_string(value) + " %";
+    if (label) label->text = Strings::Format("format.percent", {{"n", Strings::Number(value)}});
 }
 
 int ValueOf(const Slider* slider) { return slider ? static_cast<int>(std::lround(slider->value)) : 0; }

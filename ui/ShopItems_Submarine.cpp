@@ -1,5 +1,6 @@
 #include "ui/ShopItems_Submarine.hpp"
 
+#include "engine/data/Strings.hpp"
 #include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
@@ -37,7 +38,7 @@ void ShopItems_Submarine::Start() {
         if (ID == 3) price = mode->char3;
     }
     if (pricetxt) {
-        pricetxt->text = std::to_string(price);
+        pricetxt->text = Strings::Number(price);
         priceColor = pricetxt->color;
     }
 }
@@ -51,8 +52,10 @@ void ShopItems_Submarine::Update() {
     if (!isUnlock || !state) return;
     int picked = GlobalValue::CharacterPicked(0, false);
     bool isPicked = picked == CharacterID || (picked == 0 && unlockDefault);
-    const char* text = isPicked ? "Picked" : "Choose";
-    if (state->text != text) state->text = text;
+    const char* key = isPicked ? "shop.picked" : "shop.choose";
+    if (state->key == key) return;
+    state->key = key;
+    state->Translate();
 }
 
 void ShopItems_Submarine::Unlock() {

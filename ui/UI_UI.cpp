@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Strings.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
@@ -64,7 +65,7 @@ void UI_UI::ShowProgress() {
     GameManager* game = GameManager::Instance;
     int travelled = std::max(0, game->Distance());
     if (game->gameType == GAMETYPE::ENDLESS) {
-        if (distanceTxt) distanceTxt->text = std::to_string(travelled) + "M";
+        if (distanceTxt) distanceTxt->text = Strings::Format("play.distance", {{"n", Strings::Number(travelled)}});
         return;
     }
     currentDistance = static_cast<float>(travelled);

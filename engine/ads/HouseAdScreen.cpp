@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/data/Strings.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Button.hpp"
@@ -68,7 +69,7 @@ Text& AddText(GameObject& o, const std::string& text, float size, Color color, T
     label->fontSize = size;
     label->color = color;
     label->alignment = alignment;
-    if (bold) label->font = Font::FromText("DejaVuSans-Bold.ttf").value_or(Font());
+    if (bold) label->font = Font::FromText(Font::kDisplay).value_or(Font());
     return *label;
 }
 
@@ -77,7 +78,7 @@ void AddBadge(GameObject& parent, const Place& place) {
     GameObject& badge = Element(parent, "Badge", place);
     AddImage(badge, "", Hex(0x02101e, 0.75f));
     GameObject& label = Element(badge, "Label", Stretch());
-    AddText(label, "AD", 20, kBadge, TextAnchor::MiddleCenter, true);
+    AddText(label, Strings::Get("ad.badge"), 20, kBadge, TextAnchor::MiddleCenter, true);
 }
 
 }  // namespace
@@ -167,7 +168,7 @@ void HouseAdScreen::BuildCloseButton(GameObject& parent, Vector2 anchor, Vector2
     button->interactable = false;
     button->onClick.emplace_back(&gameObject(), "Close");
     GameObject& label = Element(o, "Label", Stretch());
-    closeLabel_ = &AddText(label, "Skip", 26, Hex(0x06283d), TextAnchor::MiddleCenter, true);
+    closeLabel_ = &AddText(label, Strings::Get("ad.skip"), 26, Hex(0x06283d), TextAnchor::MiddleCenter, true);
     close_ = button;
 }
 
@@ -177,18 +178,18 @@ void HouseAdScreen::Tick(float seconds) {
         case AdFormat::Banner:
             break;
         case AdFormat::Splash:
-            if (!closable_) OfferClose("Skip");
+            if (!closable_) OfferClose("ad.skip");
             break;
         case AdFormat::Interstitial:
-            if (!closable_ && elapsed_ >= times_.interstitialSkip) OfferClose("Close");
+            if (!closable_ && elapsed_ >= times_.interstitialSkip) OfferClose("ad.close");
             if (!closable_) ShowCountdown();
             break;
         case AdFormat::RewardedVideo:
             MoveVideo();
             if (!watched_ && elapsed_ >= times_.video) {
                 watched_ = true;
-                if (countdown_) countdown_->text = "Reward earned!";
-                OfferClose("Close");
+                if (countdown_) countdown_->text = Strings::Get("ad.rewardEarned");
+                OfferClose("ad.close");
             }
             if (!watched_) ShowCountdown();
             break;
@@ -201,9 +202,9 @@ void HouseAdScreen::ShowCountdown() {
     if (second == shownSecond_) return;
     shownSecond_ = second;
     if (creative_.format == AdFormat::Interstitial) {
-        if (closeLabel_) closeLabel_->text = "Skip in " + std::to_string(second);
+        if (closeLabel_) closeLabel_->text = Strings::Format("ad.skipIn", {{"n", Strings::Number(second)}});
     } else if (countdown_) {
-        countdown_->text = "Reward in " + std::to_string(second) + " s";
+        countdown_->text = Strings::Format("ad.rewardIn", {{"n", Strings::Number(second)}});
     }
 }
 
@@ -214,9 +215,9 @@ void HouseAdScreen::MoveVideo() {
     art_->anchoredPosition = {kVideoSwim * (2 * t - 1), kVideoBob * std::sin(elapsed_ * kVideoBobRate)};
 }
 
-void HouseAdScreen::OfferClose(const char* label) {
+void HouseAdScreen::OfferClose(const char* labelKey) {
     closable_ = true;
-    if (closeLabel_) closeLabel_->text = label;
+    if (closeLabel_) closeLabel_->text = Strings::Get(labelKey);
     Button* button = close_.get();
     if (!button) return;
     button->interactable = true;

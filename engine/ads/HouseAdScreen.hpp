@@ -52,7 +52,7 @@ private:
     void BuildVideo(GameObject& root);
     void BuildCloseButton(GameObject& parent, Vector2 anchor, Vector2 position);
     void ShowCountdown();
-    void OfferClose(const char* label);
+    void OfferClose(const char* labelKey);
     void MoveVideo();
 
     HouseAdCreative creative_;

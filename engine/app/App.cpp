@@ -66,7 +66,6 @@ App::App(AppOptions options) : options_(std::move(options)) {
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);
-    ShowStoreNotice();
     if (!options_.trace.empty()) trace_ = &world_->AddSystem<MotionTrace>(*world_, options_.trace);
 }
 
@@ -127,6 +126,8 @@ void App::Replay(InputRecording recording) { world_->AddSystem<InputReplayer>(*w
 
 int App::Run() {
     if (startScene_.empty()) throw ContentError("project.json", "/scenes", "no scene to start in (the list is empty)");
+    // Told in the player's language, which the game chooses once the store is open.
+    ShowStoreNotice();
     scenes_->LoadNow(startScene_);
     auto start = std::chrono::steady_clock::now();
     while (!ShouldStop()) {

@@ -1,6 +1,7 @@
 #include "engine/app/StoreNotice.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/platform/DesignResolution.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/Rect.hpp"
@@ -20,10 +21,9 @@ void StoreNotice::DrawOverlay(RenderSystem& render) {
 }
 
 std::string StoreNotice::TextFor(const KeyValueStore& store) {
-    if (!store.IsPersistent()) return "Progress will not be saved this session: " + store.Problem();
+    if (!store.IsPersistent()) return Strings::Format("store.notSaved", {{"reason", store.Problem()}});
     if (!store.MovedAsidePath().empty())
-        return "The save file could not be read, so the game starts afresh; the old file is kept as " +
-               store.MovedAsidePath().filename().string();
+        return Strings::Format("store.setAside", {{"file", store.MovedAsidePath().filename().string()}});
     return {};
 }
 

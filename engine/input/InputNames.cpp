@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/Strings.hpp"
 #include "engine/input/InputBindings.hpp"
 
 namespace dw {
@@ -17,7 +18,7 @@ namespace {
 std::string OneOf(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " or " : ", ";
+        if (i > 0) out += i + 1 == names.size() ? Strings::Get("input.or") : ", ";
         out += names[i];
     }
     return out;
@@ -51,7 +52,7 @@ std::vector<std::string> PadParts(const AxisBinding& a) {
             if (IsDpad(b)) dpad = true;
         }
     }
-    if (dpad) parts.push_back("d-pad");
+    if (dpad) parts.push_back(Strings::Get("input.dpad"));
     std::size_t n = std::max(a.negativeButtons.size(), a.positiveButtons.size());
     for (std::size_t i = 0; i < n; ++i) {
         dw::PadButton neg = i < a.negativeButtons.size() ? a.negativeButtons[i] : dw::PadButton::DpadUp;
@@ -82,7 +83,9 @@ std::string InputNames::Key(dw::Key key) {
     for (const auto& [mark, word] : kMarks) {
         if (std::string_view(name) == mark) return word;
     }
-    return name;
+    // The keys the game names in its hints read in the player's language; the rest as printed on them.
+    const std::string* local = Strings::Find(std::string("input.key.") + name);
+    return local ? *local : name;
 }
 
 std::string InputNames::PadButton(dw::PadButton button) {
@@ -97,10 +100,10 @@ std::string InputNames::Stick(int axis) {
     switch (axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
         case SDL_CONTROLLER_AXIS_LEFTY:
-            return "left stick";
+            return Strings::Get("input.leftStick");
         case SDL_CONTROLLER_AXIS_RIGHTX:
         case SDL_CONTROLLER_AXIS_RIGHTY:
-            return "right stick";
+            return Strings::Get("input.rightStick");
         case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
             return "LT";
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:

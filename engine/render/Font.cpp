@@ -6,36 +6,34 @@
 namespace dw {
 namespace {
 
-const std::filesystem::path kSystemFonts = "/usr/share/fonts/truetype/dejavu";
-constexpr std::string_view kDefaultFont = "DejaVuSans.ttf";
-
-std::optional<std::filesystem::path> Locate(std::string_view name) {
-    for (const std::filesystem::path& candidate :
-         {AssetFolder::Resolve("fonts") / std::filesystem::path(name), kSystemFonts / std::filesystem::path(name)}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
-    return std::nullopt;
+std::filesystem::path InContent(std::string_view name) {
+    return AssetFolder::Resolve("fonts") / std::filesystem::path(name);
 }
 
 }  // namespace
 
 std::optional<Font> Font::FromText(std::string_view name) {
     if (name.empty()) return Font();
-    std::optional<std::filesystem::path> found = Locate(name);
-    if (!found) {
-        Log::Error("no font file named " + std::string(name));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(InContent(name), ec)) {
+        Log::Error("no font file named " + std::string(name) + " in " + AssetFolder::Resolve("fonts").string());
         return std::nullopt;
     }
     Font f;
     f.name_ = std::string(name);
-    f.path_ = *found;
+    f.path_ = InContent(name);
     return f;
 }
 
 const std::filesystem::path& Font::path() const {
-    static const std::filesystem::path fallback = Locate(kDefaultFont).value_or(kSystemFonts / kDefaultFont);
-    return path_.empty() ? fallback : path_;
+    if (!path_.empty()) return path_;
+    // Asked for by every label every frame: found again only when the content moves.
+    static std::filesystem::path root, body;
+    if (body.empty() || root != AssetFolder::root()) {
+        root = AssetFolder::root();
+        body = InContent(kBody);
+    }
+    return body;
 }
 
 }  // namespace dw

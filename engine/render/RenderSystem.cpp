@@ -16,6 +16,7 @@
 #include "engine/render/SpriteAtlas.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/TextCache.hpp"
+#include "engine/render/TextFit.hpp"
 
 namespace dw {
 namespace {
@@ -379,9 +380,11 @@ void RenderSystem::DrawSprite(const Sprite& sprite, const Rect& screen, Color co
 void RenderSystem::DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,
                             const Rect& screen, Color color) {
     int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
-    int wrap = static_cast<int>(std::floor(screen.width * pixelScale_));
+    const TextCache::Box place{static_cast<int>(std::floor(screen.width * pixelScale_)),
+                               static_cast<int>(std::floor(screen.height * pixelScale_)),
+                               TextFit::Smallest(size * pixelScale_), column};
     const TextCache::Rendered* t =
-        texts_->Get(owner, text, font, static_cast<int>(std::lround(size * pixelScale_)), wrap, column);
+        texts_->Get(owner, text, font, static_cast<int>(std::lround(size * textScale * pixelScale_)), place);
     if (!t) return;
     float w = t->w / pixelScale_, h = t->h / pixelScale_;
     SDL_FRect box = ToLogical(screen);

@@ -43,6 +43,7 @@ public:
 
     bool drawEveryFrame = true;  // false: draw only frames that are captured (headless runs)
     bool debugDraw = false;      // outlines from the debug sources
+    float textScale = 1;         // every text's size over its own (the player's text size: 1, 1.25, 1.5)
 
     Display& display() const { return *display_; }
     const RenderStats& stats() const { return stats_; }
@@ -73,7 +74,8 @@ public:
     // The part uv of the sprite (0..1 of its width and height, origin
     // bottom-left) stretched over the rectangle.
     void DrawSprite(const Sprite& sprite, const Rect& screen, Color color, const Rect& uv = {0, 0, 1, 1});
-    // size is the font's pixel height in design pixels; lines wrap at the rectangle's width.
+    // size is the font's pixel height in design pixels (times textScale); lines
+    // wrap at the rectangle's width, and a text too big for it is drawn smaller (TextFit).
     void DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,
                   const Rect& screen, Color color);
     // Frees the texture kept for an owner's text.

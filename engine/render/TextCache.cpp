@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/platform/SdlHandles.hpp"
 #include "engine/render/Font.hpp"
+#include "engine/render/TextFit.hpp"
 
 namespace dw {
 
@@ -37,25 +38,31 @@ _TTF_Font* TextCache::Open(const std::filesystem::path& file, int pixelSize) {
 }
 
 const TextCache::Rendered* TextCache::Get(const void* owner, std::string_view text, const Font& font, int pixelSize,
-                                          int wrapWidth, int align) {
+                                          const Box& box) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     Entry& e = entries_[owner];
-    if (e.texture && e.text == text && e.font == font.path() && e.pixelSize == pixelSize && e.wrapWidth == wrapWidth &&
-        e.align == align) {
+    if (e.texture && e.text == text && e.font == font.path() && e.pixelSize == pixelSize && e.box == box)
         return &e.rendered;
-    }
     e.text = std::string(text);
     e.font = font.path();
     e.pixelSize = pixelSize;
-    e.wrapWidth = wrapWidth;
-    e.align = align;
+    e.box = box;
     e.texture.reset();
-    TTF_Font* f = Open(e.font, pixelSize);
-    if (!f) return nullptr;
-    static constexpr int kWrapped[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(f, kWrapped[std::clamp(align, 0, 2)]);
-    SDL_Color white{255, 255, 255, 255};
-    sdl::Surface s(TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth))));
+    sdl::Surface s;
+    int drawnAt = 0;
+    auto drawAt = [&](int size) {
+        drawnAt = size;
+        s.reset();
+        TTF_Font* f = Open(e.font, size);
+        if (!f) return true;  // no size of an unreadable font does better
+        static constexpr int kWrapped[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(f, kWrapped[std::clamp(box.align, 0, 2)]);
+        SDL_Color white{255, 255, 255, 255};
+        s.reset(TTF_RenderUTF8_Blended_Wrapped(f, e.text.c_str(), white, static_cast<Uint32>(std::max(0, box.wrapWidth))));
+        return !s || box.wrapWidth <= 0 || TextFit::Fits(f, e.text, box.wrapWidth, box.height, s->w, s->h);
+    };
+    const int size = TextFit::Size(pixelSize, box.smallestSize, drawAt);
+    if (drawnAt != size) drawAt(size);
     if (!s) return nullptr;
     e.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
     if (!e.texture) return nullptr;

@@ -33,11 +33,17 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // White text for this owner (tinted when drawn); nullptr for empty text or
-    // an unreadable font. wrapWidth 0 keeps each line whole; align 0, 1, 2 is
-    // left, centre, right for the lines of wrapped text.
-    const Rendered* Get(const void* owner, std::string_view text, const Font& font, int pixelSize, int wrapWidth,
-                        int align);
+    // Where a text goes, in pixels: it wraps at wrapWidth and is drawn smaller,
+    // down to smallestSize, where it would not fit a box that wide and height
+    // tall (TextFit); wrapWidth 0 keeps each line whole at its size. align 0,
+    // 1, 2 is left, centre, right for the lines of wrapped text.
+    struct Box {
+        int wrapWidth = 0, height = 0, smallestSize = 0, align = 0;
+        bool operator==(const Box&) const = default;
+    };
+
+    // White text for this owner (tinted when drawn); nullptr for empty text or an unreadable font.
+    const Rendered* Get(const void* owner, std::string_view text, const Font& font, int pixelSize, const Box& box);
     // Drops an owner's texture (the label went away).
     void Forget(const void* owner);
     void Clear() { entries_.clear(); }
@@ -54,7 +60,8 @@ private:
     struct Entry {
         std::string text;
         std::filesystem::path font;
-        int pixelSize = 0, wrapWidth = 0, align = 0;
+        int pixelSize = 0;
+        Box box;
         std::unique_ptr<SDL_Texture, TextureDeleter> texture;
         Rendered rendered;
     };

@@ -1,6 +1,7 @@
 #include "engine/ui/InputHint.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/input/InputNames.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
@@ -26,7 +27,7 @@ void InputHint::Update() {
     if (!label || !input) return;
     InputDevice device = InUse();
     const std::string& chosen = device == InputDevice::Gamepad ? gamepad : device == InputDevice::Pointer ? touch : keyboard;
-    std::string shown = InputNames::Fill(chosen, input->bindings(), device);
+    std::string shown = chosen.empty() ? std::string() : InputNames::Fill(Strings::Get(chosen), input->bindings(), device);
     if (label->text != shown) label->text = shown;
 }
 

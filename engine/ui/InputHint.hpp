@@ -15,7 +15,7 @@ namespace dw {
 // changed show as changed.
 class InputHint : public Behaviour {
 public:
-    std::string keyboard;  // the hint for keys
+    std::string keyboard;  // the string table key of the hint for keys
     std::string gamepad;   // for a pad
     std::string touch;     // for touch and the mouse on the on-screen controls
 

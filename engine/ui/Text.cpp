@@ -1,6 +1,7 @@
 #include "engine/ui/Text.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 namespace dw {
@@ -10,6 +11,7 @@ DW_COMPONENT(Text);
 void Text::Reflect(TypeBuilder<Text>& t) {
     t.Inherit<Graphic>()
         .Field("text", &Text::text)
+        .Field("key", &Text::key)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment,
@@ -17,7 +19,17 @@ void Text::Reflect(TypeBuilder<Text>& t) {
                 "LowerCenter", "LowerRight"});
 }
 
-void Text::OnEnable() { render_ = world().GetSystem<RenderSystem>(); }
+void Text::OnEnable() {
+    render_ = world().GetSystem<RenderSystem>();
+    Translate();
+}
+
+void Text::Translate() {
+    if (key.empty() || (translated_ == Strings::revision() + 1 && translatedKey_ == key)) return;
+    text = Strings::Get(key);
+    translated_ = Strings::revision() + 1;
+    translatedKey_ = key;
+}
 
 void Text::OnDisable() {
     if (render_) render_->ForgetText(this);
@@ -25,6 +37,7 @@ void Text::OnDisable() {
 }
 
 void Text::Draw(RenderSystem& render, const Rect& screen, float opacity) {
+    Translate();
     Color c = color;
     c.a *= opacity;
     if (c.a <= 0 || text.empty()) return;

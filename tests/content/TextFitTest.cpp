@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.hpp"
 #include "engine/data/Project.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/input/InputBindings.hpp"
@@ -16,6 +21,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InputHint.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/render/TextFit.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace dw {
@@ -45,15 +51,17 @@ std::string PathOf(const GameObject& o) {
     return path;
 }
 
-// What a label shows: its text, or for a hint each device's text with the
-// default bindings named in it.
+// What a label shows in the language in use: its key's text or its own, or
+// for a hint each device's text with the default bindings named in it.
 std::vector<std::string> TextsOf(const Text& label) {
     const InputHint* hint = label.gameObject().GetComponent<InputHint>();
-    if (!hint) return {label.text};
+    if (!hint) return {label.key.empty() ? label.text : Strings::Get(label.key)};
     const InputBindings bindings = InputBindings::Defaults();
-    return {InputNames::Fill(hint->keyboard, bindings, InputDevice::Keyboard),
-            InputNames::Fill(hint->gamepad, bindings, InputDevice::Gamepad),
-            InputNames::Fill(hint->touch, bindings, InputDevice::Pointer)};
+    std::vector<std::string> texts;
+    for (const auto& [key, device] : {std::pair{hint->keyboard, InputDevice::Keyboard},
+                                      {hint->gamepad, InputDevice::Gamepad}, {hint->touch, InputDevice::Pointer}})
+        if (!key.empty()) texts.push_back(InputNames::Fill(Strings::Get(key), bindings, device));
+    return texts;
 }
 
 struct Fonts {
@@ -66,40 +74,59 @@ struct Fonts {
         void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
     };
     bool started = false;
-    std::vector<std::unique_ptr<TTF_Font, Closer>> open;
+    std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<TTF_Font, Closer>> open;
     TTF_Font* Open(const Font& font, int size) {
-        TTF_Font* f = TTF_OpenFont(font.path().string().c_str(), size);
-        if (f) open.emplace_back(f);
-        return f;
+        auto& f = open[{font.path(), size}];
+        if (!f) f.reset(TTF_OpenFont(font.path().string().c_str(), size));
+        return f.get();
     }
-    // How this text overflows the label's box, wrapped as the game wraps it; "" when it fits.
-    std::string Misfit(const Text& label, const std::string& text) {
+    // How this text overflows the label's box at this text size, wrapped and
+    // drawn smaller as the game does (TextFit); "" when it fits.
+    std::string Misfit(const Text& label, const std::string& text, float textScale) {
         const Rect box = RectOf(label.gameObject());
-        TTF_Font* f = Open(label.font, static_cast<int>(std::lround(label.fontSize)));
-        if (!f) return std::string("no font: ") + TTF_GetError();
-        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                            static_cast<Uint32>(std::floor(box.width)));
-        if (!drawn) return std::string("not drawn: ") + TTF_GetError();
-        // A line's height holds room below and above the letters, so one line
-        // may be a little taller than its box; a second line may not.
-        const float lineSkip = static_cast<float>(TTF_FontLineSkip(f));
-        const int lines = static_cast<int>(std::lround(drawn->h / lineSkip));
-        const int room = std::max(1, static_cast<int>(std::floor(box.height / lineSkip + 0.25f)));
-        const int width = drawn->w;
-        SDL_FreeSurface(drawn);
-        if (width <= box.width + 0.5f && lines <= room) return "";
-        return "\"" + text + "\": " + std::to_string(width) + " pixels wide in " + std::to_string(lines) +
-               " lines, in a box of " + std::to_string(static_cast<int>(box.width)) + " x " +
-               std::to_string(static_cast<int>(box.height)) + " that holds " + std::to_string(room);
+        const int width = static_cast<int>(std::floor(box.width)), height = static_cast<int>(std::floor(box.height));
+        std::string problem;
+        auto fits = [&](int size) {
+            TTF_Font* f = Open(label.font, size);
+            if (!f) {
+                problem = std::string("no font: ") + TTF_GetError();
+                return true;
+            }
+            SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                                static_cast<Uint32>(width));
+            if (!drawn) {
+                problem = std::string("not drawn: ") + TTF_GetError();
+                return true;
+            }
+            const bool fit = TextFit::Fits(f, text, width, height, drawn->w, drawn->h);
+            SDL_FreeSurface(drawn);
+            problem = fit ? "" : "\"" + text + "\" does not fit a box of " + std::to_string(width) + " x " +
+                                     std::to_string(height) + " even at " + std::to_string(size) + " pixels";
+            return fit;
+        };
+        const int size = static_cast<int>(std::lround(label.fontSize * textScale));
+        fits(TextFit::Size(size, TextFit::Smallest(label.fontSize), fits));
+        return problem;
     }
 };
 
-class TextFitTest : public ::testing::TestWithParam<const char*> {};
+struct Case {
+    const char* scene;
+    const char* language;
+    float textScale;
+};
 
-// Every label the scenes ship with fits its box at the design size, as the
-// game wraps it (a hint with the default controls named in it, for each
-// device): a title that takes a second line runs out of its plate.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.scene << " in " << c.language << " at " << c.textScale; }
+
+class TextFitTest : public ::testing::TestWithParam<Case> {};
+
+// Every label the scenes ship with fits its box in every language and at
+// every text size, wrapped and drawn smaller by the game's rule (a hint with
+// the default controls named in it, for each device): a title that needs
+// more than its plate would run out of it.
 TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
+    const Case& c = GetParam();
+    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
     Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
     World world;
     world.project = &project;
@@ -108,25 +135,33 @@ TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
     Fonts fonts;
     ASSERT_TRUE(fonts.started) << TTF_GetError();
     std::vector<Text*> labels;
-    for (GameObject* root : loader.Build(std::string("scenes/") + GetParam() + ".json"))
+    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
         root->GetComponentsInChildren(labels, true);
     ASSERT_FALSE(labels.empty());
     for (const Text* label : labels) {
         if (Scaled(label->gameObject())) continue;
         for (const std::string& text : TextsOf(*label)) {
             if (text.empty()) continue;
-            EXPECT_EQ(fonts.Misfit(*label, text), "") << PathOf(label->gameObject());
+            EXPECT_EQ(fonts.Misfit(*label, text, c.textScale), "") << PathOf(label->gameObject());
         }
     }
+    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest,
-                         ::testing::Values("Start", "Menu", "Playing Campaign", "Playing Endless", "Tutorial"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const char* scene : {"Start", "Menu", "Playing Campaign", "Playing Endless", "Tutorial"})
+        for (std::string_view language : Strings::kLanguages)
+            for (float scale : {1.0f, 1.25f, 1.5f}) cases.push_back({scene, language.data(), scale});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextFitTest, ::testing::ValuesIn(EveryCase()), [](const auto& info) {
+    std::string name = std::string(info.param.scene) + "_" + info.param.language + "_" +
+                       std::to_string(static_cast<int>(std::lround(info.param.textScale * 100)));
+    std::erase_if(name, [](char ch) { return ch == ' ' || ch == '-'; });
+    return name;
+});
 
 }  // namespace
 }  // namespace dw

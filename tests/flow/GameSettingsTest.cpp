@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "session/GameSettings.hpp"
 #include "support/TempFolder.hpp"
@@ -62,6 +66,60 @@ TEST_F(StoredSettings, ApplyingSetsTheMixAndSlowsGameTime) {
     EXPECT_FLOAT_EQ(world.time.gameSpeed, 0.5f);
     for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
     EXPECT_NEAR(world.time.time(), 0.5 + 1.0 / 120, 1e-4);
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+// Sets the locale variables for one test and puts them back afterwards.
+struct Locale {
+    explicit Locale(const char* lang) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+            if (const char* v = std::getenv(name)) saved.emplace_back(name, v);
+            unsetenv(name);
+        }
+        if (lang) setenv("LANG", lang, 1);
+    }
+    ~Locale() {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+        for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+        Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
+    }
+    std::vector<std::pair<std::string, std::string>> saved;
+};
+
+// The first start speaks the system's language and keeps it: a later start
+// under another locale stays with it, --language changes one run only, and
+// the settings' choice is stored.
+TEST_F(StoredSettings, FirstStartTakesTheSystemsLanguage) {
+    {
+        Locale german("de_AT.UTF-8");
+        GameSettings::ChooseLanguage(std::nullopt, DEEPWAKE_CONTENT_DIR);
+        EXPECT_EQ(Strings::language(), "de");
+        EXPECT_EQ(store.GetString("Language"), "de");
+    }
+    Locale french("fr_FR.UTF-8");
+    GameSettings::ChooseLanguage(std::nullopt, DEEPWAKE_CONTENT_DIR);
+    EXPECT_EQ(Strings::language(), "de");
+    GameSettings::ChooseLanguage("pt-BR", DEEPWAKE_CONTENT_DIR);
+    EXPECT_EQ(Strings::language(), "pt-BR");
+    EXPECT_EQ(store.GetString("Language"), "de");
+    GameSettings::Language("es");
+    EXPECT_EQ(Strings::language(), "es");
+    EXPECT_EQ(store.GetString("Language"), "es");
+}
+
+// A system the game does not speak, or an edited store, starts in English.
+TEST_F(StoredSettings, UnspokenLocalesStartInEnglish) {
+    Locale japanese("ja_JP.UTF-8");
+    GameSettings::ChooseLanguage(std::nullopt, DEEPWAKE_CONTENT_DIR);
+    EXPECT_EQ(Strings::language(), "en");
+    store.SetString("Language", "klingon");
+    GameSettings::ChooseLanguage(std::nullopt, DEEPWAKE_CONTENT_DIR);
+    EXPECT_EQ(Strings::language(), "en");
 }
 
 }  // namespace

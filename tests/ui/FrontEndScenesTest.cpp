@@ -315,7 +315,7 @@ TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
     pad.Back();
     pad.Confirm();
     s.Frame(2);
-    EXPECT_EQ(Object(s, "Menu/Settings/Window/Music/Value")->GetComponent<Text>()->text, "90 %");
+    EXPECT_EQ(Object(s, "Menu/Settings/Window/Music/Value")->GetComponent<Text>()->text, "90%");
     EXPECT_TRUE(Object(s, "Menu/Settings/Window/Invincible/Toggle/Check")->activeSelf());
 }
 
