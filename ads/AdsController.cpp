@@ -17,6 +17,7 @@ void AdsController::Reflect(TypeBuilder<AdsController>& t) {
         .Method("showBanner", &AdsController::showBanner)
         .Method("hideBanner", &AdsController::hideBanner)
         .Method("showInterstitial", &AdsController::showInterstitial)
+        .Method("ShowNormalAdCo", &AdsController::ShowNormalAdCo)
         .Method("showRewardBasedVideo", &AdsController::showRewardBasedVideo);
 }
 
@@ -94,6 +95,11 @@ void AdsController::hideBanner() {
 void AdsController::showInterstitial() {
     if (interstitial && interstitial->IsLoaded()) interstitial->Show();
 }
+
+// A second after the end, once the outcome has sunk in.
+void AdsController::ShowNormalAd() { Invoke("ShowNormalAdCo", 1); }
+
+void AdsController::ShowNormalAdCo() { showInterstitial(); }
 
 void AdsController::showRewardBasedVideo() {
     if (isRewardedVideoLoaded()) rewardBasedVideo->Show();

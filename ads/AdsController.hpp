@@ -11,11 +11,12 @@ namespace dw {
 
 // The one advertising controller of the run: on its first frame it asks
 // the ad network for a banner, an interstitial and a rewarded video; it
-// shows the interstitial and the video when asked and they have loaded,
-// asks again at once after one closes and 30 s (game time) after a load
-// failed, forever. A watched video adds 5 to the gem balance. Created by the
-// first scene that holds it and kept across loads; later copies remove
-// themselves.
+// shows the interstitial (a second after each play ends) and the video when
+// asked and they have loaded, asks again at once after one closes and 30 s
+// (game time) after a load failed, forever. A watched video adds
+// kGemsPerVideo to the gem balance, the figure the gift button shows.
+// Created by the first scene that holds it and kept across loads; later
+// copies remove themselves.
 class AdsController : public Behaviour {
 public:
     static inline AdsController* instance = nullptr;
@@ -48,6 +49,9 @@ public:
     // The banner on or off the screen; the wish holds for banners requested later.
     void showBanner();
     void hideBanner();
+    // Asked for at the end of every play: a second later, the interstitial if one has loaded.
+    void ShowNormalAd();
+    void ShowNormalAdCo();
     // Each shows its ad only when it has loaded.
     void showInterstitial();
     void showRewardBasedVideo();

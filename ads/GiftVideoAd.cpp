@@ -4,7 +4,6 @@
 
 #include "engine/data/Strings.hpp"
 #include "ads/AdsController.hpp"
-#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -18,7 +17,7 @@ void GiftVideoAd::Reflect(TypeBuilder<GiftVideoAd>& t) {
 }
 
 void GiftVideoAd::Start() {
-    if (GameMode::Instance && rewardedTxt) rewardedTxt->text = Strings::Number(GameMode::Instance->watchVideoAdRewarded);
+    if (rewardedTxt) rewardedTxt->text = Strings::Number(AdsController::kGemsPerVideo);
 }
 
 void GiftVideoAd::Update() {
@@ -29,7 +28,7 @@ void GiftVideoAd::Update() {
 
 void GiftVideoAd::WatchVideoAd() {
     SoundManager::Click();
-    if (GameMode::Instance) GameMode::Instance->ShowRewardVideo();
+    if (AdsController::instance) AdsController::instance->showRewardBasedVideo();
 }
 
 }  // namespace dw

@@ -6,8 +6,8 @@ namespace dw {
 class Text;
 
 // The gift button: watching the rewarded video it offers pays gems. Its
-// label shows the reward figure of the app settings object; the button is
-// usable only while a video has loaded.
+// label shows what the video pays; the button is usable only while a video
+// has loaded.
 class GiftVideoAd : public Behaviour {
 public:
     Ref<Text> rewardedTxt;
@@ -17,7 +17,7 @@ public:
     void Start() override;
     void Update() override;
 
-    // The click sound, then the video through the app settings object.
+    // The click sound, then the video.
     void WatchVideoAd();
 };
 

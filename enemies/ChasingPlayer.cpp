@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/render/Camera.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -23,8 +23,8 @@ void ChasingPlayer::Awake() {
 }
 
 void ChasingPlayer::Start() {
-    GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
     finalSpeed = (player ? player->moveConstantSpeed : 0) + extraSpeed;
 }
 
@@ -39,8 +39,8 @@ void ChasingPlayer::FixedUpdate() {
 void ChasingPlayer::Move() {
     Vector3 at = transform().position();
     if (at.x > finishPos.x) return;
-    GameManager* game = GameManager::Instance;
-    const Transform* camera = game && game->cameraMain ? game->cameraMain.get() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    const Transform* camera = play && play->camera ? play->camera.get() : nullptr;
     if (!camera) {
         if (const Camera* main = Camera::main(world())) camera = &main->transform();
     }

@@ -1,10 +1,10 @@
 #include "enemies/LaneRocketWave.hpp"
 
-#include "engine/physics/Collider2D.hpp"
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/RocketSpecial.hpp"
 #include "enemies/Submarine.hpp"
 #include "enemies/WarningRocketSpecial.hpp"
+#include "engine/physics/Collider2D.hpp"
 
 namespace dw {
 
@@ -14,8 +14,8 @@ namespace {
 
 // The boss fighting the play now, if any.
 Submarine* FightingBoss() {
-    GameManager* game = GameManager::Instance;
-    Submarine* boss = game ? game->Submarine.get() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    Submarine* boss = play ? play->boss.get() : nullptr;
     return boss && !boss->isDead && boss->isActiveAndEnabled() ? boss : nullptr;
 }
 
@@ -31,9 +31,9 @@ void LaneRocketWave::Reflect(TypeBuilder<LaneRocketWave>& t) {
 }
 
 void LaneRocketWave::OnTriggerEnter2D(Collider2D& other) {
-    GameManager* game = GameManager::Instance;
+    PlaySession* play = PlaySession::Current;
     if (isWork || !other.gameObject().GetComponent<Player>()) return;
-    if (!game || game->State() != GameState::Playing) return;
+    if (!play || play->state != GameState::Playing) return;
     isWork = true;
     StartCoroutine(WaveCo());
 }

@@ -40,12 +40,6 @@ public:
     // The eased fraction of a segment for the linear fraction x in 0..1.
     float Ease(float x) const;
 
-    void IPlay() override {}
-    void ISuccess() override {}
-    void IPause() override {}
-    void IUnPause() override {}
-    void IGameOver() override {}
-    void IOnRespawn() override {}
     void IOnStopMovingOn() override;
     void IOnStopMovingOff() override { isStop = false; }
 

@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -21,8 +21,8 @@ void ObstacleDamage::Reflect(TypeBuilder<ObstacleDamage>& t) {
 void ObstacleDamage::OnTriggerEnter2D(Collider2D& other) {
     if (dealDamage == 0) return;
     SoundManager::PlaySfx(contactSound);
-    GameManager* game = GameManager::Instance;
-    dw::Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    dw::Player* player = play ? play->player.get() : nullptr;
     if (!player || &other.gameObject() != &player->gameObject()) return;
     player->TakeDamage(dealDamage, Vector2::zero(), &gameObject());
     // Also when the submarine shrugged the hit off (blinking, shielded).
@@ -30,8 +30,8 @@ void ObstacleDamage::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void ObstacleDamage::TakeDamage(int, Vector2, GameObject*) {
-    GameManager* game = GameManager::Instance;
-    dw::Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    dw::Player* player = play ? play->player.get() : nullptr;
     bool dashing = player && player->isDogging;
     if (canBeKill && !dashing) Destroy();
 }

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "enemies/PlayerFacing.hpp"
+#include "enemies/Submarine.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "enemies/PlayerFacing.hpp"
-#include "enemies/Submarine.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
 #include "player/RocketLaunch.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -79,8 +79,8 @@ void RocketSpecial::Update() {
     else SweepToLane(dt);
     if (!gameObject().activeSelf()) return;
 
-    GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
     if (!player) return;
     Vector2 away = Vector2(transform().position()) - Vector2(player->transform().position());
     if (away.magnitude() > destroyDistancePlayer) SwitchOff();

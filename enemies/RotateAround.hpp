@@ -21,12 +21,6 @@ public:
     // Degrees it turns in one frame, counter-clockwise positive.
     float StepDegrees() const;
 
-    void IPlay() override {}
-    void ISuccess() override {}
-    void IPause() override {}
-    void IUnPause() override {}
-    void IGameOver() override {}
-    void IOnRespawn() override {}
     void IOnStopMovingOn() override;
     void IOnStopMovingOff() override { isStop = false; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/SoundManager.hpp"
+#include "enemies/PlayerFacing.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -11,12 +12,10 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "enemies/PlayerFacing.hpp"
-#include "session/Finish.hpp"
-#include "flow/GameManager.hpp"
 #include "player/DamageBlink.hpp"
 #include "player/Player.hpp"
 #include "player/Rocket.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -31,8 +30,8 @@ constexpr float kBackupDelay = 2;         // seconds before a withdrawn boss eng
 constexpr float kFirstWarningDelay = 1;   // seconds from engaging to the engagement warning's random wait
 
 bool Playing() {
-    GameManager* game = GameManager::Instance;
-    return game && game->State() == GameState::Playing;
+    PlaySession* play = PlaySession::Current;
+    return play && play->Playing();
 }
 
 }  // namespace
@@ -133,9 +132,9 @@ float Submarine::ScreenEdge() const {
 bool Submarine::OnScreen(float x, float edge) const { return Side() > 0 ? x < edge : x > edge; }
 
 void Submarine::Update() {
-    GameManager* game = GameManager::Instance;
-    if (finishGame && game && game->FinishObj) {
-        game->FinishObj->transform().SetPosition(transform().position() + Vector3{kGateAhead, 0, 0});
+    PlaySession* play = PlaySession::Current;
+    if (finishGame && play && play->finish) {
+        play->finish->SetPosition(transform().position() + Vector3{kGateAhead, 0, 0});
     }
     UpdateAnimation();
     const float edge = ScreenEdge();
@@ -239,8 +238,8 @@ void Submarine::FireLaser() {
 }
 
 void Submarine::ShowSideWarning() {
-    GameManager* game = GameManager::Instance;
-    const dw::Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    const dw::Player* player = play ? play->player.get() : nullptr;
     float playerX = player ? player->transform().position().x : transform().position().x;
     float x = transform().position().x;
     if (WarningR) WarningR->SetActive(x < playerX);
@@ -324,7 +323,7 @@ void Submarine::ArmHitBox(bool armed) {
 
 void Submarine::Play(bool force) {
     StartCoroutine(ChangeNextAttackCo());
-    if (GameManager::Instance) GameManager::Instance->Submarine = this;
+    if (PlaySession::Current) PlaySession::Current->boss = this;
     ArmHitBox(true);
     ShowBeam(true);
     if (force) GetCloseCo();

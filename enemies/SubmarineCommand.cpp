@@ -1,10 +1,10 @@
 #include "enemies/SubmarineCommand.hpp"
 
+#include "enemies/Submarine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "enemies/Submarine.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -17,9 +17,9 @@ void SubmarineCommand::Start() {
 }
 
 void SubmarineCommand::OnTriggerEnter2D(Collider2D& other) {
-    GameManager* game = GameManager::Instance;
+    PlaySession* play = PlaySession::Current;
     if (!allow || !Target || !other.gameObject().GetComponent<Player>()) return;
-    if (!game || game->State() != GameState::Playing) return;
+    if (!play || play->state != GameState::Playing) return;
     Log::Info(other.gameObject().name);
     Target->gameObject().SetActive(true);
     Target->Play(true);

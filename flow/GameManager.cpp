@@ -1,15 +1,14 @@
 #include "flow/GameManager.hpp"
 
 #include "ads/AdsController.hpp"
-#include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
+#include "flow/Finish.hpp"
+#include "player/Player.hpp"
 #include "session/CharacterHolder.hpp"
-#include "session/Finish.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/LevelManager.hpp"
-#include "player/Player.hpp"
 
 namespace dw {
 
@@ -25,40 +24,54 @@ void GameManager::Reflect(TypeBuilder<GameManager>& t) {
 
 void GameManager::Awake() {
     Instance = this;
-    player_ = world().FindObjectOfType<dw::Player>();
+    PlaySession::Current = &session;
+    session.director = this;
+    session.gameType = gameType;
+    session.player = world().FindObjectOfType<Player>();
     SetNewSubmarine();
     if (gameType == GAMETYPE::CAMPAIGN) {
-        levelManager = world().FindObjectOfType<LevelManager>();
-        if (levelManager) levelManager->SpawnLevel();
-        FinishObj = world().FindObjectOfType<Finish>();
-        if (!FinishObj) Log::Error("NEED PLACE THE FINISH OBJECT INTO THE SCENE");
+        session.levelManager = world().FindObjectOfType<LevelManager>();
+        if (session.levelManager) session.levelManager->SpawnLevel();
+        Finish* gate = world().FindObjectOfType<Finish>();
+        if (gate) session.finish = &gate->transform();
+        else Log::Error("NEED PLACE THE FINISH OBJECT INTO THE SCENE");
     }
     listeners.clear();
 }
 
 void GameManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (PlaySession::Current == &session) PlaySession::Current = nullptr;
 }
 
 void GameManager::SetNewSubmarine() {
     GameObject* chosen = CharacterHolder::Instance ? CharacterHolder::Instance->GetPickedCharacter() : nullptr;
-    if (!chosen || !player_) return;
-    float x = player_->transform().position().x;
-    world().Destroy(&player_->gameObject());
+    Player* placeholder = session.player.get();
+    if (!chosen || !placeholder) return;
+    float x = placeholder->transform().position().x;
+    world().Destroy(&placeholder->gameObject());
     GameObject* copy = world().Instantiate(*chosen, Vector3{x, 0, 0}, 0);
-    player_ = copy->GetComponent<dw::Player>();
+    session.player = copy->GetComponent<Player>();
 }
 
 void GameManager::Start() {
-    if (Camera* camera = Camera::main(world())) cameraMain = &camera->transform();
-    if (player_) beginX = player_->transform().position().x;
+    if (Camera* camera = Camera::main(world())) session.camera = &camera->transform();
+    if (Player* player = session.player.get()) session.beginX = player->transform().position().x;
+}
+
+// The scroll follows the player's numbers of the frame before, in the step
+// in which the player hands its velocity to its body; it stands with the
+// player (gone, switched off, not playing).
+void GameManager::FixedUpdate() {
+    const Player* player = session.player.get();
+    if (player && player->isActiveAndEnabled() && player->isPlaying) CameraMove();
 }
 
 void GameManager::LateUpdate() { Report(); }
 
 int GameManager::Distance() const {
-    if (!player_) return 0;
-    return static_cast<int>(player_->transform().position().x - beginX);
+    const Player* player = session.player.get();
+    return player ? session.DistanceAt(player->transform().position().x) : 0;
 }
 
 void GameManager::Broadcast(void (IListener::*operation)()) {
@@ -69,75 +82,66 @@ void GameManager::Broadcast(void (IListener::*operation)()) {
 }
 
 void GameManager::StartGame() {
-    state_ = GameState::Playing;
+    session.state = GameState::Playing;
     for (IListener* l : world().FindObjectsOfType<IListener>()) listeners.emplace_back(l);
     Broadcast(&IListener::IPlay);
 }
 
 void GameManager::Gamepause() {
-    state_ = GameState::Pause;
+    session.state = GameState::Pause;
     Broadcast(&IListener::IPause);
 }
 
 void GameManager::UnPause() {
-    state_ = GameState::Playing;
+    session.state = GameState::Playing;
     Broadcast(&IListener::IUnPause);
 }
 
 void GameManager::Victory() {
-    if (state_ == GameState::Success || state_ == GameState::GameOver) return;
-    OfferNormalAd();
+    if (session.state == GameState::Success || session.state == GameState::GameOver) return;
+    if (AdsController::instance) AdsController::instance->ShowNormalAd();
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory);
-    state_ = GameState::Success;
-    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + coinCollect);
+    session.state = GameState::Success;
+    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + session.coins);
     Broadcast(&IListener::ISuccess);
     if (countsAsLevel) {
-        GlobalValue::MissionStarCollected(MissionStarCollected);
-        GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), MissionStarCollected);
+        GlobalValue::MissionStarCollected(session.stars);
+        GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), session.stars);
         if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
     }
     Report();
-    ShowInterstitial();
 }
 
 void GameManager::GameOver() {
-    OfferNormalAd();
+    if (AdsController::instance) AdsController::instance->ShowNormalAd();
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundFail);
-    if (state_ == GameState::GameOver) return;
-    state_ = GameState::GameOver;
+    if (session.state == GameState::GameOver) return;
+    session.state = GameState::GameOver;
     Broadcast(&IListener::IGameOver);
     Report();
-    ShowInterstitial();
-}
-
-void GameManager::OfferNormalAd() {
-    if (GameMode::Instance) GameMode::Instance->ShowNormalAd();
-}
-
-// The settings object offers the interstitial a second after the end, once
-// the outcome has sunk in; only without it is the ad asked for at once.
-void GameManager::ShowInterstitial() {
-    if (AdsController::instance && !GameMode::Instance) AdsController::instance->showInterstitial();
 }
 
 void GameManager::CameraMove() {
-    if (!cameraMain || !player_) return;
-    Vector3 at = cameraMain->position();
+    const Player* player = session.player.get();
+    Transform* camera = session.camera.get();
+    if (!camera) return;
+    Vector3 at = camera->position();
     // With no gate in a campaign scene there is nothing to stop at: keep scrolling.
-    if (gameType == GAMETYPE::CAMPAIGN && FinishObj && at.x > FinishObj->transform().position().x) return;
-    at.x += player_->moveConstantSpeed * time().deltaTime() + player_->extraFollowX;
-    cameraMain->SetPosition(at);
+    if (gameType == GAMETYPE::CAMPAIGN && session.finish && at.x > session.finish->position().x) return;
+    at.x += player->moveConstantSpeed * time().deltaTime() + player->extraFollowX;
+    camera->SetPosition(at);
 }
 
 void GameManager::Report() {
     RunReport& r = world().report;
+    const GameState state = session.state;
     r.level = gameType == GAMETYPE::CAMPAIGN ? GlobalValue::levelPlaying : 0;
-    r.coins = coinCollect;
-    r.stars = MissionStarCollected;
+    r.coins = session.coins;
+    r.stars = session.stars;
     r.distance = Distance();
-    if (state_ == GameState::Success) r.outcome = "victory";
-    if (state_ == GameState::GameOver) r.outcome = "gameover";
-    r.ended = state_ == GameState::Success || state_ == GameState::GameOver;
+    if (state == GameState::Success) r.outcome = "victory";
+    if (state == GameState::GameOver) r.outcome = "gameover";
+    r.ended = state == GameState::Success || state == GameState::GameOver;
 }
 
 }  // namespace dw

@@ -3,66 +3,52 @@
 
 #include "engine/core/World.hpp"
 #include "session/GAMETYPE.hpp"
-#include "session/GameState.hpp"
 #include "session/IListener.hpp"
+#include "session/PlayDirector.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
-class Finish;
-class LevelManager;
-class Player;
-class Submarine;
-
-// Runs one play: swaps in the chosen submarine, copies the campaign level
-// in, keeps the state, broadcasts its changes, scrolls the camera, measures
-// the distance and settles the outcome with the progress store; every end
-// of a play offers an interstitial.
-class GameManager : public Behaviour {
+// Directs one play: swaps in the chosen submarine, copies the campaign level
+// in, owns the play's record (PlaySession) and answers its requests, keeps
+// the state and broadcasts its changes, scrolls the camera in each fixed step
+// and settles the outcome with the progress store; every end of a play
+// offers an interstitial.
+class GameManager : public Behaviour, public PlayDirector {
 public:
-    // The controller of the current play scene; cleared when it is removed.
+    // The director of the current play scene; cleared when it is removed.
     static inline GameManager* Instance = nullptr;
 
     GAMETYPE gameType = GAMETYPE::CAMPAIGN;
-    Ref<Transform> cameraMain;
-    Ref<Finish> FinishObj;
-    Ref<dw::Submarine> Submarine;  // the boss whose fight has started; set by the boss
+    bool countsAsLevel = true;  // false where the play is no campaign level (the tutorial): a win stores no level result
     std::vector<Ref<IListener>> listeners;
-    int MissionStarCollected = 0;  // stars picked up in this play
-    int coinCollect = 0;           // coins picked up in this play
-    Ref<LevelManager> levelManager;
-    float beginX = 0;              // the player's x on the first frame: the zero of the distance
-    bool countsAsLevel = true;     // false where the play is no campaign level (the tutorial): a win stores no level result
+    PlaySession session;
 
     static void Reflect(TypeBuilder<GameManager>& t);
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
-    dw::Player* Player() const { return player_.get(); }
-    GameState State() const { return state_; }
     // Metres from where the player started, truncated toward zero.
     int Distance() const;
 
-    void StartGame();
+    void StartGame() override;
     void Gamepause();
     void UnPause();
     // Wins the play, once; a lost play is never turned into a win.
-    void Victory();
-    void GameOver();
-    // One fixed step of the camera scroll.
-    void CameraMove();
+    void Victory() override;
+    void GameOver() override;
     void SetNewSubmarine();
 
 private:
     void Broadcast(void (IListener::*operation)());
+    // One fixed step of the scroll: the player's cruising speed and its
+    // overshoot past the follow line, until the camera is past the gate.
+    void CameraMove();
     void Report();
-    void OfferNormalAd();
-    void ShowInterstitial();
-
-    Ref<dw::Player> player_;
-    GameState state_ = GameState::Menu;
 };
 
 }  // namespace dw

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "flow/GameManager.hpp"
-#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "session/GlobalValue.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -126,8 +126,8 @@ void PlatformManager::Spawn() {
 
 void PlatformManager::RemoveLeftBehind() {
     // Without a submarine there is nothing to measure "behind" by.
-    const GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    const PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
     if (!player) return;
     const float playerX = player->transform().position().x;
     const float behind = 2.0f * static_cast<float>(step);

@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -21,9 +21,9 @@ void BigStar::OnTriggerEnter2D(Collider2D& other) {
     if (isWork || !other.gameObject().GetComponent<Player>()) return;
     isWork = true;
     SoundManager::PlaySfx(sound);
-    if (GameManager* game = GameManager::Instance) {
-        game->coinCollect += coin;
-        game->MissionStarCollected += 1;
+    if (PlaySession* play = PlaySession::Current) {
+        play->coins += coin;
+        play->stars += 1;
     }
     if (fx) world().Instantiate(*fx, transform().position(), 0);
     world().Destroy(&gameObject());

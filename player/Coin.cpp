@@ -1,7 +1,7 @@
 #include "player/Coin.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "flow/GameManager.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -13,7 +13,7 @@ void Coin::Collect() {
     if (taken_) return;
     taken_ = true;
     SoundManager::PlaySfx(sound);
-    if (GameManager::Instance) GameManager::Instance->coinCollect += add;
+    if (PlaySession::Current) PlaySession::Current->coins += add;
     if (FX) world().Instantiate(*FX, transform().position(), 0);
     world().Destroy(&gameObject());
 }

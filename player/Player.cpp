@@ -14,14 +14,14 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "flow/GameManager.hpp"
-#include "session/GameSettings.hpp"
 #include "player/Coin.hpp"
 #include "player/Controller2D.hpp"
 #include "player/DamageBlink.hpp"
 #include "player/GiveDamage.hpp"
 #include "player/Rocket.hpp"
 #include "player/SpeedZone.hpp"
+#include "session/GameSettings.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -114,14 +114,17 @@ void Player::UpdateScreenLimits() {
     forceFollowX = mainCamera->ScreenToWorldPoint({0.7f * w, h, 0}).x;
 }
 
+// The velocity is formed here, in frame time, and handed to the body in the
+// fixed step: its smoothing and the screen limits have always run per frame,
+// and forming it in the fixed step would end every recorded run elsewhere.
 void Player::Update() {
     if (isDead) return;
     RechargeShootEnergy(time().deltaTime());
     ReadInput();
     UpdateScreenLimits();
-    GameManager* game = GameManager::Instance;
-    float target = game && game->State() == GameState::Success ? moveSpeed * 0.5f + moveConstantSpeed
-                                                                : input.x * moveSpeed + moveConstantSpeed;
+    const PlaySession* play = PlaySession::Current;
+    float target = play && play->state == GameState::Success ? moveSpeed * 0.5f + moveConstantSpeed
+                                                              : input.x * moveSpeed + moveConstantSpeed;
     velocity.x = Mathf::SmoothDamp(velocity.x, target, velocityXSmoothing, 0.1f, time().deltaTime());
     velocity.y = input.y * moveSpeed;
 }
@@ -140,6 +143,8 @@ void Player::LateUpdate() {
     const float dt = time().deltaTime();
     KeepInsideScreen(dt);
     if (isFinish) velocity.y = 0;
+    // The mover's flags are those of the frame before (this frame's move comes
+    // below); recorded runs rely on that order.
     if (controller && controller->collisions.right && velocity.x > 0) velocity.x = 0;
     Vector2 push = DetectSpeedZone();
     velocity.x += push.x;
@@ -158,9 +163,7 @@ void Player::LateUpdate() {
 }
 
 void Player::FixedUpdate() {
-    if (!isPlaying) return;
-    if (rig) rig->SetVelocity({velocity.x, velocity.y});
-    if (GameManager::Instance) GameManager::Instance->CameraMove();
+    if (isPlaying && rig) rig->SetVelocity({velocity.x, velocity.y});
 }
 
 Vector2 Player::DetectSpeedZone() {
@@ -191,8 +194,8 @@ void Player::Dead() {
         rig->bodyType = RigidbodyType2D::Kinematic;
     }
     SoundManager::PlaySfx(soundDie);
-    GameManager* game = GameManager::Instance;
-    if (game && game->State() != GameState::Success) game->GameOver();
+    PlaySession* play = PlaySession::Current;
+    if (play && play->state != GameState::Success) play->RequestGameOver();
 }
 
 Routine Player::ShootCo() {

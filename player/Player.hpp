@@ -2,8 +2,8 @@
 #include "audio/SoundManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/LayerMask.hpp"
-#include "session/IListener.hpp"
 #include "player/ICanTakeDamage.hpp"
+#include "session/IListener.hpp"
 
 namespace dw {
 
@@ -15,8 +15,9 @@ class Rocket;
 class SpriteRenderer;
 
 // The player's submarine: reads the named inputs, forms its velocity
-// relative to the scrolling camera, stays inside the screen, hands its
-// velocity to its physics body and scrolls the camera each fixed step.
+// relative to the scrolling camera, stays inside the screen and hands its
+// velocity to its physics body each fixed step (the director scrolls the
+// camera from moveConstantSpeed and extraFollowX).
 // It also fires rockets, dashes, takes damage with a blink of
 // invulnerability, dies, heals, changes size, runs its timed shield and
 // god mode, and picks up the coins it touches.
@@ -102,12 +103,8 @@ public:
 
     void IPlay() override { isPlaying = true; }
     void ISuccess() override;
-    void IPause() override {}
-    void IUnPause() override {}
     void IGameOver() override { isPlaying = false; }
     void IOnRespawn() override { isPlaying = true; }
-    void IOnStopMovingOn() override {}
-    void IOnStopMovingOff() override {}
 
     // The speed-zone push for this frame (also kept in speedZoneExtra).
     Vector2 DetectSpeedZone();

@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -16,8 +16,8 @@ void RewardedBox::Reflect(TypeBuilder<RewardedBox>& t) {
 }
 
 void RewardedBox::TakeDamage(int, Vector2, GameObject*) {
-    GameManager* game = GameManager::Instance;
-    dw::Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    dw::Player* player = play ? play->player.get() : nullptr;
     if (isWorked || !player || !player->isDogging) return;
     isWorked = true;
     const Vector3 at = transform().position();

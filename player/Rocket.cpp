@@ -6,9 +6,9 @@
 #include "engine/core/Mathf.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
 #include "player/RocketLaunch.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -65,8 +65,8 @@ void Rocket::Update() {
     if (!gameObject().activeSelf()) return;
 
     // Without a submarine there is nothing to measure from: the rocket flies on.
-    GameManager* game = GameManager::Instance;
-    dw::Player* player = game ? game->Player() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    dw::Player* player = play ? play->player.get() : nullptr;
     if (!player) return;
     Vector2 away = Vector2(transform().position()) - Vector2(player->transform().position());
     if (away.magnitude() > destroyDistancePlayer) SwitchOff();

@@ -2,19 +2,19 @@
 
 namespace dw {
 
-// Everything that reacts to a change of the play's state. The controller
-// broadcasts the first five; every listener implements all eight.
+// Everything that reacts to a change of the play's state. The director
+// broadcasts the first five; a listener overrides only what it hears.
 class IListener {
 public:
     virtual ~IListener() = default;
-    virtual void IPlay() = 0;
-    virtual void ISuccess() = 0;
-    virtual void IPause() = 0;
-    virtual void IUnPause() = 0;
-    virtual void IGameOver() = 0;
-    virtual void IOnRespawn() = 0;
-    virtual void IOnStopMovingOn() = 0;
-    virtual void IOnStopMovingOff() = 0;
+    virtual void IPlay() {}
+    virtual void ISuccess() {}
+    virtual void IPause() {}
+    virtual void IUnPause() {}
+    virtual void IGameOver() {}
+    virtual void IOnRespawn() {}
+    virtual void IOnStopMovingOn() {}
+    virtual void IOnStopMovingOff() {}
 };
 
 }  // namespace dw

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Mathf.hpp"
 #include "enemies/Submarine.hpp"
-#include "flow/GameManager.hpp"
+#include "engine/core/Mathf.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -20,8 +20,8 @@ void BossHealthBar::Start() {
 }
 
 void BossHealthBar::Update() {
-    GameManager* game = GameManager::Instance;
-    const Submarine* boss = game ? game->Submarine.get() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    const Submarine* boss = play ? play->boss.get() : nullptr;
     const bool fighting = boss && !boss->isDead && boss->gameObject().activeInHierarchy();
     if (panel && panel->activeSelf() != fighting) panel->SetActive(fighting);
     if (!fighting || !bar) return;

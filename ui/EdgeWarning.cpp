@@ -5,9 +5,9 @@
 #include "audio/SoundManager.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "flow/GameManager.hpp"
-#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "session/GlobalValue.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -23,10 +23,10 @@ void EdgeWarning::Reflect(TypeBuilder<EdgeWarning>& t) {
 }
 
 float EdgeWarning::Danger() const {
-    const GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    const PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
     const Camera* camera = Camera::main(world());
-    if (!player || !camera || game->State() != GameState::Playing || !player->isPlaying || player->isDead) return 0;
+    if (!player || !camera || play->state != GameState::Playing || !player->isPlaying || player->isDead) return 0;
     const float edge = camera->ScreenToWorldPoint({0, 0, 0}).x;
     // The same line the movement loses the submarine at: half its size and one unit past the edge.
     const float lost = edge - player->boundSize.x * 0.5f - 1;

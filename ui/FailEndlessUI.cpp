@@ -2,8 +2,9 @@
 
 #include "engine/data/Strings.hpp"
 #include "engine/ui/Text.hpp"
-#include "flow/GameManager.hpp"
+#include "player/Player.hpp"
 #include "session/GlobalValue.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -22,9 +23,10 @@ void FailEndlessUI::Reflect(TypeBuilder<FailEndlessUI>& t) {
 }
 
 void FailEndlessUI::Start() {
-    GameManager* game = GameManager::Instance;
-    if (!game) return;
-    const int d = game->Distance();
+    const PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
+    if (!player) return;
+    const int d = play->DistanceAt(player->transform().position().x);
     if (currentScore) currentScore->text = Strings::Format("endless.now", {{"n", Strings::Number(d)}});
     if (GlobalValue::BestDistance() < d) GlobalValue::BestDistance(d);
     if (bestScore) bestScore->text = Strings::Format("endless.best", {{"n", Strings::Number(GlobalValue::BestDistance())}});
@@ -32,8 +34,8 @@ void FailEndlessUI::Start() {
         if (stars) stars->text = Strings::Get("endless.starsNeedDistance");
         return;
     }
-    if (stars) stars->text = Strings::Count("endless.stars", game->coinCollect);
-    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + game->coinCollect);
+    if (stars) stars->text = Strings::Count("endless.stars", play->coins);
+    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + play->coins);
 }
 
 }  // namespace dw

@@ -1,19 +1,15 @@
 #include "ui/GameMode.hpp"
 
-#include "ads/AdsController.hpp"
-
 #include <cstdio>
 
-#include "engine/core/Log.hpp"
+#include "engine/app/Application.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/app/Application.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "session/GlobalValue.hpp"
-#include "ui/ConfirmDialog.hpp"
 
 namespace dw {
 
@@ -48,11 +44,7 @@ void GameMode::Reflect(TypeBuilder<GameMode>& t) {
         .Field("showInfor", &GameMode::showInfor)
         .Field("setResolution", &GameMode::setResolution)
         .Field("resolution", &GameMode::resolution)
-        .Field("setFPS", &GameMode::setFPS)
-        .Method("ShowNormalAd", &GameMode::ShowNormalAd)
-        .Method("ShowNormalAdCo", &GameMode::ShowNormalAdCo)
-        .Method("ShowRewardVideo", &GameMode::ShowRewardVideo)
-        .Method("ResetDATA", &GameMode::ResetDATA);
+        .Field("setFPS", &GameMode::setFPS);
 }
 
 void GameMode::Awake() {
@@ -123,28 +115,6 @@ void GameMode::LateUpdate() {
     if (frameText_ && frameText_->text != line) frameText_->text = line;
     std::snprintf(line, sizeof line, "%dx%d", Screen::resolutionWidth(), Screen::resolutionHeight());
     if (resolutionText_ && resolutionText_->text != line) resolutionText_->text = line;
-}
-
-void GameMode::ShowNormalAd() { Invoke("ShowNormalAdCo", 1); }
-
-void GameMode::ShowNormalAdCo() {
-    if (AdsController::instance) AdsController::instance->showInterstitial();
-}
-
-void GameMode::ShowRewardVideo() {
-    if (AdsController::instance) AdsController::instance->showRewardBasedVideo();
-}
-
-void GameMode::ResetDATA() {
-    ConfirmDialog* dialog = world().FindObjectOfType<ConfirmDialog>();
-    if (!dialog) {
-        Log::Warning("nothing was deleted: this screen has no dialog to confirm it");
-        return;
-    }
-    dialog->Ask("Delete all saved progress, coins and submarines? This cannot be undone.", "DELETE", [this] {
-        GlobalValue::DeleteAllKeys();
-        RestartFromStartScene();
-    });
 }
 
 }  // namespace dw

@@ -8,8 +8,8 @@ class Text;
 // The app settings object, created by the first scene that holds it and
 // kept for the whole run: it fixes the frame rate (and optionally the
 // resolution), draws the frame-time overlay, carries the shop prices of
-// the first three submarines and the reward figure of the gift button, and
-// answers the developer shortcuts when they are switched on.
+// the first three submarines and answers the developer shortcuts when they
+// are switched on.
 class GameMode : public Behaviour {
 public:
     static inline GameMode* Instance = nullptr;
@@ -20,7 +20,8 @@ public:
     int char1 = 1000;  // coins: shop entry 1
     int char2 = 1000;  // coins: shop entry 2
     int char3 = 1000;  // coins: shop entry 3
-    int watchVideoAdRewarded = 300;  // the figure shown on the gift button
+    // Carried by the template; the gift button shows what the video pays, AdsController::kGemsPerVideo.
+    int watchVideoAdRewarded = 300;
     bool showInfor = true;           // draw the frame-time overlay
     bool setResolution = false;      // set the screen resolution on start
     Vector2 resolution{1280, 720};   // pixels; only the height is used, the width keeps the screen's aspect
@@ -33,14 +34,6 @@ public:
     void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
-
-    // Asked for at the end of every play: a second later, the interstitial if one has loaded.
-    void ShowNormalAd();
-    void ShowNormalAdCo();
-    // The rewarded video, if one has loaded.
-    void ShowRewardVideo();
-    // Asks first; on yes every stored key is deleted and the start scene loads.
-    void ResetDATA();
 
     // The smoothed frame time, seconds.
     float frameTime() const { return deltaTime; }

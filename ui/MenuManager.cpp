@@ -5,8 +5,8 @@
 
 #include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
-#include "engine/core/Log.hpp"
 #include "engine/app/Application.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualInput.hpp"
@@ -14,10 +14,10 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "flow/GameManager.hpp"
+#include "player/Player.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/LevelManager.hpp"
-#include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 #include "ui/LoadingDisplay.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 #include "ui/PanelBack.hpp"
@@ -99,9 +99,9 @@ void MenuManager::OnDestroy() {
 void MenuManager::Start() { StartCoroutine(StartCo()); }
 
 Routine MenuManager::StartCo() {
-    GameManager* game = GameManager::Instance;
+    PlaySession* play = PlaySession::Current;
     if (levelTxt) {
-        if (game && game->gameType == GAMETYPE::ENDLESS) levelTxt->gameObject().SetActive(false);
+        if (play && play->gameType == GAMETYPE::ENDLESS) levelTxt->gameObject().SetActive(false);
         else levelTxt->text = Strings::Format("play.level", {{"n", Strings::Number(GlobalValue::levelPlaying)}});
     }
     ShowSoundState();
@@ -113,7 +113,7 @@ Routine MenuManager::StartCo() {
     co_await WaitForSeconds{kStartPanelSeconds};
     Show(StartUI, false);
     Show(UI, true);
-    if (GameManager::Instance) GameManager::Instance->StartGame();
+    if (PlaySession::Current) PlaySession::Current->RequestStart();
 }
 
 void MenuManager::ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total) {
@@ -125,19 +125,19 @@ void MenuManager::ShowTimer(GameObject* display, Transform* bar, bool running, f
 }
 
 void MenuManager::Update() {
-    GameManager* game = GameManager::Instance;
-    if (!game) return;
-    const std::string coins = Strings::Number(game->coinCollect);
+    PlaySession* play = PlaySession::Current;
+    if (!play) return;
+    const std::string coins = Strings::Number(play->coins);
     for (const Ref<Text>& label : coinTxts) {
         if (label && label->text != coins) label->text = coins;
     }
-    if (const Player* p = game->Player()) {
+    if (const Player* p = play->player.get()) {
         ShowTimer(shieldUiObj.get(), shieldSlider.get(), p->isUsingShield, p->shieldTimerCounter, p->shieldTimer);
         ShowTimer(godUiObj.get(), godSlider.get(), p->isUsingGodmode, p->godTimerCounter, p->godTimer);
     }
     ClosePromptByItsControl();
     // The key pauses only a running play: not over the start panel, an end panel or a load.
-    bool running = game->State() == GameState::Playing && !loading_;
+    bool running = play->Playing() && !loading_;
     bool paused = PauseUI && PauseUI->activeSelf();
     bool pressed = Input::GetButtonDown("Pause") || (paused && Input::GetPadButtonDown(PadButton::East));
     if (running && pressed && KeysFree()) Pause();
@@ -179,8 +179,8 @@ void MenuManager::IGameOver() { StartCoroutine(GameOverCo()); }
 Routine MenuManager::GameOverCo() {
     Show(UI, false);
     co_await WaitForSeconds{kEndPanelDelay};
-    GameManager* game = GameManager::Instance;
-    const Ref<GameObject>& panel = game && game->gameType == GAMETYPE::ENDLESS ? FailEndless : FailUI;
+    PlaySession* play = PlaySession::Current;
+    const Ref<GameObject>& panel = play && play->gameType == GAMETYPE::ENDLESS ? FailEndless : FailUI;
     Show(panel, true);
     // A panel with its own PanelBack takes the focus itself, once it has settled.
     if (panel && !panel->GetComponent<PanelBack>()) PanelFocus::FirstButton(panel.get());
@@ -217,8 +217,8 @@ void MenuManager::RestarLevel() {
 
 void MenuManager::LoadNextLevel() {
     GlobalValue::levelPlaying += 1;
-    GameManager* game = GameManager::Instance;
-    LevelManager* levels = game ? game->levelManager.get() : nullptr;
+    PlaySession* play = PlaySession::Current;
+    LevelManager* levels = play ? play->levelManager.get() : nullptr;
     int count = levels ? static_cast<int>(levels->Levels.size()) : 0;
     if (GlobalValue::levelPlaying > count) {
         // After the campaign's last level the menu opens on the map and says

@@ -54,14 +54,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void IPlay() override {}
     void ISuccess() override;
-    void IPause() override {}
-    void IUnPause() override {}
     void IGameOver() override;
-    void IOnRespawn() override {}
-    void IOnStopMovingOn() override {}
-    void IOnStopMovingOff() override {}
 
     // Toggles by the time scale: anything but 1 resumes, 1 pauses.
     void Pause();

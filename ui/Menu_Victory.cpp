@@ -1,7 +1,7 @@
 #include "ui/Menu_Victory.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "flow/GameManager.hpp"
+#include "session/PlaySession.hpp"
 #include "ui/PanelFocus.hpp"
 
 namespace dw {
@@ -39,7 +39,7 @@ void Menu_Victory::Awake() {
 void Menu_Victory::Start() { StartCoroutine(RevealCo()); }
 
 Routine Menu_Victory::RevealCo() {
-    const int n = GameManager::Instance ? GameManager::Instance->MissionStarCollected : 0;
+    const int n = PlaySession::Current ? PlaySession::Current->stars : 0;
     Play(&SoundManager::soundVictoryPanel);
     Show(Star1, false);
     Show(Star2, false);

@@ -8,9 +8,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "session/Finish.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -39,32 +38,33 @@ float UI_UI::Ratio(float value, float max) { return max > 0 ? std::clamp(value /
 
 void UI_UI::Start() {
     if (progressSlider) progressSlider->value = 0;
-    GameManager* game = GameManager::Instance;
-    if (!game) return;
-    if (game->gameType == GAMETYPE::ENDLESS) {
+    PlaySession* play = PlaySession::Current;
+    if (!play) return;
+    if (play->gameType == GAMETYPE::ENDLESS) {
         if (starContainer) starContainer->SetActive(false);
         if (progressSlider) progressSlider->gameObject().SetActive(false);
         return;
     }
-    if (game->FinishObj && game->Player()) {
-        maxDistance = game->FinishObj->transform().position().x - game->Player()->transform().position().x;
+    if (play->finish && play->player) {
+        maxDistance = play->finish->position().x - play->player->transform().position().x;
     }
     if (distanceObj) distanceObj->SetActive(false);
-    ShowSubmarineOnTheBar(*game);
+    ShowSubmarineOnTheBar(*play);
 }
 
-void UI_UI::ShowSubmarineOnTheBar(const GameManager& game) {
+void UI_UI::ShowSubmarineOnTheBar(const PlaySession& play) {
     // The bar's marker is the submarine picked in the shop, not the one the scene data drew.
-    const SpriteRenderer* hull = game.Player() ? game.Player()->GetComponent<SpriteRenderer>() : nullptr;
+    const SpriteRenderer* hull = play.player ? play.player->GetComponent<SpriteRenderer>() : nullptr;
     RectTransform* handle = progressSlider ? progressSlider->handleRect.get() : nullptr;
     Image* marker = handle ? handle->GetComponent<Image>() : nullptr;
     if (hull && marker && hull->sprite) marker->sprite = hull->sprite;
 }
 
 void UI_UI::ShowProgress() {
-    GameManager* game = GameManager::Instance;
-    int travelled = std::max(0, game->Distance());
-    if (game->gameType == GAMETYPE::ENDLESS) {
+    const PlaySession* play = PlaySession::Current;
+    const Player* player = play->player.get();
+    int travelled = player ? std::max(0, play->DistanceAt(player->transform().position().x)) : 0;
+    if (play->gameType == GAMETYPE::ENDLESS) {
         if (distanceTxt) distanceTxt->text = Strings::Format("play.distance", {{"n", Strings::Number(travelled)}});
         return;
     }
@@ -81,7 +81,7 @@ void UI_UI::Glide(Transform* bar, float target, float dt) const {
 }
 
 void UI_UI::ShowStars() {
-    int n = GameManager::Instance->MissionStarCollected;
+    int n = PlaySession::Current->stars;
     Image* stars[] = {star1.get(), star2.get(), star3.get()};
     for (int i = 0; i < 3; ++i) {
         if (!stars[i]) continue;
@@ -91,10 +91,10 @@ void UI_UI::ShowStars() {
 }
 
 void UI_UI::Update() {
-    GameManager* game = GameManager::Instance;
-    if (!game) return;
+    PlaySession* play = PlaySession::Current;
+    if (!play) return;
     ShowProgress();
-    if (const Player* p = game->Player()) {
+    if (const Player* p = play->player.get()) {
         const float dt = time().deltaTime();
         Glide(healthBar.get(), Ratio(p->currentHealth, p->maxHealth), dt);
         Glide(bulletBar.get(), Ratio(p->currentShootEnegry, p->maxShootEnegry), dt);

@@ -3,8 +3,8 @@
 
 namespace dw {
 
-class GameManager;
 class Image;
+class PlaySession;
 class Slider;
 class Text;
 
@@ -34,7 +34,7 @@ public:
 
 private:
     void ShowProgress();
-    void ShowSubmarineOnTheBar(const GameManager& game);
+    void ShowSubmarineOnTheBar(const PlaySession& play);
     void Glide(Transform* bar, float target, float dt) const;
     void ShowStars();
 

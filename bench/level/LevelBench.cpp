@@ -112,7 +112,7 @@ public:
         if (!firstFrameEnd_) firstFrameEnd_ = Clock::now();
         long long count = bench::AllocationCount();
         dw::GameManager* game = dw::GameManager::Instance;
-        bool playing = game && game->State() == dw::GameState::Playing;
+        bool playing = game && game->session.state == dw::GameState::Playing;
         playFrames_ = playing ? playFrames_ + 1 : 0;
         if (playFrames_ > kWarmupFrames) {
             ++steadyFrames;

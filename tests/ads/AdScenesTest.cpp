@@ -44,7 +44,7 @@ TEST(AdScenes, AVictoryShowsTheInterstitialASecondLaterAndNextHasTheFocusOnceItI
     EXPECT_EQ(play.ad(), nullptr);
     EXPECT_EQ(s.Focused(), "Next");
     s.Key(SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(s.Until([&] { return GameManager::Instance && GameManager::Instance->State() == GameState::Menu; }));
+    ASSERT_TRUE(s.Until([&] { return GameManager::Instance && GameManager::Instance->session.state == GameState::Menu; }));
     EXPECT_EQ(GlobalValue::levelPlaying, 2);
     EXPECT_EQ(play.ads->banner(), nullptr) << "no banner over a play";
 }

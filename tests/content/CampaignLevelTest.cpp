@@ -13,9 +13,9 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
-#include "session/Finish.hpp"
-#include "session/LevelManager.hpp"
+#include "flow/Finish.hpp"
 #include "player/BigStar.hpp"
+#include "session/LevelManager.hpp"
 
 namespace dw {
 namespace {

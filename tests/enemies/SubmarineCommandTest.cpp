@@ -42,7 +42,7 @@ TEST_P(Command, PutsTheBossToSleepAndWakesItForTheSubmarineDuringThePlay) {
     s.Seconds(1);
     EXPECT_EQ(s.boss->gameObject().activeSelf(), c.wakes);
     EXPECT_EQ(s.boss->getClose, c.wakes);
-    EXPECT_EQ(GameManager::Instance->Submarine.get(), c.wakes ? s.boss : nullptr);
+    EXPECT_EQ(GameManager::Instance->session.boss.get(), c.wakes ? s.boss : nullptr);
     EXPECT_EQ(command->allow, !c.wakes);
 }
 

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Boss, LaneScript, ::testing::ValuesIn(kScripts),
 TEST(BossTest, ApproachesFromOffScreenHoldingItsHeightAndStrikesOnlyWhenClose) {
     BossScene s([](Submarine& b) { b.attackOrders = {BossScene::Order(AttackType::Laser, {Up, Down})}; });
     s.boss->Play(true);
-    EXPECT_EQ(s.world.FindObjectOfType<GameManager>()->Submarine.get(), s.boss);
+    EXPECT_EQ(s.world.FindObjectOfType<GameManager>()->session.boss.get(), s.boss);
     float highest = -100;
     bool turned = false;
     for (int i = 0; i < 120; ++i) {
@@ -101,7 +101,7 @@ TEST(BossTest, FacingLeftTheBossFightsFromTheLeftAndFiresRight) {
     BossScene s([](Submarine& b) {
         AttackOrder order = BossScene::Order(AttackType::Rocket, {Up});
         b.attackOrders = {order};
-        GameManager::Instance->Player()->transform().SetLocalScale({-1, 1, 1});
+        GameManager::Instance->session.player.get()->transform().SetLocalScale({-1, 1, 1});
     });
     s.boss->Play(true);
     s.Seconds(1.3f);

@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kSource = DEEPWAKE_SOURCE_DIR;
 const std::vector<std::string> kGameFolders = {"session", "flow", "player", "enemies", "ui", "audio", "ads", "scenery"};
+
+// The game's folders by floor, from the bottom up: a file includes its own folder and those of the floors below,
+// never one beside it or above it (design.md, "Floors").
+const std::vector<std::vector<std::string>> kGameFloors = {
+    {"session"}, {"audio", "scenery"}, {"player"}, {"enemies"}, {"ads"}, {"ui"}, {"flow"}};
 
 bool IsSource(const fs::path& p) {
     const auto ext = p.extension();
@@ -88,6 +95,65 @@ std::string FindCycle(const std::map<std::string, std::set<std::string>>& graph)
         if (state[node] == 0 && visit(visit, node)) return cycle;
     return "";
 }
+
+int FloorOf(const std::string& folder) {
+    for (std::size_t floor = 0; floor < kGameFloors.size(); ++floor)
+        for (const auto& f : kGameFloors[floor])
+            if (f == folder) return static_cast<int>(floor);
+    return -1;
+}
+
+// Every include in the game folders under root that reaches a game folder beside or above its own,
+// as "player/Coin.cpp includes ui/UI_UI.hpp".
+std::vector<std::string> IncludesGoingUp(const fs::path& root) {
+    std::vector<std::string> found;
+    for (const auto& floor : kGameFloors) {
+        for (const auto& folder : floor) {
+            for (const auto& [file, header] : IncludesUnder(root / folder)) {
+                const std::string target = header.substr(0, header.find('/'));
+                const int to = FloorOf(target);
+                if (target == folder || to < 0 || to < FloorOf(folder)) continue;
+                found.push_back(fs::relative(file, root).string() + " includes " + header);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(Layering, NoGameFolderIncludesOneBesideOrAboveIt) {
+    EXPECT_EQ(IncludesGoingUp(kSource), std::vector<std::string>{});
+}
+
+struct IncludeCase {
+    const char* name;
+    const char* file;     // written under a fixture tree
+    const char* include;  // its one include
+    bool goesUp;
+};
+void PrintTo(const IncludeCase& c, std::ostream* os) { *os << c.name; }
+
+class IncludeDirection : public ::testing::TestWithParam<IncludeCase> {};
+
+TEST_P(IncludeDirection, IsFoundWhenItGoesUpOrSideways) {
+    dw::test::TempFolder root;
+    const fs::path file = root.Path() / GetParam().file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "#pragma once\n#include \"" << GetParam().include << "\"\n";
+    const std::vector<std::string> expected = {std::string(GetParam().file) + " includes " + GetParam().include};
+    EXPECT_EQ(IncludesGoingUp(root.Path()), GetParam().goesUp ? expected : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, IncludeDirection,
+    ::testing::Values(IncludeCase{"PickupReadsTheDirector", "player/Coin.cpp", "flow/GameManager.hpp", true},
+                      IncludeCase{"FloorReadsThePlayer", "session/PlaySession.hpp", "player/Player.hpp", true},
+                      IncludeCase{"SoundReadsScenery", "audio/SoundManager.cpp", "scenery/RideCamera.hpp", true},
+                      IncludeCase{"AdsReadTheInterface", "ads/GiftVideoAd.cpp", "ui/GameMode.hpp", true},
+                      IncludeCase{"HazardReadsThePlayer", "enemies/Miner.cpp", "player/Player.hpp", false},
+                      IncludeCase{"InterfaceReadsTheBoss", "ui/BossHealthBar.cpp", "enemies/Submarine.hpp", false},
+                      IncludeCase{"OwnFolder", "ui/MenuManager.cpp", "ui/PanelBack.hpp", false},
+                      IncludeCase{"TheEngine", "session/GlobalValue.cpp", "engine/store/KeyValueStore.hpp", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layering, EngineModulesNeverIncludeEachOtherInACircle) {
     const auto graph = EngineModuleGraph();

@@ -7,10 +7,10 @@ namespace {
 
 TEST(FinishTest, ThePlayerReachingTheGateWinsOnceAndCreditsTheCoins) {
     test::PlayScene scene(GAMETYPE::CAMPAIGN, 4);
-    scene.game->coinCollect = 7;
+    scene.game->session.coins = 7;
     scene.game->StartGame();
     scene.Seconds(3);
-    EXPECT_EQ(scene.game->State(), GameState::Success);
+    EXPECT_EQ(scene.game->session.state, GameState::Success);
     EXPECT_EQ(GlobalValue::SavedCoins(), 207);
     EXPECT_EQ(GlobalValue::LevelPass(), 1);
     EXPECT_FALSE(scene.gate->GetComponent<Finish>()->enabled());
@@ -28,11 +28,11 @@ TEST(FinishTest, OtherThingsPassAndALostPlayIsNotWon) {
     body->SetVelocity({5, 0});
     scene.game->StartGame();
     scene.Frame(30);
-    EXPECT_EQ(scene.game->State(), GameState::Playing) << "a rock in the gate wins nothing";
+    EXPECT_EQ(scene.game->session.state, GameState::Playing) << "a rock in the gate wins nothing";
     scene.game->GameOver();
     scene.player->transform().SetPosition({4, 0});
     scene.Frame(5);
-    EXPECT_EQ(scene.game->State(), GameState::GameOver);
+    EXPECT_EQ(scene.game->session.state, GameState::GameOver);
     EXPECT_EQ(GlobalValue::LevelPass(), 0);
 }
 

@@ -40,11 +40,11 @@ TEST_P(Transitions, ChangeTheStateAndSettleOnce) {
     test::PlayScene scene(GAMETYPE::ENDLESS);
     auto* ear = scene.world.CreateObject("ear")->AddComponent<Ear>();
     GlobalValue::levelPlaying = 3;
-    scene.game->coinCollect = 7;
-    scene.game->MissionStarCollected = 2;
+    scene.game->session.coins = 7;
+    scene.game->session.stars = 2;
     scene.game->StartGame();
     for (auto event : c.events) (scene.game->*event)();
-    EXPECT_EQ(scene.game->State(), c.state);
+    EXPECT_EQ(scene.game->session.state, c.state);
     std::vector<std::string> expected{"play"};
     expected.insert(expected.end(), c.heard.begin(), c.heard.end());
     EXPECT_EQ(ear->heard, expected);
@@ -69,7 +69,7 @@ TEST(GameManagerTest, VictoryStoresTheStarsAndNeverLowersTheLevelReached) {
     GlobalValue::LevelStar("3", 3);
     GlobalValue::LevelPass(7);
     GlobalValue::levelPlaying = 3;
-    scene.game->MissionStarCollected = 1;
+    scene.game->session.stars = 1;
     scene.game->StartGame();
     scene.game->Victory();
     EXPECT_EQ(GlobalValue::LevelStar("3"), 1) << "a replay with fewer stars stores the lower count";
@@ -117,7 +117,7 @@ TEST(GameManagerTest, EndlessCameraNeverStops) {
 
 TEST(GameManagerTest, CampaignWithoutAGateKeepsScrolling) {
     test::PlayScene scene(GAMETYPE::CAMPAIGN, 200, [](test::PlayScene& s) { s.gate->SetActive(false); });
-    EXPECT_FALSE(scene.game->FinishObj);
+    EXPECT_FALSE(scene.game->session.finish);
     scene.game->StartGame();
     scene.Seconds(1);
     EXPECT_NEAR(scene.CameraX(), 3.5f, 0.1f);
@@ -125,7 +125,7 @@ TEST(GameManagerTest, CampaignWithoutAGateKeepsScrolling) {
 
 TEST(GameManagerTest, DistanceIsTruncatedTowardZero) {
     test::PlayScene scene(GAMETYPE::ENDLESS);
-    scene.game->beginX = 0;
+    scene.game->session.beginX = 0;
     for (auto [x, metres] : {std::pair{12.9f, 12}, {-0.9f, 0}, {-3.5f, -3}}) {
         scene.player->transform().SetPosition({x, 0});
         EXPECT_EQ(scene.game->Distance(), metres) << x;

@@ -34,7 +34,7 @@ TEST_F(Pickups, ATouchedCoinCountsWithItsSoundAndEffect) {
     coin->FX = sparkle;
     Ref<GameObject> gone = &coin->gameObject();
     s.Frame(2);
-    EXPECT_EQ(s.scene.game->coinCollect, 3);
+    EXPECT_EQ(s.scene.game->session.coins, 3);
     EXPECT_EQ(s.Effects(), 1u);
     EXPECT_EQ(s.Count("Sparkle"), 1);
     EXPECT_FALSE(gone);
@@ -47,7 +47,7 @@ TEST_F(Pickups, ACoinCollectedTwiceBeforeItIsRemovedCountsOnce) {
     coin->Collect();
     coin->Collect();  // as the hull and the dash trigger both would
     s.Frame();
-    EXPECT_EQ(s.scene.game->coinCollect, 1);
+    EXPECT_EQ(s.scene.game->session.coins, 1);
     EXPECT_EQ(s.Effects(), 1u);
     EXPECT_EQ(s.Count("Sparkle"), 1);
 }
@@ -58,15 +58,15 @@ TEST_F(Pickups, ABigStarAddsFiveCoinsAndAStarForTheSubmarineOnly) {
     s.dashTrigger->SetActive(true);
     s.Frame(2);
     EXPECT_TRUE(byRam->gameObject().activeSelf());
-    EXPECT_EQ(s.scene.game->MissionStarCollected, 0);
+    EXPECT_EQ(s.scene.game->session.stars, 0);
 
     auto* star = Place<BigStar>({0, 0});
     star->fx = sparkle;
     star->sound = s.tone;
     Ref<GameObject> gone = &star->gameObject();
     s.Frame(2);
-    EXPECT_EQ(s.scene.game->coinCollect, 5);
-    EXPECT_EQ(s.scene.game->MissionStarCollected, 1);
+    EXPECT_EQ(s.scene.game->session.coins, 5);
+    EXPECT_EQ(s.scene.game->session.stars, 1);
     EXPECT_EQ(s.Effects(), 1u);
     EXPECT_EQ(s.Count("Sparkle"), 1);
     EXPECT_FALSE(gone);

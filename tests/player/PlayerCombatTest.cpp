@@ -56,7 +56,7 @@ TEST_P(Damage, FollowsTheSubmarinesState) {
     EXPECT_FLOAT_EQ(s.player->currentHealth, c.healthAfter);
     EXPECT_EQ(s.player->isBlinking, c.blinking);
     EXPECT_EQ(s.player->isDead, c.dead);
-    EXPECT_EQ(s.scene.game->State(), c.dead ? GameState::GameOver : GameState::Playing);
+    EXPECT_EQ(s.scene.game->session.state, c.dead ? GameState::GameOver : GameState::Playing);
     EXPECT_TRUE(dealer) << "only god mode removes a dealer";
     EXPECT_EQ(s.Count("Poof"), 0);
 }
@@ -181,7 +181,7 @@ TEST(PlayerDeath, HappensOnceStopsTheBodyAndLosesThePlay) {
     s.player->Dead();
     s.player->Dead();
     EXPECT_EQ(s.Effects(), 1u) << "one death sound";
-    EXPECT_EQ(s.scene.game->State(), GameState::GameOver);
+    EXPECT_EQ(s.scene.game->session.state, GameState::GameOver);
     EXPECT_FLOAT_EQ(s.player->moveConstantSpeed, 0);
     auto* body = s.player->GetComponent<Rigidbody2D>();
     EXPECT_TRUE(body->isKinematic());
@@ -197,7 +197,7 @@ TEST(PlayerDeath, AfterAVictoryTheLevelStaysWon) {
     s.scene.game->Victory();
     s.player->Dead();
     EXPECT_TRUE(s.player->isDead);
-    EXPECT_EQ(s.scene.game->State(), GameState::Success);
+    EXPECT_EQ(s.scene.game->session.state, GameState::Success);
 }
 
 // --- Dash -------------------------------------------------------------------

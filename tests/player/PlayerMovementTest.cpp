@@ -42,7 +42,7 @@ TEST_F(Moving, FallingBehindTheLeftEdgeEndsThePlay) {
     EXPECT_FALSE(scene.player->isDead) << "still on screen";
     scene.Seconds(3);  // 1 unit a second slower than the camera: 8.9 + 0.5 + 1 units behind after 10.4 s
     EXPECT_TRUE(scene.player->isDead);
-    EXPECT_EQ(scene.game->State(), GameState::GameOver);
+    EXPECT_EQ(scene.game->session.state, GameState::GameOver);
     float stoppedAt = scene.CameraX();
     scene.Seconds(1);
     EXPECT_FLOAT_EQ(scene.CameraX(), stoppedAt) << "a dead submarine stops the camera";

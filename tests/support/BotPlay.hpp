@@ -6,10 +6,10 @@
 #include "engine/app/App.hpp"
 #include "engine/core/RunReport.hpp"
 #include "engine/core/World.hpp"
-#include "session/CharacterHolder.hpp"
 #include "flow/GameManager.hpp"
-#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "session/CharacterHolder.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/TempFolder.hpp"
 #include "tools/bot/Bot.hpp"
 
@@ -22,10 +22,10 @@ public:
     int order() const override { return 200; }
     void EndFrame() override {
         GameManager* game = GameManager::Instance;
-        if (!game || !game->Player()) return;
-        lowestHealth = std::min(lowestHealth, game->Player()->currentHealth);
-        fullHealth = game->Player()->maxHealth;
-        dashed = dashed || game->Player()->isDogging;
+        if (!game || !game->session.player.get()) return;
+        lowestHealth = std::min(lowestHealth, game->session.player.get()->currentHealth);
+        fullHealth = game->session.player.get()->maxHealth;
+        dashed = dashed || game->session.player.get()->isDogging;
     }
     float lowestHealth = 1e9f;
     float fullHealth = 0;

@@ -7,11 +7,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "session/Finish.hpp"
+#include "flow/Finish.hpp"
 #include "flow/GameManager.hpp"
-#include "session/GlobalValue.hpp"
 #include "player/Controller2D.hpp"
 #include "player/Player.hpp"
+#include "session/GlobalValue.hpp"
 #include "support/TempFolder.hpp"
 
 namespace dw::test {

@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "ui/GameMode.hpp"
 #include "engine/ads/HouseAds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "flow/GameManager.hpp"
+#include "player/Player.hpp"
 #include "session/CampaignLevels.hpp"
 #include "session/CharacterHolder.hpp"
-#include "flow/GameManager.hpp"
 #include "session/GameSettings.hpp"
 #include "session/GlobalValue.hpp"
-#include "player/Player.hpp"
 #include "support/ShippedScene.hpp"
+#include "ui/GameMode.hpp"
 #include "ui/KeyBindingRow.hpp"
 #include "ui/MainMenuHomeScene.hpp"
 #include "ui/ShopItems_Submarine.hpp"
@@ -291,7 +291,7 @@ TEST(FrontEndScenesTest, ABoughtAndPickedSubmarineIsTheOnePlayed) {
     s.Frame(2);
     pad.Confirm();
     ASSERT_TRUE(s.Until([&] { return GameManager::Instance != nullptr; }));
-    EXPECT_EQ(GameManager::Instance->Player()->maxHealth, 70) << "the submarine of the pick";
+    EXPECT_EQ(GameManager::Instance->session.player.get()->maxHealth, 70) << "the submarine of the pick";
 }
 
 TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {

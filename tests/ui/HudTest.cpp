@@ -12,7 +12,7 @@ using test::MenuSceneDef;
 
 // Puts the submarine this many metres past where it started.
 void Travelled(MenuScene& s, float metres) {
-    s.game()->beginX = s.player()->transform().position().x - metres;
+    s.game()->session.beginX = s.player()->transform().position().x - metres;
 }
 
 struct ProgressCase {
@@ -94,7 +94,7 @@ TEST(HudTest, StarsLightUpAsTheyAreCollected) {
     const Color lit = Color::white();
     const Color expected[4][3] = {{dim, dim, dim}, {lit, dim, dim}, {lit, lit, dim}, {lit, lit, lit}};
     for (int n = 0; n <= 3; ++n) {
-        s.game()->MissionStarCollected = n;
+        s.game()->session.stars = n;
         s.Frame();
         for (int i = 0; i < 3; ++i) EXPECT_EQ(s.stars[i]->color, expected[n][i]) << n << " stars, icon " << i;
     }
@@ -103,7 +103,7 @@ TEST(HudTest, StarsLightUpAsTheyAreCollected) {
 TEST(HudTest, EveryCoinLabelShowsThePlaysCount) {
     MenuScene s;
     s.Begin();
-    s.game()->coinCollect = 7;
+    s.game()->session.coins = 7;
     s.Frame();
     for (Text* label : s.coinLabels) EXPECT_EQ(label->text, "7");
 }

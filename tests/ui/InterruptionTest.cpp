@@ -94,7 +94,7 @@ TEST(GamepadHotPlug, UnpluggingPausesAndAPadPluggedInAgainResumesAndSteers) {
     ASSERT_TRUE(pad->plugged()) << SDL_GetError();
     s.Frame();
     ASSERT_EQ(s.world.GetSystem<InputSystem>()->connectedGamepads(), 1);
-    const Transform& sub = GameManager::Instance->Player()->transform();
+    const Transform& sub = GameManager::Instance->session.player.get()->transform();
 
     pad->Stick(SDL_CONTROLLER_AXIS_LEFTY, -32767);  // up
     float before = sub.position().y;

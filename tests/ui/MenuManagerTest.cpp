@@ -256,7 +256,7 @@ TEST_P(VictoryReveal, StarsThenButtons) {
     const int n = GetParam();
     MenuScene s;
     s.Begin();
-    s.game()->MissionStarCollected = n;
+    s.game()->session.stars = n;
     s.game()->Victory();
     s.Seconds(1.5f);
     for (int i = 0; i < 10 && !s.panels.victory->activeSelf(); ++i) s.Frame();
@@ -300,8 +300,8 @@ TEST_P(EndlessResult, SettlesTheBestDistanceAndTheCoins) {
     MenuScene s(def);
     GlobalValue::BestDistance(c.bestBefore);
     s.Begin();
-    s.game()->beginX = s.player()->transform().position().x - static_cast<float>(c.metres) - 0.5f;
-    s.game()->coinCollect = c.coins;
+    s.game()->session.beginX = s.player()->transform().position().x - static_cast<float>(c.metres) - 0.5f;
+    s.game()->session.coins = c.coins;
     s.game()->GameOver();
     s.Seconds(1.6f);
     ASSERT_EQ(s.Shown(), "Endless");

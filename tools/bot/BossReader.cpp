@@ -41,7 +41,7 @@ void BossReader::Read(const Player& player, float rocketSpeedGuess, float aimErr
     linedUp_ = false;
     boss_ = nullptr;
     GameManager* game = GameManager::Instance;
-    const Submarine* boss = game ? game->Submarine.get() : nullptr;
+    const Submarine* boss = game ? game->session.boss.get() : nullptr;
     if (!boss) return;
     fromY_ = player.transform().position().y;
     climb_ = player.moveSpeed;

@@ -11,7 +11,6 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/Camera.hpp"
-#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
 #include "player/BigStar.hpp"
 #include "player/Coin.hpp"
@@ -281,9 +280,9 @@ void Bot::TakeDuePlans(std::int64_t frame) {
 void Bot::BeginFrame() {
     if (prompts_.Answer(world_.time.frameCount())) return;
     GameManager* game = GameManager::Instance;
-    Player* player = game ? game->Player() : nullptr;
+    Player* player = game ? game->session.player.get() : nullptr;
     Camera* camera = Camera::main(world_);
-    if (!player || !camera || game->State() != GameState::Playing) {
+    if (!player || !camera || game->session.state != GameState::Playing) {
         pendingCount_ = 0;
         input_.InjectAxis("Horizontal", 0);
         input_.InjectAxis("Vertical", 0);
@@ -308,8 +307,8 @@ void Bot::BeginFrame() {
     float wanted = cameraX + boss_.CruiseOffset(kCruiseOffset);
     // The camera stops for good once it is past the gate: riding the scroll
     // would leave it short of the gate, however fast its submarine.
-    if (const Finish* gate = game->FinishObj.get(); gate && cameraX > gate->transform().position().x)
-        wanted = std::max(wanted, gate->transform().position().x + kPastTheGate);
+    if (const Transform* gate = game->session.finish.get(); gate && cameraX > gate->position().x)
+        wanted = std::max(wanted, gate->position().x + kPastTheGate);
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);
     input_.InjectAxis("Horizontal", horizontal);
     input_.InjectAxis("Vertical", vertical);

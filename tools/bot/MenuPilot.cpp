@@ -8,8 +8,8 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "session/CampaignLevels.hpp"
 #include "flow/GameManager.hpp"
+#include "session/CampaignLevels.hpp"
 #include "session/GlobalValue.hpp"
 #include "ui/Level.hpp"
 #include "ui/MainMenuHomeScene.hpp"
@@ -87,7 +87,7 @@ Button* MenuPilot::Wanted() const {
     // A full-screen ad first: its close button, once it offers one.
     if (UISystem* ui = world_.GetSystem<UISystem>(); ui && ui->modal()) return OnModal(*ui->modal());
     if (GameManager* game = GameManager::Instance) {
-        switch (game->State()) {
+        switch (game->session.state) {
             case GameState::Success:
                 return ButtonCalling("LoadNextLevel");
             case GameState::GameOver:

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
+#include "enemies/Submarine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "session/Finish.hpp"
 #include "flow/GameManager.hpp"
-#include "enemies/Submarine.hpp"
 #include "player/Player.hpp"
 
 namespace dw {
@@ -24,16 +23,16 @@ ContactSheet::ContactSheet(World& world, std::filesystem::path folder, int level
 
 bool ContactSheet::Due() const {
     GameManager* game = GameManager::Instance;
-    if (!game || !game->Player() || game->State() != GameState::Playing) return false;
-    float x = game->Player()->transform().position().x;
-    float gate = game->FinishObj ? game->FinishObj->transform().position().x : x;
+    if (!game || !game->session.player.get() || game->session.state != GameState::Playing) return false;
+    float x = game->session.player.get()->transform().position().x;
+    float gate = game->session.finish ? game->session.finish->position().x : x;
     switch (next_) {
         case 0:
             return world_.time.time() >= kStartSeconds;
         case 1:
-            return x >= (game->beginX + gate) / 2;
+            return x >= (game->session.beginX + gate) / 2;
         default:
-            if (game->Submarine) return world_.time.time() >= engagedAt_ + kBossInView;
+            if (game->session.boss) return world_.time.time() >= engagedAt_ + kBossInView;
             return x >= gate - kGateInView;
     }
 }
@@ -51,7 +50,7 @@ void ContactSheet::BeginFrame() {
     RenderSystem* render = world_.GetSystem<RenderSystem>();
     if (!render || done()) return;
     GameManager* game = GameManager::Instance;
-    if (game && game->Submarine && engagedAt_ < 0) engagedAt_ = world_.time.time();
+    if (game && game->session.boss && engagedAt_ < 0) engagedAt_ = world_.time.time();
     if (capturing_) {
         capturing_ = false;
         Keep();

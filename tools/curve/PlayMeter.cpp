@@ -42,7 +42,7 @@ void PlayMeter::CountPickups() {
 }
 
 bool PlayMeter::FightOrLasers() const {
-    if (GameManager::Instance->Submarine) return true;
+    if (GameManager::Instance->session.boss) return true;
     ScratchList<LaserController*> fields;
     world_.FindObjectsOfType(*fields);
     return std::any_of(fields->begin(), fields->end(), [](const LaserController* f) { return f->IsWorking(); });
@@ -73,9 +73,9 @@ void PlayMeter::Look(float& cover, int& things) {
 
 void PlayMeter::EndFrame() {
     GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    const Player* player = game ? game->session.player.get() : nullptr;
     if (!player || ended_) return;
-    if (game->State() != GameState::Playing) {
+    if (game->session.state != GameState::Playing) {
         if (started_) {
             ended_ = true;
             lostToEdge = player->isDead && player->currentHealth > 0;
@@ -89,7 +89,7 @@ void PlayMeter::EndFrame() {
     }
     if (player->currentHealth < lastHealth_) ++hits;
     lastHealth_ = player->currentHealth;
-    boss = boss || game->Submarine;
+    boss = boss || game->session.boss;
     const double dt = world_.time.deltaTime();
     playSeconds += dt;
     float cover = 0;

@@ -1,9 +1,9 @@
-#include "session/Finish.hpp"
+#include "flow/Finish.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/render/Animator.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -12,13 +12,13 @@ DW_COMPONENT(Finish);
 void Finish::Start() { anim = GetComponent<Animator>(); }
 
 void Finish::OnTriggerEnter2D(Collider2D& other) {
-    GameManager* game = GameManager::Instance;
-    if (isWork || !game || !game->Player()) return;
-    if (&other.gameObject() != &game->Player()->gameObject()) return;
+    PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
+    if (isWork || !player || &other.gameObject() != &player->gameObject()) return;
     // A submarine that is already lost cannot win.
-    if (game->State() != GameState::Playing) return;
+    if (!play->Playing()) return;
     isWork = true;
-    game->Victory();
+    play->RequestVictory();
     if (anim) anim->SetTrigger("Open");
     SetEnabled(false);
 }
