@@ -20,6 +20,7 @@
 #include "player/GiveDamage.hpp"
 #include "player/Rocket.hpp"
 #include "player/SpeedZone.hpp"
+#include "player/TimedPower.hpp"
 #include "session/GameSettings.hpp"
 #include "session/PlaySession.hpp"
 
@@ -276,16 +277,7 @@ void Player::ActiveShield(float seconds) {
 }
 
 Routine Player::ActiveShieldCo(float seconds) {
-    isUsingShield = true;
-    shieldTimer = seconds;
-    shieldTimerCounter = seconds;
-    if (shieldObj) shieldObj->SetActive(true);
-    while (shieldTimerCounter > 0) {
-        shieldTimerCounter -= time().deltaTime();
-        co_await NextFrame{};
-    }
-    isUsingShield = false;
-    if (shieldObj) shieldObj->SetActive(false);
+    return TimedPower(time(), seconds, shieldTimer, shieldTimerCounter, isUsingShield, shieldObj);
 }
 
 void Player::ActiveGodmode(float seconds) {
@@ -294,16 +286,7 @@ void Player::ActiveGodmode(float seconds) {
 }
 
 Routine Player::ActiveGodmodeCo(float seconds) {
-    isUsingGodmode = true;
-    godTimer = seconds;
-    godTimerCounter = seconds;
-    if (godObj) godObj->SetActive(true);
-    while (godTimerCounter > 0) {
-        godTimerCounter -= time().deltaTime();
-        co_await NextFrame{};
-    }
-    isUsingGodmode = false;
-    if (godObj) godObj->SetActive(false);
+    return TimedPower(time(), seconds, godTimer, godTimerCounter, isUsingGodmode, godObj);
 }
 
 void Player::OnTriggerEnter2D(Collider2D& other) {

@@ -8,6 +8,6 @@ DW_COMPONENT(BoxCollider2D);
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) { t.Inherit<Collider2D>().Field("size", &BoxCollider2D::size); }
 
-ColliderSpec BoxCollider2D::spec() const { return {offset, size, 0, ColliderShape2D::Box, isTrigger}; }
+ColliderShape BoxCollider2D::shape() const { return {offset, size, 0, ColliderShape2D::Box, isTrigger}; }
 
 }  // namespace dw

@@ -11,7 +11,7 @@ public:
     // The tuning fields, for scene data, copies and the inspector.
     static void Reflect(TypeBuilder<BoxCollider2D>& t);
     // A box of size centred at offset.
-    ColliderSpec spec() const override;
+    ColliderShape shape() const override;
 };
 
 }  // namespace dw

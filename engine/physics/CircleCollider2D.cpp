@@ -10,6 +10,6 @@ void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
     t.Inherit<Collider2D>().Field("radius", &CircleCollider2D::radius);
 }
 
-ColliderSpec CircleCollider2D::spec() const { return {offset, {}, radius, ColliderShape2D::Circle, isTrigger}; }
+ColliderShape CircleCollider2D::shape() const { return {offset, {}, radius, ColliderShape2D::Circle, isTrigger}; }
 
 }  // namespace dw

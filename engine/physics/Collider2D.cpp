@@ -30,11 +30,11 @@ void Collider2D::Reflect(TypeBuilder<Collider2D>& t) { t.Field("isTrigger", &Col
 
 ColliderGeometry Collider2D::geometry() const {
     const Transform& t = transform();
-    ColliderSpec s = spec();
+    ColliderShape s = shape();
     Vector3 position = t.position();
     Vector3 scale = t.lossyScale();
     ColliderGeometry g;
-    g.shape = s.shape;
+    g.shape = s.kind;
     g.position = position;
     g.angle = t.rotation() * kDegToRad;
     g.center = {s.offset.x * scale.x, s.offset.y * scale.y};
@@ -76,7 +76,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::FixedUpdate() {
     // Checked here, where this object is at hand anyway, rather than by the step's walk over every collider.
-    if (physics_ && (!(spec() == synced_) || gameObject().layer != syncedLayer_)) physics_->NoteFieldsChanged(*this);
+    if (physics_ && (!(shape() == synced_) || gameObject().layer != syncedLayer_)) physics_->NoteFieldsChanged(*this);
 }
 
 }  // namespace dw

@@ -14,14 +14,14 @@ class Rigidbody2D;
 enum class ColliderShape2D : std::uint8_t { Box, Circle };
 
 // What a collider's shape is made of, before its object's transform.
-struct ColliderSpec {
+struct ColliderShape {
     Vector2 offset;          // centre in the object's local space, units before scale
     Vector2 size;            // box: width and height, units before scale
     float radius = 0;        // circle: radius, units before scale
-    ColliderShape2D shape = ColliderShape2D::Box;
+    ColliderShape2D kind = ColliderShape2D::Box;
     bool isTrigger = false;
 
-    bool operator==(const ColliderSpec&) const = default;
+    bool operator==(const ColliderShape&) const = default;
 };
 
 // A collider's shape in world space: a rotated box or a circle.
@@ -56,7 +56,7 @@ public:
     // takes effect at the next fixed step, or at the one after when made in a
     // FixedUpdate that runs after this collider's own; queries see it as
     // soon as it has been noted.
-    virtual ColliderSpec spec() const = 0;
+    virtual ColliderShape shape() const = 0;
     // The shape where the object's transform puts it now.
     ColliderGeometry geometry() const;
     // The world box around the shape where the transform puts it now.
@@ -76,7 +76,7 @@ private:
     friend class PhysicsWorld;
     PhysicsWorld* physics_ = nullptr;  // set while registered
     int slot_ = -1;
-    ColliderSpec synced_;              // what the physics world last took from the fields
+    ColliderShape synced_;              // what the physics world last took from the fields
     int syncedLayer_ = 0;              // and from its object's layer
 };
 

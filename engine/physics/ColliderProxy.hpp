@@ -24,7 +24,7 @@ class Transform;
 struct alignas(64) ColliderProxy {
     Collider2D* collider = nullptr;  // null while the slot is free or waiting to be freed
     b2AABB fat{};                    // the pair box: trigger pairs are kept while these overlap
-    ColliderSpec spec;
+    ColliderShape localShape;        // the collider's shape fields at the last sync
     int layer = 0;
     int body = -1;                   // body table index of the attached Rigidbody2D, or -1
     bool bound = false;              // on its body (or its own static one); false until the first sync
@@ -48,7 +48,7 @@ struct alignas(64) ColliderProxy {
     b2Transform fixturePose;         // collider frame relative to the Box2D body it is on
     ColliderGeometry fixtureGeometry;  // the shape the fixture was made from
 
-    bool trigger() const { return spec.isTrigger; }
+    bool trigger() const { return localShape.isTrigger; }
     bool alive() const { return collider != nullptr; }
 };
 

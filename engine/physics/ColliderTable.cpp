@@ -57,7 +57,7 @@ int ColliderTable::Add(Collider2D& collider) {
     p.collider = &collider;
     p.transform = &collider.transform();
     p.object = &collider.gameObject();
-    p.spec = collider.spec();
+    p.localShape = collider.shape();
     p.layer = collider.gameObject().layer;
     p.body = -1;
     ColliderGeometry g = collider.geometry();

@@ -147,7 +147,7 @@ void PhysicsWorld::Add(Collider2D& collider) {
     int slot = colliders_->Add(collider);
     collider.physics_ = this;
     collider.slot_ = slot;
-    collider.synced_ = (*colliders_)[slot].spec;
+    collider.synced_ = (*colliders_)[slot].localShape;
     collider.syncedLayer_ = (*colliders_)[slot].layer;
     unbound_.push_back(slot);
     // Bound at the next sync: code that adds a collider sets its fields just after.
@@ -493,7 +493,7 @@ void PhysicsWorld::SyncColliders(bool anyMoved, bool fields) {
 
 bool PhysicsWorld::Changed(const ColliderProxy& p, bool anyMoved, bool fields) {
     return !p.bound || (anyMoved && p.transform->version() != p.version) ||
-           (fields && (p.object->layer != p.layer || !(p.collider->spec() == p.spec)));
+           (fields && (p.object->layer != p.layer || !(p.collider->shape() == p.localShape)));
 }
 
 void PhysicsWorld::SyncCollider(int slot) {
@@ -501,16 +501,16 @@ void PhysicsWorld::SyncCollider(int slot) {
     if (!Changed(p, true, true)) return;
     Collider2D& c = *p.collider;
     const Transform& t = *p.transform;
-    ColliderSpec spec = c.spec();
+    ColliderShape shape = c.shape();
     int layer = p.object->layer;
     ColliderGeometry g = c.geometry();  // reads the position first, so the version below is settled
     p.version = t.version();
     std::size_t chain = ChainKey(t);
-    bool rebind = !p.bound || chain != p.chainKey || spec.isTrigger != p.spec.isTrigger;
+    bool rebind = !p.bound || chain != p.chainKey || shape.isTrigger != p.localShape.isTrigger;
     bool relayered = layer != p.layer;
-    if (rebind && p.bound) Unbind(slot);  // with the old spec, to undo what it did
-    p.spec = spec;
-    c.synced_ = spec;
+    if (rebind && p.bound) Unbind(slot);  // with the old shape, to undo what it did
+    p.localShape = shape;
+    c.synced_ = shape;
     p.layer = layer;
     c.syncedLayer_ = layer;
     p.chainKey = chain;

@@ -64,8 +64,8 @@ Sea ReadSea(const Json& j, const std::string& at) {
     return sea;
 }
 
-PieceSpec ReadPiece(const Json& j, const std::string& at) {
-    PieceSpec p;
+PieceDef ReadPiece(const Json& j, const std::string& at) {
+    PieceDef p;
     if (j.is_string()) {
         p.kind = j.get<std::string>();
         return p;

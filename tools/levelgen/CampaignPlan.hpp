@@ -9,7 +9,7 @@
 namespace levelgen {
 
 // One stretch of a level: a kind of obstacle course and how hard it is.
-struct PieceSpec {
+struct PieceDef {
     std::string kind;         // "walls", "mines", ...: see Pieces.hpp
     double difficulty = -1;   // 0..1; below 0 takes the level's
     bool intro = false;       // the first meeting with this kind: alone, slow and with room around it
@@ -51,7 +51,7 @@ struct LevelPlan {
     double length = 0;               // units from the start to the gate
     double difficulty = 0;           // 0..1
     unsigned seed = 0;
-    std::vector<PieceSpec> opening;  // laid first, in order
+    std::vector<PieceDef> opening;  // laid first, in order
     std::vector<std::string> pool;   // drawn from to fill the rest
     std::string handmade;            // a template made by hand keeps this slot; the generator leaves it alone
     std::optional<BossPlan> boss;    // the level ends in a boss fight

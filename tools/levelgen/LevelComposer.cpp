@@ -195,7 +195,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
         if (!settings.intro && IsRock(kind)) Overlay(level, from, x, settings.difficulty, level_.pool, rng);
         if (++laid % perBreather == 0) x = Breather(level, x, laid / perBreather, level_.difficulty, rng);
     };
-    for (const PieceSpec& p : level_.opening) {
+    for (const PieceDef& p : level_.opening) {
         lay(p.kind, {p.difficulty >= 0 ? p.difficulty : level_.difficulty, p.intro});
     }
     std::string last = level_.opening.empty() ? std::string() : level_.opening.back().kind;
