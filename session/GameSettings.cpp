@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/SystemLocale.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 
@@ -94,6 +95,11 @@ void GameSettings::FollowFullScreenKeys(PlatformSystem& platform) {
 void GameSettings::HoldAssists(std::optional<Assists> assists) {
     if (assists) assists->gameSpeed = std::clamp(assists->gameSpeed, Time::kSlowestSpeedPercent, 100);
     heldAssists_ = assists;
+}
+
+void GameSettings::DeleteEverything(World& world) {
+    GlobalValue::DeleteAllKeys();
+    Apply(world, false);
 }
 
 void GameSettings::Apply(World& world, bool screen) {

@@ -52,6 +52,9 @@ public:
     // The mix levels and the game speed into this world's systems and clock,
     // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
+    // The full data reset: every stored key goes, progress and settings alike,
+    // and the default settings take effect at once.
+    static void DeleteEverything(World& world);
 
     // From now on full screen by its keys (F11, Alt+Enter) is stored like the
     // settings toggle, so the toggle and the next start agree with the player.

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "session/GameSettings.hpp"
 #include "session/GlobalValue.hpp"
 
 namespace dw {
@@ -96,7 +97,7 @@ void GameMode::DeveloperShortcuts() {
         GlobalValue::LevelPass(999);
         RestartFromStartScene();
     } else if (Input::GetKeyDown(Key::R)) {
-        GlobalValue::DeleteAllKeys();
+        GameSettings::DeleteEverything(world());
         RestartFromStartScene();
     }
 }

@@ -39,8 +39,7 @@ void ResetData::ResetLevels() {
 }
 
 void ResetData::DeleteEverything() {
-    GlobalValue::DeleteAllKeys();
-    GameSettings::Apply(world(), false);
+    GameSettings::DeleteEverything(world());
     SceneManager* scenes = world().GetSystem<SceneManager>();
     if (scenes && !scenes->activeScene().empty()) scenes->LoadSceneAsync(scenes->activeScene());
 }
