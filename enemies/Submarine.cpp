@@ -1,5 +1,6 @@
 #include "enemies/Submarine.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "enemies/BossAttack.hpp"
 #include "player/DamageBlink.hpp"
 #include "player/Player.hpp"
 #include "player/Rocket.hpp"
@@ -71,6 +73,13 @@ void Submarine::Reflect(TypeBuilder<Submarine>& t) {
         .Field("imageSprite", &Submarine::imageSprite)
         .Field("blinkingTime", &Submarine::blinkingTime)
         .Field("blinkColor", &Submarine::blinkColor)
+        .Field("bossName", &Submarine::bossName)
+        .Field("secondPhaseOrders", &Submarine::secondPhaseOrders)
+        .Field("secondPhaseBelow", &Submarine::secondPhaseBelow)
+        .Field("secondPhaseYSpeed", &Submarine::secondPhaseYSpeed)
+        .Field("soundSecondPhase", &Submarine::soundSecondPhase)
+        .Field("fightMusic", &Submarine::fightMusic)
+        .Field("fightMusicVolume", &Submarine::fightMusicVolume)
         .Method("GoBack", &Submarine::GoBack)
         .Method("Stop", &Submarine::Stop);
 }
@@ -83,6 +92,7 @@ void Submarine::Awake() {
 void Submarine::Start() {
     anim = GetComponent<Animator>();
     camera_ = Camera::main(world());
+    gameObject().GetComponents(attacks_);
     HideWarnings();
     Vector3 placed = transform().position();
     UpPoint = placed + Vector3{0, localUpPoint, 0};
@@ -134,7 +144,8 @@ bool Submarine::OnScreen(float x, float edge) const { return Side() > 0 ? x < ed
 void Submarine::Update() {
     PlaySession* play = PlaySession::Current;
     if (finishGame && play && play->finish) {
-        play->finish->SetPosition(transform().position() + Vector3{kGateAhead, 0, 0});
+        // The gate keeps to the boss's place, not to a charge that takes it across the screen.
+        play->finish->SetPosition(transform().position() + Vector3{kGateAhead - lunge * Side(), 0, 0});
     }
     UpdateAnimation();
     const float edge = ScreenEdge();
@@ -148,7 +159,7 @@ void Submarine::Update() {
     if (!camera_) return;
     // The height changes only while the boss is in view.
     float y = onScreen ? height : transform().position().y;
-    transform().SetPosition({camera_->transform().position().x + offset2 * Side(), y, start.z});
+    transform().SetPosition({camera_->transform().position().x + (offset2 + lunge) * Side(), y, start.z});
 }
 
 void Submarine::Patrol(float& height, float dt, bool onScreen) {
@@ -156,6 +167,7 @@ void Submarine::Patrol(float& height, float dt, bool onScreen) {
         offset2 += speed * dt;
         return;
     }
+    if (patrolHeld) return;
     const Vector3 at = transform().position();
     if (isMovingUp) {
         height += movingYSpeed * dt;
@@ -201,8 +213,32 @@ const BossAttackSquence* Submarine::NextScriptedLane() const {
 void Submarine::Strike(POS lane) {
     const AttackOrder* order = CurrentOrder();
     if (!order) return;
-    if (order->attackType == AttackType::Laser) AttackLaser(lane);
-    else AttackRocket(lane);
+    switch (order->attackType) {
+        case AttackType::Laser: AttackLaser(lane); break;
+        case AttackType::Rocket: AttackRocket(lane); break;
+        default: AttackOwn(lane); break;
+    }
+}
+
+BossAttack* Submarine::AttackOf(AttackType kind) const {
+    for (BossAttack* attack : attacks_) {
+        if (attack->Kind() == kind && attack->isActiveAndEnabled()) return attack;
+    }
+    return nullptr;
+}
+
+bool Submarine::OwnAttackRunning() const {
+    return std::any_of(attacks_.begin(), attacks_.end(), [](const BossAttack* a) { return a->Striking(); });
+}
+
+void Submarine::AttackOwn(POS lane) {
+    const AttackOrder* order = CurrentOrder();
+    // One attack of its own at a time: a lane reached mid-strike is passed over, its script step kept.
+    if (!order || offset2 > closeDistanceRocket || !getClose || OwnAttackRunning()) return;
+    BossAttack* attack = AttackOf(order->attackType);
+    if (!attack || !TakeScriptStep(lane)) return;
+    if (anim) anim->SetTrigger("action");
+    attack->Strike(*this, *order, lane);
 }
 
 bool Submarine::TakeScriptStep(POS lane) {
@@ -285,6 +321,7 @@ void Submarine::FireVolley(const AttackOrder& order) {
 
 Routine Submarine::ChangeNextAttackCo() {
     currentOrder = -1;
+    currentPOScounter = 0;
     const int count = static_cast<int>(attackOrders.size());
     // Without orders the boss never strikes.
     if (count == 0) co_return;
@@ -322,7 +359,8 @@ void Submarine::ArmHitBox(bool armed) {
 }
 
 void Submarine::Play(bool force) {
-    StartCoroutine(ChangeNextAttackCo());
+    orderRoutine_ = StartCoroutine(ChangeNextAttackCo());
+    PlayFightMusic(true);
     if (PlaySession::Current) PlaySession::Current->boss = this;
     ArmHitBox(true);
     ShowBeam(true);
@@ -362,16 +400,40 @@ void Submarine::Stop() {
     if (!soundLaugh.empty()) SoundManager::PlaySfx(soundLaugh, laughVolume);
 }
 
-void Submarine::TakeDamage(int damage, Vector2, GameObject*) {
-    if (isDead || isBlinking) return;
+void Submarine::TakeDamage(int damage, Vector2, GameObject* instigator) {
+    if (isDead) return;
+    // A shield takes its hits (and a dash breaks it) even while the boss blinks.
+    for (BossAttack* attack : attacks_) {
+        if (attack->Absorbs(instigator)) return;
+    }
+    if (isBlinking) return;
     currentHealth -= static_cast<float>(damage);
     if (currentHealth > 0) {
         SoundManager::PlaySfx(soundHit);
         if (anim) anim->SetTrigger("hit");
         StartCoroutine(BlinkEffecrCo());
+        if (!secondPhase && HealthPercent() < secondPhaseBelow) EnterSecondPhase();
     } else {
         Dead();
     }
+}
+
+void Submarine::EnterSecondPhase() {
+    secondPhase = true;
+    SoundManager::PlaySfx(soundSecondPhase);
+    if (secondPhaseYSpeed > 0) movingYSpeed = secondPhaseYSpeed;
+    if (secondPhaseOrders.empty()) return;
+    attackOrders = secondPhaseOrders;
+    // A running order routine would index the new list by the old one's count.
+    StopCoroutine(orderRoutine_);
+    orderRoutine_ = StartCoroutine(ChangeNextAttackCo());
+}
+
+void Submarine::PlayFightMusic(bool fighting) {
+    SoundManager* sound = SoundManager::Instance;
+    if (!fightMusic || !sound) return;
+    if (fighting) SoundManager::PlayMusic(fightMusic, fightMusicVolume);
+    else SoundManager::PlayMusic(sound->musicsGame, sound->musicsGameVolume);
 }
 
 Routine Submarine::BlinkEffecrCo() { return DamageBlink(imageSprite, blinkColor, blinkingTime, isBlinking); }
@@ -381,6 +443,7 @@ void Submarine::Dead() {
     if (anim) anim->SetTrigger("die");
     SoundManager::PlaySfx(soundDead);
     if (dieFX) world().Instantiate(*dieFX, transform().position(), 0);
+    PlayFightMusic(false);
     gameObject().SetActive(false);
 }
 

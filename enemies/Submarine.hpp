@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.hpp"
@@ -10,6 +11,7 @@
 namespace dw {
 
 class Animator;
+class BossAttack;
 class BoxCollider2D;
 class Camera;
 class SpriteRenderer;
@@ -18,10 +20,13 @@ class SpriteRenderer;
 // shows up ahead of the player, holds a distance ahead of the camera and
 // patrols between three lanes. At each lane it consults its current attack
 // order (a cyclic lane script and a kind of strike: the beam it carries or
-// rocket volleys with a side warning); a routine replaces the order every
-// few seconds. It blinks, invulnerable, after a hit, feeds its health to its
-// animator and at zero health vanishes. With finishGame it carries the
-// level's finish gate ahead of itself.
+// rocket volleys with a side warning, or an attack of its own, made by a
+// BossAttack component beside it); a routine replaces the order every few
+// seconds. Below secondPhaseBelow of its health it takes its second phase's
+// orders and patrol speed. It blinks, invulnerable, after a hit, feeds its
+// health to its animator and at zero health vanishes. With finishGame it
+// carries the level's finish gate ahead of itself; with fightMusic it plays
+// that while it fights.
 class Submarine : public Behaviour, public ICanTakeDamage {
 public:
     using AttackOrder = dw::AttackOrder;
@@ -64,6 +69,13 @@ public:
     Ref<SpriteRenderer> imageSprite;     // tinted by the blink; without it a hit gives no invulnerability
     float blinkingTime = 2;              // seconds of the blink (in whole 0.4 s cycles)
     Color blinkColor;                    // tint of the blink's lit phases
+    std::string bossName;                // shown on the heads-up display's boss bar
+    std::vector<AttackOrder> secondPhaseOrders;  // replace attackOrders below secondPhaseBelow; empty: no change
+    float secondPhaseBelow = 0.5f;       // share of maxHealth under which the second phase begins
+    float secondPhaseYSpeed = 0;         // units per second between lanes in the second phase; 0 keeps movingYSpeed
+    AudioClip soundSecondPhase;          // played as the second phase begins
+    AudioClip fightMusic;                // the music while the boss fights; unset keeps the level's
+    float fightMusicVolume = 0.5f;       // 0..1
 
     // State, read by the heads-up display, the bot and tests.
     bool isMovingUp = true;
@@ -76,6 +88,9 @@ public:
     int currentPOScounter = 0;   // position in the current order's lane script
     bool isDead = false;
     bool isBlinking = false;     // damage is ignored while true
+    bool secondPhase = false;    // its second phase has begun
+    bool patrolHeld = false;     // an attack of its own holds it at its height (a charge)
+    float lunge = 0;             // units towards the player an attack of its own moves it off its place
 
     static void Reflect(TypeBuilder<Submarine>& t);
 
@@ -105,6 +120,10 @@ public:
     void AttackLaser(POS lane);
     void AttackRocket(POS lane);
     void FireLaser();
+    // One volley of the order's rockets from the fire point.
+    void FireVolley(const AttackOrder& order);
+    // The attack of its own that strikes for orders of this kind, if it has one.
+    BossAttack* AttackOf(AttackType kind) const;
 
     Routine ChangeNextAttackCo();
     Routine AttackCo();
@@ -125,9 +144,12 @@ private:
     // One frame of the lane patrol (engaged) or the drift out (withdrawn); onScreen at the frame's start.
     void Patrol(float& height, float dt, bool onScreen);
     void Strike(POS lane);
+    void AttackOwn(POS lane);
+    bool OwnAttackRunning() const;
+    void EnterSecondPhase();
+    void PlayFightMusic(bool fighting);
     // Steps the lane script past lane when lane is its next lane.
     bool TakeScriptStep(POS lane);
-    void FireVolley(const AttackOrder& order);
     void ShowSideWarning();
     void HideWarnings();
     void ShowBeam(bool shown);
@@ -138,6 +160,8 @@ private:
 
     Ref<Animator> anim;
     Ref<Camera> camera_;
+    std::vector<BossAttack*> attacks_;
+    RoutineHandle orderRoutine_;
 };
 
 }  // namespace dw

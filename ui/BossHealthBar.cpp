@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Text.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "session/PlaySession.hpp"
@@ -11,7 +12,8 @@ namespace dw {
 DW_COMPONENT(BossHealthBar);
 
 void BossHealthBar::Reflect(TypeBuilder<BossHealthBar>& t) {
-    t.Field("panel", &BossHealthBar::panel).Field("bar", &BossHealthBar::bar).Field("lerpSpeed", &BossHealthBar::lerpSpeed);
+    t.Field("panel", &BossHealthBar::panel).Field("bar", &BossHealthBar::bar).Field("lerpSpeed", &BossHealthBar::lerpSpeed)
+        .Field("nameLabel", &BossHealthBar::nameLabel);
 }
 
 void BossHealthBar::Start() {
@@ -24,7 +26,9 @@ void BossHealthBar::Update() {
     const Submarine* boss = play ? play->boss.get() : nullptr;
     const bool fighting = boss && !boss->isDead && boss->gameObject().activeInHierarchy();
     if (panel && panel->activeSelf() != fighting) panel->SetActive(fighting);
-    if (!fighting || !bar) return;
+    if (!fighting) return;
+    if (nameLabel && nameLabel->text != boss->bossName) nameLabel->text = boss->bossName;
+    if (!bar) return;
     float target = std::clamp(boss->HealthPercent(), 0.0f, 1.0f);
     float x = Mathf::Lerp(bar->localScale().x, target, std::clamp(lerpSpeed * time().deltaTime(), 0.0f, 1.0f));
     bar->SetLocalScale({x, 1, 1});

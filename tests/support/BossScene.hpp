@@ -51,7 +51,7 @@ public:
         root->transform().SetPosition({20, 0});
         body = root->AddComponent<SpriteRenderer>();
         bodyAnimation = root->AddComponent<Animator>();
-        bodyAnimation->controller = *AnimatorController::FromText("boss.anim.json");
+        bodyAnimation->controller = *AnimatorController::FromText("boss_hermit.anim.json");
         auto* box = root->AddComponent<BoxCollider2D>();
         box->isTrigger = true;
         box->size = {2.8f, 1};

@@ -84,6 +84,10 @@ PieceDef ReadPiece(const Json& j, const std::string& at) {
 BossPlan ReadBoss(const Json& j, const std::string& at) {
     if (!j.is_object()) Fail(at, "expected an object");
     BossPlan boss;
+    if (j.contains("template")) {
+        if (!j["template"].is_string() || j["template"].get<std::string>().empty()) Fail(at + "/template", "expected a boss template's name");
+        boss.templateName = j["template"].get<std::string>();
+    }
     if (j.contains("submarine")) {
         if (!j["submarine"].is_object()) Fail(at + "/submarine", "expected the boss's fields");
         boss.submarine = j["submarine"];

@@ -34,10 +34,11 @@ struct Sea {
     std::vector<SceneryKind> scenery;
 };
 
-// The fight that ends a boss level: the boss's own settings (its health,
-// patrol and attack orders, as the boss template's "Submarine" override) and
+// The fight that ends a boss level: which boss, its settings for the level
+// (its health, patrol and attack orders, as the boss template's "Submarine" override) and
 // the waves of lane rockets sent while it fights.
 struct BossPlan {
+    std::string templateName = "boss_hermit";     // the boss: its template, with its art, sounds and attacks
     nlohmann::ordered_json submarine;             // fields of the boss's Submarine, over the template's
     std::vector<std::vector<std::string>> waves;  // lanes ("Up", "Middle", "Down") of each wave, in launch order
     double waveInterval = 1.2;                    // seconds between two launches of a wave

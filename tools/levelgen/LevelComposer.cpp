@@ -151,7 +151,7 @@ double BossArena(LevelBuilder& level, double x, const BossPlan& boss) {
     level.Add(Trigger("Boss Command", x, {{"type", "SubmarineCommand"}, {"Target", level.RootName() + "/Boss"}}));
     LevelBuilder::Json submarine = {{"type", "Submarine"}, {"finishGame", true}};
     for (const auto& [key, value] : boss.submarine.items()) submarine[key] = value;
-    level.Add({{"template", "boss_submarine"},
+    level.Add({{"template", boss.templateName},
                {"name", "Boss"},
                {"position", LevelBuilder::Json::array({x + kBossAhead, 0})},
                {"override", LevelBuilder::Json::array({submarine})}});

@@ -1,0 +1,14 @@
+#include "enemies/BossAttack.hpp"
+
+namespace dw {
+
+bool BossAttack::Absorbs(GameObject*) { return false; }
+
+// A boss switched off mid-strike (its death) leaves no tell up and nothing live.
+void BossAttack::OnDisable() { Cancel(); }
+
+void BossAttack::ShowTell(bool shown) {
+    if (tell) tell->SetActive(shown);
+}
+
+}  // namespace dw
