@@ -13,7 +13,7 @@ public:
     float behind = 1.2f;    // units behind the boss where a row falls
     float spacing = 1.4f;   // units between two mines of a row
     float interval = 0.5f;  // seconds between two rows
-    float reach = 3.2f;     // units from the camera centre beyond which no mine is laid
+    float reach = 4.2f;     // units from the camera centre beyond which no mine is laid
 
     static void Reflect(TypeBuilder<BossMineLayer>& t);
 

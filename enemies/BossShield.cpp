@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.hpp"
+#include "engine/core/Mathf.hpp"
 #include "enemies/Submarine.hpp"
 #include "player/Player.hpp"
 
@@ -17,7 +18,9 @@ void BossShield::Reflect(TypeBuilder<BossShield>& t) {
         .Field("soundUp", &BossShield::soundUp)
         .Field("soundBreak", &BossShield::soundBreak)
         .Field("soundBlocked", &BossShield::soundBlocked)
-        .Field("breakFX", &BossShield::breakFX);
+        .Field("breakFX", &BossShield::breakFX)
+        .Field("advance", &BossShield::advance)
+        .Field("advanceSpeed", &BossShield::advanceSpeed);
 }
 
 void BossShield::Strike(Submarine& boss, const AttackOrder& order, POS) {
@@ -31,6 +34,7 @@ void BossShield::Strike(Submarine& boss, const AttackOrder& order, POS) {
 
 Routine BossShield::HoldCo() {
     co_await WaitForSeconds{std::max(0.0f, upSeconds - tellSeconds)};
+    glowing_ = true;
     ShowTell(true);
     SoundManager::PlaySfx(soundTell);
     co_await WaitForSeconds{tellSeconds};
@@ -61,8 +65,14 @@ bool BossShield::Absorbs(GameObject* instigator) {
     return false;
 }
 
+void BossShield::Update() {
+    if (!boss_) return;
+    const float target = up_ && !glowing_ ? -advance : 0.0f;
+    boss_->lunge = Mathf::MoveTowards(boss_->lunge, target, advanceSpeed * time().deltaTime());
+}
+
 void BossShield::Lower() {
-    up_ = false;
+    up_ = glowing_ = false;
     ShowTell(false);
     if (shell) shell->SetActive(false);
 }

@@ -5,9 +5,11 @@
 namespace dw {
 
 // A boss's shell that only a dash breaks: while it is up the boss takes no
-// harm from rockets; the submarine's dash breaks it, and that dash hurts
-// the boss as any dash does. A shell left whole glows for tellSeconds at
-// the end of its time and bursts into the order's rocket volleys.
+// harm from rockets and comes nearer, within a dash's reach; the
+// submarine's dash breaks it, and that dash hurts the boss as any dash
+// does. A shell left whole glows for tellSeconds at the end of its time,
+// while the boss draws back to its place, and bursts into the order's
+// rocket volleys.
 class BossShield : public BossAttack {
 public:
     Ref<GameObject> shell;     // shown while the shield is up
@@ -16,6 +18,8 @@ public:
     AudioClip soundBreak;      // played when a dash breaks it
     AudioClip soundBlocked;    // played when it stops a rocket
     Ref<GameObject> breakFX;   // effect template copied where the shell breaks
+    float advance = 2.5f;      // units the boss comes nearer behind its shell
+    float advanceSpeed = 3;    // units per second it comes nearer or draws back
 
     static void Reflect(TypeBuilder<BossShield>& t);
 
@@ -25,6 +29,7 @@ public:
     // Up: a dash breaks it and passes; anything else it stops.
     bool Absorbs(GameObject* instigator) override;
     void Cancel() override;
+    void Update() override;
 
     bool Up() const { return up_; }
 
@@ -34,6 +39,7 @@ private:
     void Lower();
 
     bool up_ = false;
+    bool glowing_ = false;
     AttackOrder order_;
     Ref<Submarine> boss_;
 };

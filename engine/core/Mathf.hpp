@@ -17,6 +17,10 @@ public:
     static constexpr float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
     static constexpr float Clamp01(float v) { return Clamp(v, 0, 1); }
     static constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    // current moved towards target by at most maxDelta, never past it.
+    static constexpr float MoveTowards(float current, float target, float maxDelta) {
+        return current + Clamp(target - current, -maxDelta, maxDelta);
+    }
     // The unsigned angle in degrees between two vectors (0 when either is zero).
     static float Angle(Vector2 from, Vector2 to) {
         float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());

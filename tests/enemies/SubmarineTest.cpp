@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "audio/SoundManager.hpp"
 #include "session/GlobalValue.hpp"
 #include "support/BossScene.hpp"
 
@@ -407,6 +408,19 @@ TEST(BossTest, StopEndsABlinkSoTheBossCanBeHurtAgain) {
     s.Seconds(3);
     EXPECT_EQ(s.boss->currentOrder, order);
     EXPECT_TRUE(s.boss->getClose);
+}
+
+TEST(BossTest, ItsFightMusicPlaysUntilItDiesThenTheLevelsAgain) {
+    const AudioClip fight = AudioClip::Load("music_boss.ogg");
+    BossScene s([&](Submarine& b) { b.fightMusic = fight; });
+    SoundManager* sound = SoundManager::Instance;
+    sound->musicsGame = AudioClip::Load("music_sea1.ogg");
+    s.boss->Play(true);
+    s.Frame();
+    EXPECT_EQ(sound->musicSource()->clip, fight);
+    s.boss->TakeDamage(1000, {}, nullptr);
+    s.Frame();
+    EXPECT_EQ(sound->musicSource()->clip, sound->musicsGame);
 }
 
 TEST(BossTest, HealthPercentReadsZeroWithoutAPositiveMaximum) {

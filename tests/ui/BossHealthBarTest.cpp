@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.hpp"
 #include "support/BossScene.hpp"
 #include "ui/BossHealthBar.hpp"
 
 namespace dw {
 namespace {
 
-TEST(BossHealthBarTest, ShowsWhileTheFightRunsAndGlidesToTheBossesHealth) {
-    test::BossScene s;
+TEST(BossHealthBarTest, ShowsWhileTheFightRunsNamesTheBossAndGlidesToItsHealth) {
+    test::BossScene s([](Submarine& b) { b.bossName = "THE TEST KRAKEN"; });
     World& w = s.world;
     GameObject* holder = w.CreateStagedObject("Boss Bar");
     GameObject* panel = w.CreateStagedObject("Panel", holder);
     GameObject* bar = w.CreateStagedObject("Bar", panel);
+    auto* name = w.CreateStagedObject("Name", panel)->AddComponent<Text>();
     auto* hud = holder->AddComponent<BossHealthBar>();
     hud->panel = panel;
     hud->bar = &bar->transform();
+    hud->nameLabel = name;
     w.Awaken(*holder);
     s.Seconds(1);
     EXPECT_FALSE(panel->activeSelf()) << "no fight yet";
@@ -22,6 +25,7 @@ TEST(BossHealthBarTest, ShowsWhileTheFightRunsAndGlidesToTheBossesHealth) {
     s.boss->Play(true);
     s.Frame();
     EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(name->text, "THE TEST KRAKEN");
     EXPECT_FLOAT_EQ(bar->transform().localScale().x, 1);
     s.boss->TakeDamage(75, {}, nullptr);
     s.Frame();

@@ -4,12 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "enemies/BossCharge.hpp"
+#include "enemies/BossGapWall.hpp"
+#include "enemies/BossLaneSweep.hpp"
+#include "enemies/BossShield.hpp"
 #include "enemies/LaserBeam.hpp"
 #include "enemies/RocketSpecial.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/core/ScratchList.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/Animator.hpp"
 #include "flow/GameManager.hpp"
 #include "player/Player.hpp"
@@ -30,7 +35,13 @@ constexpr float kBeamWarning = 1.5f;      // seconds before a scripted beam from
 constexpr float kFightOffset = -1;        // units behind the camera centre the submarine fights from
 constexpr float kBlinkPadding = 0.1f;     // seconds a shot arrives after the blink ends, to be sure
 constexpr float kBeamReach = 1e6f;        // the beam crosses the whole view ahead of the boss
+constexpr float kWallHalfWidth = 0.3f;    // half a wall piece's width
 constexpr float kRamWithin = 0.4f;        // seconds: a rocket ahead this close is rammed with a dash
+constexpr float kChargeSeconds = 1.5f;    // a charge's run across the view, with room to spare
+constexpr float kWallSeconds = 3;         // a wall is followed this far ahead: its gap can lie a whole view's height away
+constexpr float kShellOffset = 0;         // units from the camera centre from which a dash reaches a shell come near
+constexpr float kShellLead = 0.4f;        // seconds ahead the shell's height is aimed at: the hand's delay and the dash
+constexpr float kShellAimWeight = 12;     // the pull of the shell's height: breaking it beats every other aim
 
 }  // namespace
 
@@ -39,6 +50,8 @@ void BossReader::Read(const Player& player, float rocketSpeedGuess, float aimErr
     threats_.clear();
     aiming_ = false;
     linedUp_ = false;
+    shellUp_ = false;
+    dashAtShell_ = false;
     boss_ = nullptr;
     GameManager* game = GameManager::Instance;
     const Submarine* boss = game ? game->session.boss.get() : nullptr;
@@ -46,6 +59,7 @@ void BossReader::Read(const Player& player, float rocketSpeedGuess, float aimErr
     fromY_ = player.transform().position().y;
     climb_ = player.moveSpeed;
     hullHalfHeight_ = player.boundSize.y / 2;
+    playerHalfLength_ = player.boundSize.x / 2;
     // Rockets in flight outlive their boss.
     ReadRockets(player, rocketSpeedGuess);
     if (boss->isDead || !boss->gameObject().activeInHierarchy()) return;
@@ -83,6 +97,14 @@ void BossReader::ReadBoss(const Submarine& boss, const Player& player) {
     if (boss.currentHealth < lastHealth_) hitTime_ = now;
     lastHealth_ = boss.currentHealth;
     ReadBeam(boss);
+    const Vector2 sub = player.transform().position();
+    if (const auto* charge = boss.GetComponent<BossCharge>()) ReadCharge(boss, *charge, sub);
+    if (const auto* sweep = boss.GetComponent<BossLaneSweep>()) ReadSweep(*sweep);
+    if (const auto* wall = boss.GetComponent<BossGapWall>()) ReadWall(*wall, sub);
+    if (const auto* shell = boss.GetComponent<BossShield>(); shell && shell->Up()) {
+        ReadShell(boss, player);
+        return;
+    }
 
     const auto* box = boss.GetComponent<BoxCollider2D>();
     const Rocket* bullet = player.bullet.get();
@@ -120,6 +142,58 @@ void BossReader::ReadBeam(const Submarine& boss) {
     if (t <= kBeamWarning) threats_.push_back({{0, below}, {}, reach, t, t + kBeamSeconds, true});
 }
 
+void BossReader::ReadCharge(const Submarine& boss, const BossCharge& charge, Vector2 sub) {
+    const auto* box = boss.GetComponent<BoxCollider2D>();
+    if (!box || (!charge.Telling() && !charge.Running())) return;
+    const Bounds hull = box->bounds();
+    const float from = charge.TellLeft();
+    // Against the camera, which the submarine keeps pace with, the boss runs at the charge's speed.
+    const float velocity = -charge.chargeSpeed * boss.Side();
+    const Vector2 reach{hull.extents.x + playerHalfLength_ + kMargin, hull.extents.y + hullHalfHeight_ + kMargin};
+    const Vector2 at{hull.center.x - sub.x - velocity * from, hull.center.y};
+    threats_.push_back({at, {velocity, 0}, reach, from, from + kChargeSeconds, false});
+}
+
+void BossReader::ReadSweep(const BossLaneSweep& sweep) {
+    ScratchList<BossLaneSweep::Window> windows;
+    sweep.Windows(*windows);
+    for (const BossLaneSweep::Window& w : *windows) {
+        threats_.push_back({{0, w.y}, {}, {kBeamReach, w.halfHeight + hullHalfHeight_ + kMargin}, std::max(0.0f, w.from), w.to, false});
+    }
+}
+
+void BossReader::ReadWall(const BossGapWall& wall, Vector2 sub) {
+    if (!wall.Striking()) return;
+    const Camera* camera = Camera::main(world_);
+    if (!camera) return;
+    const float side = boss_ ? boss_->Side() : 1.0f;
+    const float from = wall.TellLeft();
+    const float velocity = -wall.speed * side;
+    const float x = camera->transform().position().x - wall.Offset() * side - sub.x - velocity * from;
+    for (POS lane : {POS::Up, POS::Middle, POS::Down}) {
+        if (lane == wall.Gap()) continue;
+        const Vector2 reach{kWallHalfWidth + playerHalfLength_ + kMargin, wall.laneHeight / 2 + hullHalfHeight_ + kMargin};
+        threats_.push_back({{x, wall.LaneY(lane)}, {velocity, 0}, reach, from, from + kWallSeconds, false});
+    }
+}
+
+void BossReader::ReadShell(const Submarine& boss, const Player& player) {
+    const auto* box = boss.GetComponent<BoxCollider2D>();
+    if (!box) return;
+    shellUp_ = true;
+    const Bounds hull = box->bounds();
+    const Vector2 at = player.transform().position();
+    const float bow = at.x + player.boundSize.x / 2;
+    const float dashReach = player.speedDogge * player.timeDogge - 0.3f;
+    // Where the patrol takes the shell by the time the dash meets it.
+    const float meets = std::max(0.0f, hull.min().x - bow) / player.speedDogge;
+    const float shellY = BossHeightIn(meets) + (hull.center.y - bossY_);
+    aiming_ = true;
+    aimAt_ = BossHeightIn(kShellLead) + (hull.center.y - bossY_);
+    dashAtShell_ = !player.isDogging && player.doggePowerBar >= 5 && std::fabs(at.y - shellY) < hull.extents.y * 0.7f &&
+                   hull.min().x - bow < dashReach;
+}
+
 void BossReader::ReadRockets(const Player& player, float speedGuess) {
     const int layer = player.gameObject().layer;
     const Vector2 sub = player.transform().position();
@@ -152,7 +226,8 @@ float BossReader::MeetsAt(const Threat& threat, float y) const {
 }
 
 float BossReader::Value(float y) const {
-    float value = aiming_ ? kAimWeight * std::max(0.0f, 1 - std::fabs(y - aimAt_) / kAimReach) : 0.0f;
+    const float pull = shellUp_ ? kShellAimWeight : kAimWeight;
+    float value = aiming_ ? pull * std::max(0.0f, 1 - std::fabs(y - aimAt_) / kAimReach) : 0.0f;
     for (const Threat& threat : threats_) {
         // The sooner it would strike, the worse.
         if (float t = MeetsAt(threat, y); t >= 0) value -= kDangerWeight * (1 - 0.5f * std::min(t, horizon_) / horizon_);
@@ -168,6 +243,9 @@ bool BossReader::RamNow() const {
     });
 }
 
-float BossReader::CruiseOffset(float usual) const { return boss_ ? kFightOffset : usual; }
+float BossReader::CruiseOffset(float usual) const {
+    if (!boss_) return usual;
+    return shellUp_ ? kShellOffset : kFightOffset;
+}
 
 }  // namespace dw

@@ -5,15 +5,19 @@
 
 namespace dw {
 
+class BossCharge;
+class BossGapWall;
+class BossLaneSweep;
 class Player;
 class Submarine;
 class World;
 
-// What the bot reads of a boss fight, once per plan: where the boss's beam
-// and the rockets in flight will be over the next second and a half, so
-// that a height can be judged by the way there as well as by the height
-// itself, and the height from which a shot now would meet the boss. It
-// costs nothing outside a boss fight.
+// What the bot reads of a boss fight, once per plan: where the boss's beam,
+// the rockets in flight and the boss's own attacks (a charge, lanes that
+// close, a wall with a gap) will be over the next seconds, so that a height
+// can be judged by the way there as well as by the height itself, and the
+// height from which a shot now would meet the boss; a shell that only a
+// dash breaks it rams. It costs nothing outside a boss fight.
 class BossReader {
 public:
     // horizon: seconds ahead it follows the beam and the rockets; readsScript:
@@ -32,8 +36,11 @@ public:
     bool ShotLinedUp() const { return linedUp_; }
     // A rocket will strike from ahead before the submarine can get out of its way.
     bool RamNow() const;
+    // The boss's shell is up and a dash now would break it.
+    bool DashAtShell() const { return dashAtShell_; }
     // Units from the camera centre at which the submarine fights: near
-    // enough for its rockets to reach the boss, far enough to see volleys come.
+    // enough for its rockets to reach the boss, far enough to see volleys
+    // come; near enough for a dash to reach a shell.
     float CruiseOffset(float usual) const;
 
 private:
@@ -51,6 +58,11 @@ private:
 
     void ReadBoss(const Submarine& boss, const Player& player);
     void ReadBeam(const Submarine& boss);
+    void ReadCharge(const Submarine& boss, const BossCharge& charge, Vector2 sub);
+    void ReadSweep(const BossLaneSweep& sweep);
+    void ReadWall(const BossGapWall& wall, Vector2 sub);
+    // Aims for the shell's height and rams it once in reach.
+    void ReadShell(const Submarine& boss, const Player& player);
     void ReadRockets(const Player& player, float speedGuess);
     // Seconds until the submarine, steering for height y, first meets the threat; negative when it never does.
     float MeetsAt(const Threat& threat, float y) const;
@@ -68,9 +80,12 @@ private:
     float fromY_ = 0;  // the submarine's height now
     float climb_ = 0;  // units per second it climbs or dives
     float hullHalfHeight_ = 0;
+    float playerHalfLength_ = 0;
     float aimAt_ = 0;
     bool aiming_ = false;
     bool linedUp_ = false;
+    bool shellUp_ = false;
+    bool dashAtShell_ = false;
     float lastHealth_ = 0;
     double hitTime_ = -1e9;  // game seconds of the boss's last hit: its blink runs from there
     // The patrol as read this plan.

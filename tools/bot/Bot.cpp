@@ -255,7 +255,7 @@ Bot::Plan Bot::Look(const Player& player, const Camera& camera) {
     plan.braking = Clearance(at.x + player.boundSize.x / 2, at.y) < kBrakeDistance ||
                    (at.x > camera.transform().position().x + kLastBrakeOffset && hazardReader_.BetterToWait(player, plan.lane));
     plan.shoot = frame - shotAt_ >= kFramesBetweenShots && (ShootableAhead(player) || boss_.ShotLinedUp());
-    plan.dash = BoxToRam(player) || (!player.isDogging && boss_.RamNow());
+    plan.dash = BoxToRam(player) || (!player.isDogging && (boss_.RamNow() || boss_.DashAtShell()));
     return plan;
 }
 
