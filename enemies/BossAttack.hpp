@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/audio/AudioClip.hpp"
-#include "engine/core/World.hpp"
 #include "enemies/AttackOrder.hpp"
 #include "enemies/POS.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/core/World.hpp"
 
 namespace dw {
 

@@ -24,7 +24,9 @@ void BossCharge::Strike(Submarine& boss, const AttackOrder&, POS) {
     StartCoroutine(ChargeCo());
 }
 
-float BossCharge::TellLeft() const { return telling_ ? std::max(0.0f, static_cast<float>(tellEnds_ - time().time())) : 0.0f; }
+float BossCharge::TellLeft() const {
+    return telling_ ? std::max(0.0f, static_cast<float>(tellEnds_ - time().time())) : 0.0f;
+}
 
 Routine BossCharge::ChargeCo() {
     striking_ = telling_ = true;

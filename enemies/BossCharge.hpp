@@ -9,12 +9,12 @@ namespace dw {
 // in from its own side, harmless, to its place.
 class BossCharge : public BossAttack {
 public:
-    Ref<GameObject> ram;        // hurts while the boss runs; off otherwise
-    float drawBack = 0.8f;      // units the boss backs off during the tell
-    float chargeSpeed = 15;     // units per second across the screen
-    float beyond = 11.5f;        // units past the camera centre, on the player's side, where the run ends
-    float comeBackFrom = 11;    // units behind its place from which it glides back
-    float returnSpeed = 8;      // units per second of the glide back
+    Ref<GameObject> ram;      // hurts while the boss runs; off otherwise
+    float drawBack = 0.8f;    // units the boss backs off during the tell
+    float chargeSpeed = 15;   // units per second across the screen
+    float beyond = 11.5f;     // units past the camera centre, on the player's side, where the run ends
+    float comeBackFrom = 11;  // units behind its place from which it glides back
+    float returnSpeed = 8;    // units per second of the glide back
 
     static void Reflect(TypeBuilder<BossCharge>& t);
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "audio/SoundManager.hpp"
-#include "engine/render/Camera.hpp"
-#include "enemies/ViewLanes.hpp"
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/Submarine.hpp"
+#include "enemies/ViewLanes.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace dw {
 

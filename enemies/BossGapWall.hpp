@@ -14,10 +14,10 @@ namespace dw {
 class BossGapWall : public BossAttack {
 public:
     std::vector<SweepBand> pieces;  // one per lane; the gap's piece stays hidden
-    float laneHeight = 3.33f;        // units from the camera centre to the middle of the Up and Down thirds
+    float laneHeight = 3.33f;       // units from the camera centre to the middle of the Up and Down thirds
     float ahead = 1.8f;             // units in front of the boss where the wall forms
     float speed = 3.5f;             // units per second across the screen, against the camera
-    float beyond = 10.5f;             // units past the camera centre, on the player's side, where it is gone
+    float beyond = 10.5f;           // units past the camera centre, on the player's side, where it is gone
 
     static void Reflect(TypeBuilder<BossGapWall>& t);
 

@@ -1,8 +1,8 @@
 #include "enemies/BossLaneSweep.hpp"
 
 #include "audio/SoundManager.hpp"
-#include "engine/render/Camera.hpp"
 #include "enemies/ViewLanes.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace dw {
 
@@ -25,9 +25,12 @@ void BossLaneSweep::Reflect(TypeBuilder<BossLaneSweep>& t) {
 
 std::array<POS, 3> BossLaneSweep::Order(POS lane) {
     switch (lane) {
-        case POS::Up: return {POS::Up, POS::Middle, POS::Down};
-        case POS::Down: return {POS::Down, POS::Middle, POS::Up};
-        case POS::Middle: break;
+        case POS::Up:
+            return {POS::Up, POS::Middle, POS::Down};
+        case POS::Down:
+            return {POS::Down, POS::Middle, POS::Up};
+        case POS::Middle:
+            break;
     }
     return {POS::Middle, POS::Up, POS::Down};
 }

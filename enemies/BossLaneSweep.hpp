@@ -15,7 +15,7 @@ namespace dw {
 class BossLaneSweep : public BossAttack {
 public:
     std::vector<SweepBand> bands;  // one per lane, riding the camera
-    float laneHeight = 3.33f;       // units from the camera centre to the middle of the Up and Down thirds
+    float laneHeight = 3.33f;      // units from the camera centre to the middle of the Up and Down thirds
     float liveSeconds = 0.6f;      // seconds a lane stays closed
 
     // When a lane is closed, in seconds from now.

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "audio/SoundManager.hpp"
-#include "engine/render/Camera.hpp"
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/Submarine.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace dw {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/SoundManager.hpp"
-#include "engine/core/Mathf.hpp"
 #include "enemies/Submarine.hpp"
+#include "engine/core/Mathf.hpp"
 #include "player/Player.hpp"
 
 namespace dw {

@@ -12,14 +12,14 @@ namespace dw {
 // rocket volleys.
 class BossShield : public BossAttack {
 public:
-    Ref<GameObject> shell;     // shown while the shield is up
-    float upSeconds = 5;       // seconds the shell holds before it bursts, its glow included
-    AudioClip soundUp;         // played as the shell closes
-    AudioClip soundBreak;      // played when a dash breaks it
-    AudioClip soundBlocked;    // played when it stops a rocket
-    Ref<GameObject> breakFX;   // effect template copied where the shell breaks
-    float advance = 2.5f;      // units the boss comes nearer behind its shell
-    float advanceSpeed = 3;    // units per second it comes nearer or draws back
+    Ref<GameObject> shell;    // shown while the shield is up
+    float upSeconds = 5;      // seconds the shell holds before it bursts, its glow included
+    AudioClip soundUp;        // played as the shell closes
+    AudioClip soundBreak;     // played when a dash breaks it
+    AudioClip soundBlocked;   // played when it stops a rocket
+    Ref<GameObject> breakFX;  // effect template copied where the shell breaks
+    float advance = 2.5f;     // units the boss comes nearer behind its shell
+    float advanceSpeed = 3;   // units per second it comes nearer or draws back
 
     static void Reflect(TypeBuilder<BossShield>& t);
 

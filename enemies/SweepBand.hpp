@@ -1,7 +1,7 @@
 #pragma once
+#include "enemies/POS.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeInfo.hpp"
-#include "enemies/POS.hpp"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "engine/core/World.hpp"
-#include "engine/render/Camera.hpp"
 #include "enemies/POS.hpp"
 #include "enemies/SweepBand.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace dw {
 

@@ -11,10 +11,10 @@
 #include "enemies/BossGapWall.hpp"
 #include "enemies/BossLaneSweep.hpp"
 #include "enemies/BossShield.hpp"
+#include "enemies/ObstacleDamage.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/TemplateLibrary.hpp"
-#include "enemies/ObstacleDamage.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {
@@ -164,7 +164,7 @@ TEST_P(SecondPhase, BeginsBelowHalfHealthWithOtherOrders) {
 }
 
 const PhaseCase kPhases[] = {
-    {"BrassHermit", "boss_hermit"}, {"ReefMantis", "boss_mantis"},     {"RimeWarden", "boss_warden"},
+    {"BrassHermit", "boss_hermit"},    {"ReefMantis", "boss_mantis"},   {"RimeWarden", "boss_warden"},
     {"CinderBastion", "boss_bastion"}, {"HollowAngler", "boss_angler"},
 };
 INSTANTIATE_TEST_SUITE_P(Bosses, SecondPhase, ::testing::ValuesIn(kPhases),

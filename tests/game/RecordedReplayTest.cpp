@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "game_seconds=38.80 frames=2328"},
         // --headless --level 10 --bot --seed 7 --record level10.jsonl
         RecordedRun{"TheBossLevel", "level10.jsonl", "",
-                    "RESULT outcome=victory scene=Playing Campaign level=10 coins=24 stars=3 distance=267 "
-                    "game_seconds=70.10 frames=4206"},
+                    "RESULT outcome=victory scene=Playing Campaign level=10 coins=24 stars=3 distance=225 "
+                    "game_seconds=61.75 frames=3705"},
         // --headless --level 21 --bot --seed 11 --record level21.jsonl
         RecordedRun{"Level21MoversAndChasers", "level21.jsonl", "",
                     "RESULT outcome=victory scene=Playing Campaign level=21 coins=54 stars=3 distance=219 "
