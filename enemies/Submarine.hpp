@@ -69,7 +69,7 @@ public:
     Ref<SpriteRenderer> imageSprite;     // tinted by the blink; without it a hit gives no invulnerability
     float blinkingTime = 2;              // seconds of the blink (in whole 0.4 s cycles)
     Color blinkColor;                    // tint of the blink's lit phases
-    std::string bossName;                // shown on the heads-up display's boss bar
+    std::string bossName;                // string table key of its name, shown on the heads-up display's boss bar
     std::vector<AttackOrder> secondPhaseOrders;  // replace attackOrders below secondPhaseBelow; empty: no change
     float secondPhaseBelow = 0.5f;       // share of maxHealth under which the second phase begins
     float secondPhaseYSpeed = 0;         // units per second between lanes in the second phase; 0 keeps movingYSpeed

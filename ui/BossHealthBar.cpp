@@ -27,7 +27,10 @@ void BossHealthBar::Update() {
     const bool fighting = boss && !boss->isDead && boss->gameObject().activeInHierarchy();
     if (panel && panel->activeSelf() != fighting) panel->SetActive(fighting);
     if (!fighting) return;
-    if (nameLabel && nameLabel->text != boss->bossName) nameLabel->text = boss->bossName;
+    if (nameLabel && nameLabel->key != boss->bossName) {
+        nameLabel->key = boss->bossName;
+        nameLabel->Translate();
+    }
     if (!bar) return;
     float target = std::clamp(boss->HealthPercent(), 0.0f, 1.0f);
     float x = Mathf::Lerp(bar->localScale().x, target, std::clamp(lerpSpeed * time().deltaTime(), 0.0f, 1.0f));

@@ -13,7 +13,7 @@ public:
     Ref<GameObject> panel;  // shown while the fight runs
     Ref<Transform> bar;     // scaled along x, 0..1
     float lerpSpeed = 4;    // per second: the share of the gap the bar closes
-    Ref<Text> nameLabel;    // shows the boss's name
+    Ref<Text> nameLabel;    // shows the boss's name (its string table key)
 
     static void Reflect(TypeBuilder<BossHealthBar>& t);
 

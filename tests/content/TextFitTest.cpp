@@ -23,6 +23,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/render/TextFit.hpp"
 #include "engine/ui/Text.hpp"
+#include "enemies/Submarine.hpp"
+#include "ui/BossHealthBar.hpp"
 
 namespace dw {
 namespace {
@@ -147,6 +149,52 @@ TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
     }
     Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
+
+class BossNameFitTest : public ::testing::TestWithParam<Case> {};
+
+// The bar a boss fight shows names the boss: every boss's name fits the
+// bar's box in every language and at every text size.
+TEST_P(BossNameFitTest, EveryBossNameFitsTheBossBar) {
+    const Case& c = GetParam();
+    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
+    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
+    World world;
+    world.project = &project;
+    TemplateLibrary templates{world, project};
+    SceneLoader loader{world, project, templates};
+    Fonts fonts;
+    ASSERT_TRUE(fonts.started) << TTF_GetError();
+    const BossHealthBar* bar = nullptr;
+    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
+        if (!bar) bar = root->GetComponentInChildren<BossHealthBar>(true);
+    ASSERT_TRUE(bar && bar->nameLabel);
+    int bosses = 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(DEEPWAKE_CONTENT_DIR) / "templates")) {
+        const std::string name = file.path().stem().string();
+        if (name.rfind("boss_", 0) != 0) continue;
+        const auto* boss = templates.Get(name).GetComponent<Submarine>();
+        if (!boss) continue;
+        ++bosses;
+        EXPECT_NE(Strings::Find(boss->bossName), nullptr) << name << ": " << boss->bossName;
+        EXPECT_EQ(fonts.Misfit(*bar->nameLabel, Strings::Get(boss->bossName), c.textScale), "") << name;
+    }
+    EXPECT_EQ(bosses, 5) << "one boss a sea";
+    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
+}
+
+std::vector<Case> EveryBossBarCase() {
+    std::vector<Case> cases;
+    for (std::string_view language : Strings::kLanguages)
+        for (float scale : {1.0f, 1.25f, 1.5f}) cases.push_back({"Playing Campaign", language.data(), scale});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossNameFitTest, ::testing::ValuesIn(EveryBossBarCase()), [](const auto& info) {
+    std::string name = std::string(info.param.language) + "_" +
+                       std::to_string(static_cast<int>(std::lround(info.param.textScale * 100)));
+    std::erase_if(name, [](char ch) { return ch == '-'; });
+    return name;
+});
 
 std::vector<Case> EveryCase() {
     std::vector<Case> cases;

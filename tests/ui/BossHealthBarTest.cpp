@@ -8,7 +8,7 @@ namespace dw {
 namespace {
 
 TEST(BossHealthBarTest, ShowsWhileTheFightRunsNamesTheBossAndGlidesToItsHealth) {
-    test::BossScene s([](Submarine& b) { b.bossName = "THE TEST KRAKEN"; });
+    test::BossScene s([](Submarine& b) { b.bossName = "boss.hermit"; });
     World& w = s.world;
     GameObject* holder = w.CreateStagedObject("Boss Bar");
     GameObject* panel = w.CreateStagedObject("Panel", holder);
@@ -25,7 +25,8 @@ TEST(BossHealthBarTest, ShowsWhileTheFightRunsNamesTheBossAndGlidesToItsHealth) 
     s.boss->Play(true);
     s.Frame();
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(name->text, "THE TEST KRAKEN");
+    EXPECT_EQ(name->key, "boss.hermit");
+    EXPECT_FALSE(name->text.empty());
     EXPECT_FLOAT_EQ(bar->transform().localScale().x, 1);
     s.boss->TakeDamage(75, {}, nullptr);
     s.Frame();
