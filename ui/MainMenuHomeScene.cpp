@@ -43,6 +43,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Field("slider", &MainMenuHomeScene::slider)
         .Field("progressText", &MainMenuHomeScene::progressText)
         .Field("SettingsUI", &MainMenuHomeScene::SettingsUI)
+        .Field("EndlessUI", &MainMenuHomeScene::EndlessUI)
         .Field("CampaignCompleteUI", &MainMenuHomeScene::CampaignCompleteUI)
         .Field("LoadFailedUI", &MainMenuHomeScene::LoadFailedUI)
         .Field("confirm", &MainMenuHomeScene::confirm)
@@ -51,6 +52,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Method("OpenShop", &MainMenuHomeScene::OpenShop)
         .Method("OpenInformation", &MainMenuHomeScene::OpenInformation)
         .Method("OpenSettings", &MainMenuHomeScene::OpenSettings)
+        .Method("OpenEndless", &MainMenuHomeScene::OpenEndless)
         .Method("NewGame", &MainMenuHomeScene::NewGame)
         .Method("LoadCampaignScene", &MainMenuHomeScene::LoadCampaignScene)
         .Method("LoadEndlessScene", &MainMenuHomeScene::LoadEndlessScene)
@@ -65,7 +67,8 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
 
 void MainMenuHomeScene::Awake() {
     Instance = this;
-    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &CampaignCompleteUI, &LoadFailedUI}) {
+    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &EndlessUI, &CampaignCompleteUI,
+                                    &LoadFailedUI}) {
         Show(*panel, false);
     }
     Show(facebookButton, ExternalLink::Refusal(facebookLink).empty());
@@ -115,6 +118,11 @@ void MainMenuHomeScene::OpenShop(bool open) {
 void MainMenuHomeScene::OpenInformation(bool open) {
     SoundManager::Click();
     Show(InforUI, open);
+}
+
+void MainMenuHomeScene::OpenEndless(bool open) {
+    SoundManager::Click();
+    Show(EndlessUI, open);
 }
 
 void MainMenuHomeScene::OpenSettings(bool open) {
