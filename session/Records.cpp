@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Calendar.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "session/GlobalValue.hpp"
 
@@ -92,8 +93,10 @@ int Records::OfferEndless(const EndlessRun& run) {
 
 std::string Records::FormatTime(int hundredths) {
     const int tenths = hundredths / 10;
+    const std::string* decimal = Strings::Find("format.decimal");
     char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d.%d", tenths / 600, tenths / 10 % 60, tenths % 10);
+    std::snprintf(text, sizeof text, "%d:%02d%s%d", tenths / 600, tenths / 10 % 60, decimal ? decimal->c_str() : ".",
+                  tenths % 10);
     return text;
 }
 

@@ -57,7 +57,7 @@ public:
     // Puts run among the ten longest when it is one of them: its place from 1, or 0.
     static int OfferEndless(const EndlessRun& run);
 
-    // "1:12.4" (minutes, seconds, tenths) of hundredths of a second.
+    // "1:12.4" (minutes, seconds, tenths; the language's decimal mark) of hundredths of a second.
     static std::string FormatTime(int hundredths);
 };
 

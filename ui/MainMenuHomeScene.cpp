@@ -44,6 +44,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Field("progressText", &MainMenuHomeScene::progressText)
         .Field("SettingsUI", &MainMenuHomeScene::SettingsUI)
         .Field("EndlessUI", &MainMenuHomeScene::EndlessUI)
+        .Field("AchievementsUI", &MainMenuHomeScene::AchievementsUI)
         .Field("CampaignCompleteUI", &MainMenuHomeScene::CampaignCompleteUI)
         .Field("LoadFailedUI", &MainMenuHomeScene::LoadFailedUI)
         .Field("confirm", &MainMenuHomeScene::confirm)
@@ -53,6 +54,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Method("OpenInformation", &MainMenuHomeScene::OpenInformation)
         .Method("OpenSettings", &MainMenuHomeScene::OpenSettings)
         .Method("OpenEndless", &MainMenuHomeScene::OpenEndless)
+        .Method("OpenAchievements", &MainMenuHomeScene::OpenAchievements)
         .Method("NewGame", &MainMenuHomeScene::NewGame)
         .Method("LoadCampaignScene", &MainMenuHomeScene::LoadCampaignScene)
         .Method("LoadEndlessScene", &MainMenuHomeScene::LoadEndlessScene)
@@ -67,8 +69,8 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
 
 void MainMenuHomeScene::Awake() {
     Instance = this;
-    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &EndlessUI, &CampaignCompleteUI,
-                                    &LoadFailedUI}) {
+    for (const Ref<GameObject>* panel : {&Loading, &Levels, &ShopUI, &InforUI, &SettingsUI, &EndlessUI, &AchievementsUI,
+                                    &CampaignCompleteUI, &LoadFailedUI}) {
         Show(*panel, false);
     }
     Show(facebookButton, ExternalLink::Refusal(facebookLink).empty());
@@ -123,6 +125,11 @@ void MainMenuHomeScene::OpenInformation(bool open) {
 void MainMenuHomeScene::OpenEndless(bool open) {
     SoundManager::Click();
     Show(EndlessUI, open);
+}
+
+void MainMenuHomeScene::OpenAchievements(bool open) {
+    SoundManager::Click();
+    Show(AchievementsUI, open);
 }
 
 void MainMenuHomeScene::OpenSettings(bool open) {

@@ -26,6 +26,7 @@ public:
     Ref<GameObject> Loading;    // the loading panel
     Ref<GameObject> InforUI;    // the information panel
     Ref<GameObject> EndlessUI;  // the endless panel: its best runs and the way in
+    Ref<GameObject> AchievementsUI;  // the achievements panel
     std::string facebookLink;   // the game's page; only an http or https address is ever opened
     Ref<Text> remainCoinTxt;    // the coin balance
     Ref<Image> Sound;           // the sound button's picture
@@ -50,6 +51,7 @@ public:
     void OpenShop(bool open);
     void OpenInformation(bool open);
     void OpenEndless(bool open);
+    void OpenAchievements(bool open);
     void OpenSettings(bool open);
     // Shows the world map.
     void NewGame();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "session/CharacterHolder.hpp"
+#include "session/Achievements.hpp"
 #include "session/GlobalValue.hpp"
 
 namespace dw {
@@ -58,6 +59,13 @@ void ShopItems_Submarine::Update() {
     state->Translate();
 }
 
+void ShopItems_Submarine::CheckHangar() {
+    AchievementEvent event;
+    event.submarinesOwned = 0;
+    for (ShopItems_Submarine* item : world().FindObjectsOfType<ShopItems_Submarine>()) event.submarinesOwned += item->owned();
+    Achievements::Check(event);
+}
+
 void ShopItems_Submarine::Unlock() {
     SoundManager* sound = soundManager.get();
     if (sound) sound->ClickBut();
@@ -72,6 +80,7 @@ void ShopItems_Submarine::Unlock() {
     GlobalValue::SavedCoins(coins - price);
     GlobalValue::UnlockCharacter(CharacterID);
     isUnlock = true;
+    CheckHangar();
     UISystem* ui = world().GetSystem<UISystem>();
     bool hadFocus = ui && UnlockButton && ui->focused() && &ui->focused()->gameObject() == UnlockButton.get();
     ShowButtons();

@@ -37,6 +37,8 @@ public:
 
 private:
     void ShowButtons();
+    // Counts the submarines owned after a purchase, for the achievement that asks for all of them.
+    void CheckHangar();
     // Says "not enough coins" to the eye too: the price turns red for a moment.
     Routine RefusedCo();
 

@@ -1,0 +1,41 @@
+#include "ui/EndlessRecords.hpp"
+
+#include "engine/data/Strings.hpp"
+#include "engine/ui/Text.hpp"
+#include "session/Records.hpp"
+
+namespace dw {
+
+DW_COMPONENT(EndlessRecords);
+
+namespace {
+
+void Fill(const std::vector<Ref<Text>>& texts, std::size_t row, const std::string& value) {
+    if (row < texts.size() && texts[row]) texts[row]->text = value;
+}
+
+}  // namespace
+
+void EndlessRecords::Reflect(TypeBuilder<EndlessRecords>& t) {
+    t.Field("rows", &EndlessRecords::rows)
+        .Field("distances", &EndlessRecords::distances)
+        .Field("coins", &EndlessRecords::coins)
+        .Field("seas", &EndlessRecords::seas)
+        .Field("dates", &EndlessRecords::dates)
+        .Field("empty", &EndlessRecords::empty);
+}
+
+void EndlessRecords::OnEnable() {
+    const std::vector<EndlessRun> runs = Records::EndlessTop();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i]) rows[i]->SetActive(i < runs.size());
+        if (i >= runs.size()) continue;
+        Fill(distances, i, Strings::Format("record.metres", {{"n", Strings::Number(runs[i].distance)}}));
+        Fill(coins, i, Strings::Number(runs[i].coins));
+        Fill(seas, i, Strings::Format("record.sea", {{"n", std::to_string(runs[i].sea)}}));
+        Fill(dates, i, runs[i].date);
+    }
+    if (empty) empty->SetActive(runs.empty());
+}
+
+}  // namespace dw
