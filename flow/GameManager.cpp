@@ -2,12 +2,15 @@
 
 #include "ads/AdsController.hpp"
 #include "audio/SoundManager.hpp"
+#include "engine/core/Calendar.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "flow/Finish.hpp"
 #include "player/Player.hpp"
+#include "session/Achievements.hpp"
 #include "session/CharacterHolder.hpp"
 #include "session/GlobalValue.hpp"
+#include "session/Records.hpp"
 #include "session/LevelManager.hpp"
 
 namespace dw {
@@ -27,6 +30,7 @@ void GameManager::Awake() {
     PlaySession::Current = &session;
     session.director = this;
     session.gameType = gameType;
+    session.countsAsLevel = countsAsLevel;
     session.player = world().FindObjectOfType<Player>();
     SetNewSubmarine();
     if (gameType == GAMETYPE::CAMPAIGN) {
@@ -83,6 +87,7 @@ void GameManager::Broadcast(void (IListener::*operation)()) {
 
 void GameManager::StartGame() {
     session.state = GameState::Playing;
+    session.startTime = time().time();
     for (IListener* l : world().FindObjectsOfType<IListener>()) listeners.emplace_back(l);
     Broadcast(&IListener::IPlay);
 }
@@ -105,9 +110,15 @@ void GameManager::Victory() {
     GlobalValue::SavedCoins(GlobalValue::SavedCoins() + session.coins);
     Broadcast(&IListener::ISuccess);
     if (countsAsLevel) {
+        // The records compare with the stars stored before this win, so they hear of it first.
+        Records::OfferWin(GlobalValue::levelPlaying, time().time() - session.startTime, session.coins, session.stars);
         GlobalValue::MissionStarCollected(session.stars);
         GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), session.stars);
         if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
+        AchievementEvent won;
+        won.levelWon = GlobalValue::levelPlaying;
+        won.hitsTaken = session.hitsTaken;
+        Achievements::Check(won);
     }
     Report();
 }
@@ -118,7 +129,15 @@ void GameManager::GameOver() {
     if (session.state == GameState::GameOver) return;
     session.state = GameState::GameOver;
     Broadcast(&IListener::IGameOver);
+    if (gameType == GAMETYPE::ENDLESS) RecordEndlessRun();
     Report();
+}
+
+void GameManager::RecordEndlessRun() {
+    Records::OfferEndless(EndlessRun{Distance(), session.coins, 1, CalendarDate::Today().ToString()});
+    AchievementEvent run;
+    run.endlessDistance = Distance();
+    Achievements::Check(run);
 }
 
 void GameManager::CameraMove() {

@@ -49,6 +49,8 @@ private:
     // overshoot past the follow line, until the camera is past the gate.
     void CameraMove();
     void Report();
+    // An endless run that ended goes into the records and may earn an achievement.
+    void RecordEndlessRun();
 };
 
 }  // namespace dw

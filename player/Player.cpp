@@ -251,6 +251,7 @@ void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
         return;
     }
     currentHealth -= static_cast<float>(amount);
+    if (PlaySession* play = PlaySession::Current) ++play->hitsTaken;
     Log::Debug("hit by " + (instigator ? instigator->name : std::string("nothing")) + " for " + std::to_string(amount) +
                ", health " + std::to_string(static_cast<int>(currentHealth)) + " at " + std::to_string(time().time()) +
                " s");

@@ -30,6 +30,9 @@ public:
     Ref<dw::LevelManager> levelManager;  // the campaign's list of levels, where the scene has one
     int coins = 0;                       // coins picked up in this play
     int stars = 0;                       // stars picked up in this play
+    int hitsTaken = 0;                   // hits that cost the submarine health in this play
+    bool countsAsLevel = true;           // a campaign level, whose win goes into the records (not the tutorial)
+    double startTime = 0;                // game seconds when the play started
     float beginX = 0;                    // the player's x on the first frame: the zero of the distance
     PlayDirector* director = nullptr;    // answers the requests; the record's owner
 

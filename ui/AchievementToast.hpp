@@ -7,7 +7,7 @@ class CanvasGroup;
 class Text;
 
 // A short notice, over everything, of each achievement just earned, one after another: it fades in, stays
-// and fades out in real time, so a paused game or an end panel does not hold it up.
+// and fades out in real time, so a paused game or an end panel does not hold it up; a full-screen ad does.
 class AchievementToast : public Behaviour {
 public:
     Ref<CanvasGroup> group;  // the notice, transparent while none shows
@@ -21,6 +21,7 @@ public:
     void Update() override;
 
 private:
+    bool Covered() const;
     Routine ShowCo(std::string title);
     bool showing_ = false;
 };
