@@ -23,7 +23,7 @@ struct WinCase {
     int coins;
     int stars;
     RecordNews news;   // firstWin, time, coins, stars
-    LevelRecord kept;  // stars as the win stores them, best time, most coins
+    LevelRecord kept;  // best time and most coins (the stars are the win's to store)
 };
 void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
@@ -34,7 +34,6 @@ TEST_P(SecondWin, KeepsOnlyWhatItBeat) {
     GlobalValue::LevelStar("4", 2);
     const WinCase& c = GetParam();
     const RecordNews news = Records::OfferWin(4, c.seconds, c.coins, c.stars);
-    GlobalValue::LevelStar("4", c.stars);
     EXPECT_EQ(news.firstWin, c.news.firstWin);
     EXPECT_EQ(news.time, c.news.time);
     EXPECT_EQ(news.coins, c.news.coins);
@@ -42,16 +41,15 @@ TEST_P(SecondWin, KeepsOnlyWhatItBeat) {
     const LevelRecord kept = Records::Level(4);
     EXPECT_EQ(kept.bestTime, c.kept.bestTime);
     EXPECT_EQ(kept.mostCoins, c.kept.mostCoins);
-    EXPECT_EQ(kept.stars, c.kept.stars);
     EXPECT_EQ(Records::lastWin.best, c.kept.bestTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, SecondWin,
-    ::testing::Values(WinCase{"Better", 41.234, 25, 3, {false, true, true, true}, {3, 4123, 25}},
-                      WinCase{"Worse", 63.0, 10, 1, {false, false, false, false}, {2, 5000, 20}},
-                      WinCase{"Equal", 50.0, 20, 2, {false, false, false, false}, {2, 5000, 20}},
-                      WinCase{"FasterWithFewerCoins", 45.0, 5, 2, {false, true, false, false}, {2, 4500, 20}}),
+    ::testing::Values(WinCase{"Better", 41.234, 25, 3, {false, true, true, true}, {0, 4123, 25}},
+                      WinCase{"Worse", 63.0, 10, 1, {false, false, false, false}, {0, 5000, 20}},
+                      WinCase{"Equal", 50.0, 20, 2, {false, false, false, false}, {0, 5000, 20}},
+                      WinCase{"FasterWithFewerCoins", 45.0, 5, 2, {false, true, false, false}, {0, 4500, 20}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordsStore, TheFirstWinSetsEveryRecordWithoutCallingItBeaten) {
