@@ -17,6 +17,7 @@
 #include "ui/GameMode.hpp"
 #include "app/HelpText.hpp"
 #include "engine/app/App.hpp"
+#include "engine/core/Calendar.hpp"
 #include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -26,6 +27,7 @@
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "session/CampaignLevels.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/GameSettings.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
@@ -36,6 +38,7 @@ namespace {
 constexpr int kBadCommandLine = dw::ExitCode::kBadCommandLine;
 constexpr int kBrokenContent = dw::ExitCode::kBrokenContent;
 constexpr const char* kCampaignScene = "Playing Campaign";
+constexpr const char* kEndlessScene = "Playing Endless";
 constexpr double kMaxRunSeconds = 24 * 60 * 60;  // the longest run --seconds or --frames may ask for, in game time
 constexpr std::int64_t kMaxRunFrames = static_cast<std::int64_t>(kMaxRunSeconds) * 60;
 
@@ -151,6 +154,7 @@ struct GameOptions {
     std::filesystem::path record;
     std::filesystem::path replay;
     std::optional<std::string> language;
+    std::optional<std::string> daily;
 };
 
 int Play(dw::AppOptions options, const GameOptions& game) {
@@ -164,9 +168,15 @@ int Play(dw::AppOptions options, const GameOptions& game) {
             if (!dw::GlobalValue::ShapesPlay(entry.first))
                 throw dw::ContentError(game.replay.string(), "line 1/stored/" + entry.first, "not a stored value that shapes a play");
         }
+        if (!replay->header.daily.empty() && !dw::CalendarDate::Parse(replay->header.daily))
+            throw dw::ContentError(game.replay.string(), "line 1/daily", "expected a day as YYYY-MM-DD");
         options.seed = replay->header.seed;
         options.scene = replay->header.scene;
         dw::GlobalValue::levelPlaying = replay->header.level;
+        dw::DailyChallenge::day = replay->header.daily;
+    } else if (game.daily) {
+        dw::DailyChallenge::day = *game.daily;
+        options.scene = kEndlessScene;
     } else if (game.level) {
         dw::GlobalValue::levelPlaying = *game.level;
         if (options.scene.empty()) options.scene = kCampaignScene;
@@ -200,6 +210,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         header.gameSpeed = dw::GameSettings::GameSpeed();
         header.invincible = dw::GameSettings::Invincible();
         header.stored = dw::GlobalValue::PlayShaping();
+        header.daily = dw::DailyChallenge::day;
         app.Record(game.record, std::move(header));
     }
     return app.Run();
@@ -227,6 +238,17 @@ int main(int argc, char** argv) {
                       ->check(named)
                       ->excludes(level)
                       ->option_text("NAME")
+                      ->group(play);
+    const CLI::Validator day(
+        [](std::string& text) {
+            return dw::CalendarDate::Parse(text) ? std::string() : "expected a day as YYYY-MM-DD, got " + text;
+        },
+        "DAY");
+    auto* daily = cli.add_option("--daily", game.daily, "Play that day's daily challenge (YYYY-MM-DD)")
+                      ->check(day)
+                      ->excludes(level)
+                      ->excludes(scene)
+                      ->option_text("DAY")
                       ->group(play);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
     const CLI::Validator shipped(
@@ -274,6 +296,7 @@ int main(int argc, char** argv) {
         ->excludes(seed)
         ->excludes(scene)
         ->excludes(level)
+        ->excludes(daily)
         ->excludes(bot)
         ->option_text("FILE")
         ->group(runs);

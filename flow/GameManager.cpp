@@ -9,6 +9,7 @@
 #include "player/Player.hpp"
 #include "session/Achievements.hpp"
 #include "session/CharacterHolder.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/Records.hpp"
 #include "session/LevelManager.hpp"
@@ -137,6 +138,7 @@ void GameManager::RecordEndlessRun() {
     Records::OfferEndless(EndlessRun{Distance(), session.coins, 1, CalendarDate::Today().ToString()});
     AchievementEvent run;
     run.endlessDistance = Distance();
+    if (const auto day = CalendarDate::Parse(DailyChallenge::day)) run.dailyStreak = DailyChallenge::Finish(*day, Distance());
     Achievements::Check(run);
 }
 
@@ -158,6 +160,7 @@ void GameManager::Report() {
     r.coins = session.coins;
     r.stars = session.stars;
     r.distance = Distance();
+    if (gameType == GAMETYPE::ENDLESS) r.daily = DailyChallenge::day;
     if (state == GameState::Success) r.outcome = "victory";
     if (state == GameState::GameOver) r.outcome = "gameover";
     r.ended = state == GameState::Success || state == GameState::GameOver;

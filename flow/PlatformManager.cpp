@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/Player.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/PlaySession.hpp"
 
@@ -57,6 +58,12 @@ void PlatformManager::Start() {
     Container = container;
     if (SpawnPoint) SpawnPoint->SetPosition({0, 0, 0});
     isCompleteTutorial = GlobalValue::CompleteTutorial() == 1;
+    if (const auto date = CalendarDate::Parse(DailyChallenge::day)) {
+        daily_ = true;
+        dailyTrack_.Seed(DailyChallenge::Seed(*date));
+        // Everyone's track that day is the same: no teaching segments for a newcomer.
+        isCompleteTutorial = true;
+    }
 }
 
 void PlatformManager::Update() {
@@ -102,7 +109,7 @@ const GameObject* PlatformManager::NextAtRandom() {
     }
     PlatformContainer& group = Levels[static_cast<std::size_t>(currentGroup)];
     if (group.Platforms.empty()) return nullptr;
-    const int pick = world().random.Range(0, static_cast<int>(group.Platforms.size()));
+    const int pick = TrackRandom().Range(0, static_cast<int>(group.Platforms.size()));
     const GameObject* chosen = group.Platforms[static_cast<std::size_t>(pick)].get();
     numberOfLevelSpawned += 1;
     // The last group is drawn from for the rest of the run.

@@ -52,11 +52,15 @@ private:
     const GameObject* NextInOrder();
     const GameObject* NextAtRandom();
     void RemoveLeftBehind();
+    // The daily challenge draws its segments from the date alone; any other run from the world's source.
+    Random& TrackRandom() { return daily_ ? dailyTrack_ : world().random; }
 
     Ref<GameObject> Container;
     int currentTutorial = 0;
     bool isCompleteTutorial = false;
     int currentOrder = 0;
+    bool daily_ = false;
+    Random dailyTrack_;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include "engine/data/Strings.hpp"
 #include "engine/ui/Text.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/Records.hpp"
 
 namespace dw {
@@ -22,7 +23,8 @@ void EndlessRecords::Reflect(TypeBuilder<EndlessRecords>& t) {
         .Field("coins", &EndlessRecords::coins)
         .Field("seas", &EndlessRecords::seas)
         .Field("dates", &EndlessRecords::dates)
-        .Field("empty", &EndlessRecords::empty);
+        .Field("empty", &EndlessRecords::empty)
+        .Field("daily", &EndlessRecords::daily);
 }
 
 void EndlessRecords::OnEnable() {
@@ -36,6 +38,20 @@ void EndlessRecords::OnEnable() {
         Fill(dates, i, runs[i].date);
     }
     if (empty) empty->SetActive(runs.empty());
+    ShowDaily();
+}
+
+void EndlessRecords::ShowDaily() {
+    if (!daily) return;
+    const CalendarDate today = CalendarDate::Today();
+    const int best = DailyChallenge::Best(today.ToString());
+    const std::string streak = Strings::Count("daily.streak", DailyChallenge::Streak(today));
+    if (best == 0) {
+        daily->text = Strings::Format("daily.todayNew", {{"day", today.ToString()}, {"streak", streak}});
+        return;
+    }
+    const std::string metres = Strings::Format("record.metres", {{"n", Strings::Number(best)}});
+    daily->text = Strings::Format("daily.today", {{"day", today.ToString()}, {"best", metres}, {"streak", streak}});
 }
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/GlobalValue.hpp"
 #include "ui/ConfirmDialog.hpp"
 #include "ui/LoadingDisplay.hpp"
@@ -58,6 +59,7 @@ void MainMenuHomeScene::Reflect(TypeBuilder<MainMenuHomeScene>& t) {
         .Method("NewGame", &MainMenuHomeScene::NewGame)
         .Method("LoadCampaignScene", &MainMenuHomeScene::LoadCampaignScene)
         .Method("LoadEndlessScene", &MainMenuHomeScene::LoadEndlessScene)
+        .Method("LoadDailyChallenge", &MainMenuHomeScene::LoadDailyChallenge)
         .Method("LoadScene", &MainMenuHomeScene::LoadScene)
         .Method("Tutorial", &MainMenuHomeScene::Tutorial)
         .Method("TurnSound", &MainMenuHomeScene::TurnSound)
@@ -141,7 +143,15 @@ void MainMenuHomeScene::NewGame() { Show(Levels, true); }
 
 void MainMenuHomeScene::LoadCampaignScene() { LoadScene(kCampaignScene); }
 
-void MainMenuHomeScene::LoadEndlessScene() { LoadScene(kEndlessScene); }
+void MainMenuHomeScene::LoadEndlessScene() {
+    DailyChallenge::day.clear();
+    LoadScene(kEndlessScene);
+}
+
+void MainMenuHomeScene::LoadDailyChallenge() {
+    DailyChallenge::day = CalendarDate::Today().ToString();
+    LoadScene(kEndlessScene);
+}
 
 void MainMenuHomeScene::LoadScene(const std::string& name) {
     // A second press while a load runs would start it again.

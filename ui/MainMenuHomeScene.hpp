@@ -57,6 +57,8 @@ public:
     void NewGame();
     void LoadCampaignScene();
     void LoadEndlessScene();
+    // Today's daily challenge: the endless run on the day's own track.
+    void LoadDailyChallenge();
     // Shows the loading panel and loads the scene in the background; when the
     // scene cannot be loaded (logged) the panel goes and the menu stays.
     void LoadScene(const std::string& name);

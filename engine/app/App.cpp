@@ -167,8 +167,10 @@ void App::NotePlayEnd() {
 
 void App::PrintResult(double wallMs) const {
     const RunReport& r = world_->report;
-    std::printf("RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d game_seconds=%.2f frames=%lld wall_ms=%.0f\n",
-                r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance,
+    const std::string daily = r.daily.empty() ? "" : " daily=" + r.daily;
+    std::printf("RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d%s game_seconds=%.2f frames=%lld "
+                "wall_ms=%.0f\n",
+                r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance, daily.c_str(),
                 world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
     std::fflush(stdout);
 }

@@ -11,6 +11,7 @@ struct RunReport {
     int coins = 0;
     int stars = 0;
     int distance = 0;  // metres
+    std::string daily;  // the day of a daily challenge, YYYY-MM-DD; empty for any other run
     bool ended = false;  // the play is over (the runner then lets the end panels run a little)
 };
 

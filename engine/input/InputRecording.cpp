@@ -119,7 +119,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         const Line line{parsed, name, where};
         if (!header) {
             header = true;
-            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "stored"});
+            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "stored", "daily"});
             const std::int64_t version =
                 line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
             if (version != 1 && version != 2)
@@ -137,6 +137,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
                 r.header.gameSpeed = static_cast<int>(line.Integer("game_speed", Time::kSlowestSpeedPercent, 100));
             if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
             if (parsed.contains("stored")) r.header.stored = line.Stored("stored");
+            if (parsed.contains("daily")) r.header.daily = line.Text("daily");
             continue;
         }
         line.OnlyKeys({"f", "h", "v", "shoot", "dash", "still"});
@@ -162,6 +163,7 @@ bool InputRecording::Save(const std::filesystem::path& file) const {
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
     if (!header.stored.empty()) first["stored"] = header.stored;
+    if (!header.daily.empty()) first["daily"] = header.daily;
     out << first.dump() << '\n';
     for (const Sample& s : samples) {
         json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};

@@ -33,6 +33,7 @@ public:
         // Stored values that shape the play (the game names them), as they were when recording began; a
         // replay plays from them instead of its own store's. Empty in older files.
         std::map<std::string, int> stored = {};
+        std::string daily = {};   // the day of the daily challenge played (the game checks it); empty for none
     };
     struct Sample {
         std::int64_t frame = 0;
