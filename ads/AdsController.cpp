@@ -123,7 +123,7 @@ void AdsController::HandleRewardBasedVideoLoaded() {}
 void AdsController::HandleRewardBasedVideoClosed() { RequestRewardBasedVideo(); }
 
 void AdsController::HandleRewardBasedVideoRewarded() {
-    DemoSceneController::NumberOfGems(DemoSceneController::NumberOfGems() + kGemsPerVideo);
+    DemoSceneController::AddGems(kGemsPerVideo);
     if (GameObject* o = world().FindWithTag("DemoSceneController")) {
         if (auto* demo = o->GetComponent<DemoSceneController>()) demo->updateNumberOfGemsUITexts();
     }

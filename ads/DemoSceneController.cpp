@@ -1,5 +1,6 @@
 #include "ads/DemoSceneController.hpp"
 
+#include <limits>
 #include <string>
 
 #include "engine/data/Strings.hpp"
@@ -27,6 +28,14 @@ int DemoSceneController::NumberOfGems() {
 void DemoSceneController::NumberOfGems(int gems) {
     if (KeyValueStore* store = KeyValueStore::Main()) {
         store->SetInt(kGems, gems);
+        return;
+    }
+    Log::Error("no progress store is open: the gem balance was not saved");
+}
+
+void DemoSceneController::AddGems(int gems) {
+    if (KeyValueStore* store = KeyValueStore::Main()) {
+        store->AddInt(kGems, gems, 0, 0, std::numeric_limits<int>::max());
         return;
     }
     Log::Error("no progress store is open: the gem balance was not saved");

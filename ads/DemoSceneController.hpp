@@ -28,6 +28,8 @@ public:
     // The stored gem balance ("NumberOfGems", 0 when missing).
     static int NumberOfGems();
     static void NumberOfGems(int gems);
+    // Credits gems against the stored balance itself, so another copy of the game's credit also counts.
+    static void AddGems(int gems);
 };
 
 }  // namespace dw

@@ -108,14 +108,14 @@ void GameManager::Victory() {
     if (AdsController::instance) AdsController::instance->ShowNormalAd();
     if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory);
     session.state = GameState::Success;
-    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + session.coins);
+    GlobalValue::AddCoins(session.coins);
     Broadcast(&IListener::ISuccess);
     if (countsAsLevel) {
         // The records compare with the stars stored before this win, so they hear of it first.
         Records::OfferWin(GlobalValue::levelPlaying, time().time() - session.startTime, session.coins, session.stars);
         GlobalValue::MissionStarCollected(session.stars);
         GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), session.stars);
-        if (GlobalValue::levelPlaying > GlobalValue::LevelPass()) GlobalValue::LevelPass(GlobalValue::levelPlaying);
+        GlobalValue::RaiseLevelPass(GlobalValue::levelPlaying);
         AchievementEvent won;
         won.levelWon = GlobalValue::levelPlaying;
         won.hitsTaken = session.hitsTaken;

@@ -38,11 +38,7 @@ void GlobalValue::Write(std::string_view key, int value) {
         found->second = value;
         return;
     }
-    if (KeyValueStore* store = KeyValueStore::Main()) {
-        store->SetInt(key, value);
-        return;
-    }
-    Log::Error("no progress store is open: \"" + std::string(key) + "\" was not saved");
+    if (KeyValueStore* store = StoreFor(key)) store->SetInt(key, value);
 }
 
 void GlobalValue::DeleteAllKeys() {
@@ -53,18 +49,48 @@ void GlobalValue::DeleteAllKeys() {
     Log::Error("no progress store is open: nothing was deleted");
 }
 
+KeyValueStore* GlobalValue::StoreFor(std::string_view key) {
+    KeyValueStore* store = KeyValueStore::Main();
+    if (!store) Log::Error("no progress store is open: \"" + std::string(key) + "\" was not saved");
+    return store;
+}
+
 int GlobalValue::Count(std::string_view key, int defaultValue) { return std::max(0, Read(key, defaultValue)); }
 
 int GlobalValue::SavedCoins() { return std::clamp(Read(Coins, 200), 0, kMostProgress); }
 void GlobalValue::SavedCoins(int value) { Write(Coins, value); }
+
+int GlobalValue::AddCoins(int amount) {
+    KeyValueStore* store = StoreFor(Coins);
+    return store ? std::clamp(store->AddInt(Coins, amount, 200, 0, kMostProgress), 0, kMostProgress) : SavedCoins();
+}
+
+bool GlobalValue::SpendCoins(int price) {
+    KeyValueStore* store = StoreFor(Coins);
+    return store && store->SpendInt(Coins, price, 200);
+}
+
 int GlobalValue::LevelPass() { return std::clamp(Read("LevelReached", 0), 0, kMostProgress); }
 void GlobalValue::LevelPass(int value) { Write("LevelReached", value); }
-void GlobalValue::LevelStar(const std::string& level, int stars) { Write("LevelStars" + level, stars); }
+
+void GlobalValue::RaiseLevelPass(int level) {
+    if (KeyValueStore* store = StoreFor("LevelReached")) store->RaiseInt("LevelReached", level);
+}
+
+// A level's stars are the best of its wins: a replay with fewer stars is no loss of what the player earned
+// (a worse win used to replace them). Only a reset of all data clears them.
+void GlobalValue::LevelStar(const std::string& level, int stars) {
+    const std::string key = "LevelStars" + level;
+    if (KeyValueStore* store = StoreFor(key)) store->RaiseInt(key, stars);
+}
+
 int GlobalValue::LevelStar(const std::string& level) { return Read("LevelStars" + level, 0); }
 int GlobalValue::MissionStarCollected() { return Read("MissionStarCollected", 0); }
 void GlobalValue::MissionStarCollected(int value) { Write("MissionStarCollected", value); }
 int GlobalValue::BestDistance() { return Read("BestDistance", 0); }
-void GlobalValue::BestDistance(int value) { Write("BestDistance", value); }
+void GlobalValue::BestDistance(int value) {
+    if (KeyValueStore* store = StoreFor("BestDistance")) store->RaiseInt("BestDistance", value);
+}
 
 int GlobalValue::CharacterPicked(int ID, bool isSet) {
     if (!isSet) return Read("CharacterPicked", 0);

@@ -5,6 +5,8 @@
 
 namespace dw {
 
+class KeyValueStore;
+
 // What outlives a scene: run-wide values kept in memory for this run, and
 // typed accessors over the player's persistent store. Every persistent key
 // of the game is spelled here (the advertising keys apart). Each accessor
@@ -33,15 +35,25 @@ public:
     // value, and below 0 it locked every level, near the top adding to it overflowed.
     static constexpr int kMostProgress = 1'000'000'000;
 
+    // Counts another copy of the game on the same saves may change too are changed against the file's
+    // own value (KeyValueStore::AddInt), never read here and written back, which would lose its credit.
     static int SavedCoins();  // "Coins", a new player has 200
     static void SavedCoins(int value);
+    // Credits amount (or debits, below 0) to the coins; the new balance.
+    static int AddCoins(int amount);
+    // Takes price off the coins when they hold that much; whether it did.
+    static bool SpendCoins(int price);
     static int LevelPass();  // "LevelReached": the highest level completed
     static void LevelPass(int value);
-    static void LevelStar(const std::string& level, int stars);  // "LevelStars" + level
+    // Raises the level reached to level when that is higher; play never lowers it.
+    static void RaiseLevelPass(int level);
+    // "LevelStars" + level: the best stars of any win of that level. Play never lowers them.
+    static void LevelStar(const std::string& level, int stars);
     static int LevelStar(const std::string& level);
     static int MissionStarCollected();
     static void MissionStarCollected(int value);
     static int BestDistance();  // metres
+    // Raises the best distance to value when that is further; play never lowers it.
     static void BestDistance(int value);
     // isSet: stores ID and returns 0; otherwise returns the stored pick (0: none yet).
     static int CharacterPicked(int ID, bool isSet);
@@ -126,6 +138,8 @@ private:
     static bool Flag(std::string_view key) { return Read(key, 0) == 1; }
     static void Flag(std::string_view key, bool set) { Write(key, set ? 1 : 0); }
     static int Count(std::string_view key, int defaultValue);
+    // The store when there is one; otherwise logs that what was asked was not saved.
+    static KeyValueStore* StoreFor(std::string_view key);
 };
 
 }  // namespace dw

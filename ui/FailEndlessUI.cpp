@@ -28,14 +28,14 @@ void FailEndlessUI::Start() {
     if (!player) return;
     const int d = play->DistanceAt(player->transform().position().x);
     if (currentScore) currentScore->text = Strings::Format("endless.now", {{"n", Strings::Number(d)}});
-    if (GlobalValue::BestDistance() < d) GlobalValue::BestDistance(d);
+    GlobalValue::BestDistance(d);
     if (bestScore) bestScore->text = Strings::Format("endless.best", {{"n", Strings::Number(GlobalValue::BestDistance())}});
     if (d < kMetresForStars) {
         if (stars) stars->text = Strings::Get("endless.starsNeedDistance");
         return;
     }
     if (stars) stars->text = Strings::Count("endless.stars", play->coins);
-    GlobalValue::SavedCoins(GlobalValue::SavedCoins() + play->coins);
+    GlobalValue::AddCoins(play->coins);
 }
 
 }  // namespace dw

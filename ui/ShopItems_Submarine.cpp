@@ -70,14 +70,12 @@ void ShopItems_Submarine::Unlock() {
     SoundManager* sound = soundManager.get();
     if (sound) sound->ClickBut();
     if (isUnlock) return;
-    int coins = GlobalValue::SavedCoins();
-    if (coins < price) {
+    if (!GlobalValue::SpendCoins(price)) {
         if (sound) SoundManager::PlaySfx(sound->soundNotEnoughCoin);
         StopAllCoroutines();
         StartCoroutine(RefusedCo());
         return;
     }
-    GlobalValue::SavedCoins(coins - price);
     GlobalValue::UnlockCharacter(CharacterID);
     isUnlock = true;
     CheckHangar();

@@ -285,10 +285,10 @@ void KeyValueStore::DatabaseCloser::operator()(sqlite3* database) const { sqlite
 
 void KeyValueStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName) {
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_view fileName)
+    : path(folder / std::filesystem::path(fileName)), pending(WithSuffix(path, ".pending")) {
     std::string failure;
     try {
-        path = folder / std::filesystem::path(fileName);
         failure = OpenFile();
         if (failure.empty()) {
             failure = Prepare();
@@ -299,6 +299,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_vi
     if (failure.empty()) {
         persistent = true;
         Log::Info("store: using " + path.string());
+        MergePending();
         return;
     }
     problem = failure;
@@ -307,12 +308,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_vi
 }
 
 KeyValueStore::~KeyValueStore() {
-    // The disk may have room again since the last write; this is the last chance for what the session kept.
-    if (!unsavedDeleteAll && unsaved.empty()) return;
-    if (SaveDeleteAll()) SaveTheRest();
-    if ((unsavedDeleteAll || !unsaved.empty()) && persistent) {
-        Log::Error("store: " + std::to_string(unsaved.size()) + " values of this session could not be saved to " +
-                   path.string() + (unsavedDeleteAll ? ", nor the deletion of every key" : ""));
+    // The disk may have room again since the last write, or the lock be free: the last chance this session.
+    if (pending.empty() || Flush()) return;
+    if (persistent && pending.Save()) {
+        Log::Error("store: " + std::to_string(pending.changes().size()) + " changes of this session could not be saved to " +
+                   path.string() + "; they are kept in " + pending.file().string() + " for the next start");
     }
 }
 
@@ -450,10 +450,15 @@ std::string KeyValueStore::Prepare() {
 }
 
 KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
-    if (auto found = unsaved.find(key); found != unsaved.end()) {
-        return found->second;
+    Value value = ReadFile(key);
+    for (const StoreChange& change : pending.changes()) {
+        if (change.Touches(key)) value = change.AppliedTo(value);
     }
-    if (unsavedDeleteAll || !selectStatement) {
+    return value;
+}
+
+KeyValueStore::Value KeyValueStore::ReadFile(std::string_view key) const {
+    if (!selectStatement) {
         return {};
     }
     sqlite3_stmt* statement = selectStatement.get();
@@ -490,18 +495,84 @@ KeyValueStore::Value KeyValueStore::Read(std::string_view key) const {
     return result;
 }
 
-void KeyValueStore::Write(std::string_view key, Value value) {
-    auto entry = unsaved.insert_or_assign(std::string(key), std::move(value)).first;
-    // A delete-all not yet in the file goes first: it must not wipe a value written after it.
-    if (!SaveDeleteAll() || !Save(entry->first, entry->second)) {
-        if (db) {
-            Log::Error(Concat({"store: cannot save '", key, "' to ", path.string(), ": ", saveError,
-                               "; keeping it for this session only"}));
+std::pair<KeyValueStore::Value, KeyValueStore::Value> KeyValueStore::Apply(StoreChange change) {
+    const std::string key = change.key;
+    const bool wasPending = !pending.empty();
+    const Value before = Read(key);
+    pending.Add(std::move(change));
+    if (Flush()) {
+        if (wasPending) Log::Info("store: the changes kept back this session are saved in " + path.string() + " now");
+        return {flushedBefore, flushedAfter};
+    }
+    const Value after = Read(key);
+    if (!db) return {before, after};
+    const std::string what = key.empty() ? std::string("the deletion of every key") : "'" + key + "'";
+    if (persistent && pending.Save()) {
+        pendingOnDisk = true;
+        Log::Error("store: cannot save " + what + " to " + path.string() + ": " + saveError + "; kept in " +
+                   pending.file().string() + " until it can be");
+    } else if (persistent) {
+        Log::Error("store: cannot save " + what + " to " + path.string() + ": " + saveError + "; keeping it for this session only");
+    }
+    return {before, after};
+}
+
+bool KeyValueStore::Flush() {
+    if (pending.empty()) return true;
+    if (!db) return false;
+    if (TryFlush()) return true;
+    // The write-ahead log grows by a page a commit until it is folded into the database; with the disk
+    // (or the file-size limit) too tight for it, fold it now and empty it, and the commit fits again.
+    const bool full = saveFull;
+    if (full && sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
+        return TryFlush();
+    }
+    return false;
+}
+
+bool KeyValueStore::TryFlush() {
+    saveFull = false;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool saved = true;
+    for (const StoreChange& change : pending.changes()) {
+        if (change.kind == StoreChange::Kind::DeleteAll) {
+            saved = deleteAllStatement && Run(deleteAllStatement.get());
+        } else {
+            flushedBefore = ReadFile(change.key);
+            flushedAfter = change.AppliedTo(flushedBefore);
+            saved = Save(change.key, flushedAfter);
         }
+        if (!saved) break;
+    }
+    // The file notes the batch it took in, so a pending file left by a crash right after is not taken in twice.
+    if (saved && pendingOnDisk) saved = Save(kMergedKey, pending.id());
+    if (!saved || !Exec("COMMIT")) {
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    pending.Clear();
+    pendingOnDisk = false;
+    return true;
+}
+
+void KeyValueStore::MergePending() {
+    pending.Load();
+    if (pending.empty()) return;
+    pendingOnDisk = true;
+    const Value merged = ReadFile(kMergedKey);
+    if (const std::string* id = std::get_if<std::string>(&merged); id && *id == pending.id()) {
+        Log::Info("store: the changes in " + pending.file().string() + " are in the file already");
+        pending.Clear();
+        pendingOnDisk = false;
         return;
     }
-    unsaved.erase(entry);
-    SaveTheRest();
+    const std::size_t count = pending.changes().size();
+    if (Flush()) {
+        Log::Info("store: took in " + std::to_string(count) + " changes an earlier session could not save");
+        return;
+    }
+    Log::Error("store: cannot take in the changes kept in " + pending.file().string() + " yet: " + saveError +
+               "; they count for this session and stay kept");
 }
 
 bool KeyValueStore::Save(std::string_view key, const Value& value) {
@@ -526,34 +597,23 @@ bool KeyValueStore::Save(std::string_view key, const Value& value) {
     return Run(statement);
 }
 
-bool KeyValueStore::SaveDeleteAll() {
-    if (!unsavedDeleteAll) return true;
-    if (!deleteAllStatement || !Run(deleteAllStatement.get())) return false;
-    unsavedDeleteAll = false;
-    return true;
-}
-
-void KeyValueStore::SaveTheRest() {
-    if (unsaved.empty()) return;
-    // Each was logged when its own save failed; stop at the first that still fails (the disk is still full).
-    while (!unsaved.empty() && Save(unsaved.begin()->first, unsaved.begin()->second)) unsaved.erase(unsaved.begin());
-    if (unsaved.empty()) Log::Info("store: the values kept for this session are saved in " + path.string() + " now");
-}
-
 bool KeyValueStore::Run(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
-    if ((rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE) {
-        // The write-ahead log grows by a page a commit until it is folded into the database; with the disk
-        // (or the file-size limit) too tight for it, fold it now and empty it, and the commit fits again.
-        sqlite3_reset(statement);
-        if (sqlite3_wal_checkpoint_v2(db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK) {
-            rc = sqlite3_step(statement);
-        }
+    if (rc != SQLITE_DONE) {
+        saveError = ErrorMessage(db.get());
+        saveFull = (rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE;
     }
-    if (rc != SQLITE_DONE) saveError = ErrorMessage(db.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
+}
+
+bool KeyValueStore::Exec(const char* sql) {
+    const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    saveError = ErrorMessage(db.get());
+    saveFull = (rc & 0xff) == SQLITE_FULL || rc == SQLITE_IOERR_WRITE;
+    return false;
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -562,7 +622,24 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     return number ? *number : defaultValue;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void KeyValueStore::SetInt(std::string_view key, int value) { Apply(StoreChange::Set(std::string(key), value)); }
+
+int KeyValueStore::AddInt(std::string_view key, int amount, int fallback, int low, int high) {
+    const Value after = Apply(StoreChange::Add(std::string(key), amount, fallback, low, high)).second;
+    const int* number = std::get_if<int>(&after);
+    return number ? *number : fallback;
+}
+
+int KeyValueStore::RaiseInt(std::string_view key, int value, int fallback) {
+    const Value after = Apply(StoreChange::Raise(std::string(key), value, fallback)).second;
+    const int* number = std::get_if<int>(&after);
+    return number ? *number : fallback;
+}
+
+bool KeyValueStore::SpendInt(std::string_view key, int price, int fallback) {
+    const auto [before, after] = Apply(StoreChange::Spend(std::string(key), price, fallback));
+    return before != after || price == 0;
+}
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     Value value = Read(key);
@@ -570,7 +647,7 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     return real ? *real : defaultValue;
 }
 
-void KeyValueStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+void KeyValueStore::SetFloat(std::string_view key, float value) { Apply(StoreChange::Set(std::string(key), value)); }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     Value value = Read(key);
@@ -580,22 +657,17 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return std::string(defaultValue);
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Apply(StoreChange::Set(std::string(key), std::string(value)));
+}
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return !std::holds_alternative<std::monostate>(Read(key));
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) { Write(key, std::monostate{}); }
+void KeyValueStore::DeleteKey(std::string_view key) { Apply(StoreChange::Set(std::string(key), std::monostate{})); }
 
-void KeyValueStore::DeleteAll() {
-    unsaved.clear();
-    unsavedDeleteAll = true;
-    if (!SaveDeleteAll() && db) {
-        Log::Error("store: cannot save the deletion of every key to " + path.string() + ": " + saveError +
-                   "; keeping it for this session only");
-    }
-}
+void KeyValueStore::DeleteAll() { Apply(StoreChange::DeleteAll()); }
 
 bool KeyValueStore::ExportTo(const std::filesystem::path& target) const {
     auto fail = [&](const std::string& why) {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/store/PendingChanges.hpp"
+#include "engine/store/StoreValue.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -33,8 +36,18 @@ public:
 
     // The stored int, or defaultValue when the key is missing or holds another type.
     int GetInt(std::string_view key, int defaultValue = 0) const;
-    // Committed before returning; when that fails, logged and still read back for the rest of the session.
+    // Committed before returning; when that fails (another program holds the file's lock, the disk is
+    // full), logged, read back for the rest of the session and kept in <file>.pending until a later
+    // write or start of the game brings it into the file.
     void SetInt(std::string_view key, int value);
+    // Counts shared with any other copy of the game on the same file: each change is made in one write
+    // transaction against the value in the file, so two copies' credits both count. Kept back like SetInt
+    // when it cannot be written. The stored count (fallback when missing) plus amount, kept in low..high.
+    int AddInt(std::string_view key, int amount, int fallback, int low, int high);
+    // The stored count (fallback when missing) raised to value when that is more; never lowers it.
+    int RaiseInt(std::string_view key, int value, int fallback = 0);
+    // Takes price off the stored count (fallback when missing) only when it holds that much; whether it did.
+    bool SpendInt(std::string_view key, int price, int fallback);
     // The stored float, or defaultValue when missing or of another type (a stored NaN reads as missing).
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // Committed before returning, like SetInt.
@@ -72,6 +85,8 @@ public:
 
 private:
     static inline KeyValueStore* main = nullptr;
+    // The id of the last batch of kept-back changes the file took in.
+    static constexpr std::string_view kMergedKey = "StorePendingMerged";
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -81,21 +96,26 @@ private:
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    // monostate stands for a missing key.
-    using Value = std::variant<std::monostate, int, float, std::string>;
+    using Value = StoreValue;
 
     std::string OpenFile();
     void OpenInMemory();
     std::string Prepare();
     Value Read(std::string_view key) const;
-    void Write(std::string_view key, Value value);
+    // What the file holds for key, without the changes kept back.
+    Value ReadFile(std::string_view key) const;
+    // Makes change in the file, with every change kept back before it; the key's value before and after.
+    std::pair<Value, Value> Apply(StoreChange change);
+    // Writes every change kept back in one transaction (a full disk gets one more try after folding the
+    // write-ahead log into the database); true when none is left.
+    bool Flush();
+    bool TryFlush();
+    // Takes in the changes an earlier session could not save, once.
+    void MergePending();
     // Binds and runs the save of one value (monostate: the key's deletion); false when it did not reach the file.
     bool Save(std::string_view key, const Value& value);
-    // Saves a pending delete-all; true when none is pending any more.
-    bool SaveDeleteAll();
-    // Saves the values kept for the session, in key order, until one fails.
-    void SaveTheRest();
     bool Run(sqlite3_stmt* statement);
+    bool Exec(const char* sql);
 
     std::filesystem::path path;
     bool persistent = false;
@@ -109,12 +129,16 @@ private:
     Statement deleteStatement;
     Statement deleteAllStatement;
 
-    // What keys hold for the rest of the session after their save failed.
-    std::map<std::string, Value, std::less<>> unsaved;
-    // A failed DeleteAll: keys not in unsaved read as missing even though the file still has them.
-    bool unsavedDeleteAll = false;
-    // Why the last save that failed did.
+    // Changes not yet in the file, in order; reads see them on top of what the file holds.
+    PendingChanges pending;
+    // The kept-back changes are in the pending file too, so the file must note when it takes them in.
+    bool pendingOnDisk = false;
+    // The last change a flush made: what its key held in the file before it and after.
+    Value flushedBefore;
+    Value flushedAfter;
+    // Why the last save that failed did, and whether for want of room.
     std::string saveError;
+    bool saveFull = false;
 };
 
 }  // namespace dw

@@ -64,7 +64,7 @@ const FlowCase kFlows[] = {
 INSTANTIATE_TEST_SUITE_P(GameFlow, Transitions, ::testing::ValuesIn(kFlows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GameManagerTest, VictoryStoresTheStarsAndNeverLowersTheLevelReached) {
+TEST(GameManagerTest, AWorseWinLowersNeitherTheLevelsStarsNorTheLevelReached) {
     test::PlayScene scene(GAMETYPE::ENDLESS);
     GlobalValue::LevelStar("3", 3);
     GlobalValue::LevelPass(7);
@@ -72,8 +72,8 @@ TEST(GameManagerTest, VictoryStoresTheStarsAndNeverLowersTheLevelReached) {
     scene.game->session.stars = 1;
     scene.game->StartGame();
     scene.game->Victory();
-    EXPECT_EQ(GlobalValue::LevelStar("3"), 1) << "a replay with fewer stars stores the lower count";
-    EXPECT_EQ(GlobalValue::MissionStarCollected(), 1);
+    EXPECT_EQ(GlobalValue::LevelStar("3"), 3) << "the map keeps the best win's stars";
+    EXPECT_EQ(GlobalValue::MissionStarCollected(), 1) << "the last win's stars, which its panel shows";
     EXPECT_EQ(GlobalValue::LevelPass(), 7);
 }
 

@@ -101,5 +101,37 @@ TEST_F(FreshStore, ProgressOutlivesReopeningTheStore) {
     EXPECT_EQ(GlobalValue::BestDistance(), 420);
 }
 
+// Play only ever raises these; a reset of every key still clears them.
+TEST_F(FreshStore, BestStarsAndDistanceNeverGoDownThroughPlay) {
+    GlobalValue::LevelStar("4", 2);
+    GlobalValue::LevelStar("4", 1);
+    GlobalValue::LevelStar("4", 0);
+    GlobalValue::BestDistance(300);
+    GlobalValue::BestDistance(120);
+    GlobalValue::RaiseLevelPass(6);
+    GlobalValue::RaiseLevelPass(2);
+    EXPECT_EQ(GlobalValue::LevelStar("4"), 2);
+    EXPECT_EQ(GlobalValue::BestDistance(), 300);
+    EXPECT_EQ(GlobalValue::LevelPass(), 6);
+    GlobalValue::LevelStar("4", 3);
+    EXPECT_EQ(GlobalValue::LevelStar("4"), 3);
+    GlobalValue::DeleteAllKeys();
+    EXPECT_EQ(GlobalValue::LevelStar("4"), 0);
+    EXPECT_EQ(GlobalValue::BestDistance(), 0);
+}
+
+// Coins are credited against the stored balance, kept within range, and spent only when there are enough.
+TEST_F(FreshStore, CoinsAreCreditedAndSpentAgainstTheStoredBalance) {
+    EXPECT_EQ(GlobalValue::AddCoins(7), 207);
+    store.SetInt("Coins", 50);  // as another copy of the game spending meanwhile would leave it
+    EXPECT_EQ(GlobalValue::AddCoins(5), 55);
+    EXPECT_FALSE(GlobalValue::SpendCoins(400));
+    EXPECT_EQ(GlobalValue::SavedCoins(), 55);
+    EXPECT_TRUE(GlobalValue::SpendCoins(55));
+    EXPECT_EQ(GlobalValue::SavedCoins(), 0);
+    EXPECT_EQ(GlobalValue::AddCoins(std::numeric_limits<int>::max()), GlobalValue::kMostProgress);
+    EXPECT_EQ(GlobalValue::AddCoins(std::numeric_limits<int>::max()), GlobalValue::kMostProgress) << "no overflow";
+}
+
 }  // namespace
 }  // namespace dw
