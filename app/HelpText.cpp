@@ -76,6 +76,9 @@ std::string HelpText::Footer(const std::filesystem::path& contentDir) {
   deepwake.log           this run's log; the two runs before it are kept
                          as deepwake.1.log and deepwake.2.log
   deepwake-*.png         screenshots saved with F12
+  crash-*.txt            what the game was doing when it stopped unexpectedly
+  progress.db.pending    progress that could not be saved yet (the save file
+                         was locked); taken in at the next start
 
 Exit codes: 0 the run ended; 1 a file it was to write (--record, --trace,
 --screenshot) could not be written; 2 a bad command line; 3 broken content

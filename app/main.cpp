@@ -24,9 +24,11 @@
 #include "engine/data/ContentError.hpp"
 #include "engine/data/Strings.hpp"
 #include "engine/input/InputRecording.hpp"
+#include "engine/data/TemplateLibrary.hpp"
 #include "engine/platform/ContentLookup.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "session/CampaignLevels.hpp"
+#include "session/CharacterHolder.hpp"
 #include "session/DailyChallenge.hpp"
 #include "session/GameSettings.hpp"
 #include "session/GlobalValue.hpp"
@@ -41,14 +43,16 @@ constexpr const char* kCampaignScene = "Playing Campaign";
 constexpr const char* kEndlessScene = "Playing Endless";
 constexpr double kMaxRunSeconds = 24 * 60 * 60;  // the longest run --seconds or --frames may ask for, in game time
 constexpr std::int64_t kMaxRunFrames = static_cast<std::int64_t>(kMaxRunSeconds) * 60;
+constexpr double kFrameSeconds = 1.0 / 60;  // a headless frame, the shortest run
 
-// --seconds: a finite number above 0, at most a day (NaN fails every comparison, so it is tested as a range).
+// --seconds: a finite number from one frame to a day (NaN fails every comparison, so it is tested as a range);
+// less than a frame ran no frame at all and still printed a result.
 std::string NotARunLength(std::string& text) {
     char* end = nullptr;
     errno = 0;
     const double seconds = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || errno == ERANGE || !(seconds > 0 && seconds <= kMaxRunSeconds))
-        return "expected seconds above 0 and at most " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + text;
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || !(seconds >= kFrameSeconds && seconds <= kMaxRunSeconds))
+        return "expected seconds from one frame (1/60) to " + std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + text;
     return {};
 }
 
@@ -116,10 +120,8 @@ std::string OutputClash(const std::filesystem::path& dataDir, const std::vector<
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         const Output& output = outputs[i];
         if (output.file.empty()) continue;
-        if (dw::DataFolder::IsGameFile(dataDir, output.file)) {
-            return std::string(output.flag) + ": " + output.file.string() +
-                   " is one of the game's own files in the data folder " + dataDir.string() + "; give another name";
-        }
+        if (const std::string problem = dw::DataFolder::OutputProblem(dataDir, output.file); !problem.empty())
+            return std::string(output.flag) + ": " + output.file.string() + problem + "; give another name";
         for (std::size_t j = i + 1; j < outputs.size(); ++j) {
             if (!outputs[j].file.empty() && Resolved(outputs[j].file) == Resolved(output.file))
                 return std::string(output.flag) + " and " + outputs[j].flag + " name the same file " + output.file.string();
@@ -157,6 +159,30 @@ struct GameOptions {
     std::optional<std::string> daily;
 };
 
+// A replay's stored values must be ones the game itself stores: a flag 0 or 1, no submarine (0) or one of the
+// content's (99 or -5 played on as if a submarine had been picked).
+void CheckStoredValues(dw::World& world, const dw::InputRecording& replay, const std::filesystem::path& file) {
+    std::vector<int> submarines{0};
+    try {
+        if (auto* holder = world.templates ? world.templates->Get("character_holder").GetComponent<dw::CharacterHolder>() : nullptr) {
+            for (const auto& submarine : holder->Characters)
+                if (submarine) submarines.push_back(dw::CharacterHolder::IdentityOf(*submarine));
+        }
+    } catch (const dw::ContentError&) {
+        // Content without a holder has no submarines to pick.
+    }
+    for (const auto& entry : replay.header.stored) {
+        const std::string at = "line 1/stored/" + entry.first;
+        const int value = entry.second;
+        if (entry.first != "CharacterPicked") {
+            if (value != 0 && value != 1) throw dw::ContentError(file.string(), at, "expected 0 or 1, got " + std::to_string(value));
+        } else if (std::find(submarines.begin(), submarines.end(), value) == submarines.end()) {
+            throw dw::ContentError(file.string(), at, "expected 0 or the identity of one of the game's submarines, got " +
+                                                          std::to_string(value));
+        }
+    }
+}
+
 int Play(dw::AppOptions options, const GameOptions& game) {
     std::optional<dw::InputRecording> replay;
     if (!game.replay.empty()) {
@@ -189,6 +215,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     // submarine, the tutorials seen), a recording keeps the assists it starts with,
     // and neither touches the stored settings.
     if (replay) {
+        CheckStoredValues(app.world(), *replay, game.replay);
         dw::GameSettings::HoldAssists(dw::GameSettings::Assists{replay->header.gameSpeed, replay->header.invincible});
         dw::GlobalValue::HoldForThisRun(replay->header.stored);
     } else if (!game.record.empty()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/core/ContentRange.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Mathf.hpp"
 #include "session/GlobalValue.hpp"
@@ -35,6 +36,11 @@ void MovingToPoints::Start() {
 
 void MovingToPoints::Update() {
     if (!fixedUpdate) Move();
+}
+
+std::string MovingToPoints::CheckLoaded() const {
+    // Below 0 reads as 0; only too steep a curve is wrong.
+    return easeAmount > kMostEase ? ContentRange::Outside("easeAmount", easeAmount, 0, kMostEase) : std::string();
 }
 
 void MovingToPoints::FixedUpdate() {

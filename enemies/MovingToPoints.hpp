@@ -22,12 +22,14 @@ public:
     bool cyclic = false;                  // after the last waypoint go on to the first
     float waitTime = 0;                   // seconds of game time resting at every waypoint reached
     float easeAmount = 0;                 // 0: constant speed (so is anything below); more: slow starts and ends
+    static constexpr float kMostEase = 20;  // steeper than this, a move is a jump (and its curve loses its numbers)
     bool isLoop = true;                   // not cyclic: go on after the first time the end is reached
     AudioClip soundEndPoint;              // played on ASource whenever a pass reaches the end of the list
     Ref<Transform> followTarget;          // when set and still there, the object sits on it
     Ref<AudioSource> ASource;             // plays soundEndPoint
 
     static void Reflect(TypeBuilder<MovingToPoints>& t);
+    std::string CheckLoaded() const override;
 
     void Start() override;
     void Update() override;

@@ -1,7 +1,9 @@
 #include "player/BigStar.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "engine/core/ContentRange.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "player/Coin.hpp"
 #include "player/Player.hpp"
 #include "session/PlaySession.hpp"
 
@@ -15,6 +17,8 @@ void BigStar::Reflect(TypeBuilder<BigStar>& t) {
         .Field("sound", &BigStar::sound)
         .Field("fx", &BigStar::fx);
 }
+
+std::string BigStar::CheckLoaded() const { return ContentRange::Outside("coin", coin, 0, Coin::kMostCoins); }
 
 void BigStar::OnTriggerEnter2D(Collider2D& other) {
     // Only the submarine's own colliders count, not its dash trigger or its rockets.

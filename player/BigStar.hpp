@@ -13,6 +13,7 @@ public:
     Ref<GameObject> fx;   // effect template copied at the star
 
     static void Reflect(TypeBuilder<BigStar>& t);
+    std::string CheckLoaded() const override;
 
     void OnTriggerEnter2D(Collider2D& other) override;
 

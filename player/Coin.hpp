@@ -12,7 +12,10 @@ public:
     AudioClip sound;      // pickup sound
     Ref<GameObject> FX;   // effect template copied at the coin
 
+    static constexpr int kMostCoins = 10'000;  // what one pickup may be worth: far past any level's, short of an overflow
+
     static void Reflect(TypeBuilder<Coin>& t);
+    std::string CheckLoaded() const override;
 
     // Counts the coin, once: the submarine's colliders may report it twice
     // before the removal at the end of the frame.

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/Application.hpp"
+#include "engine/core/ContentRange.hpp"
 #include "engine/data/SceneManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/platform/Screen.hpp"
@@ -46,6 +47,14 @@ void GameMode::Reflect(TypeBuilder<GameMode>& t) {
         .Field("setResolution", &GameMode::setResolution)
         .Field("resolution", &GameMode::resolution)
         .Field("setFPS", &GameMode::setFPS);
+}
+
+// A price below 0 would pay the player for a submarine; one past the balance's top could never be met.
+std::string GameMode::CheckLoaded() const {
+    std::string problem = ContentRange::Outside("char1", char1, 0, GlobalValue::kMostProgress);
+    if (problem.empty()) problem = ContentRange::Outside("char2", char2, 0, GlobalValue::kMostProgress);
+    if (problem.empty()) problem = ContentRange::Outside("char3", char3, 0, GlobalValue::kMostProgress);
+    return problem;
 }
 
 void GameMode::Awake() {

@@ -28,6 +28,7 @@ public:
     int setFPS = 60;                 // frames per second aimed for
 
     static void Reflect(TypeBuilder<GameMode>& t);
+    std::string CheckLoaded() const override;
 
     void Awake() override;
     void Start() override;

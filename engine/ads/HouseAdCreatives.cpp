@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentName.hpp"
 #include "engine/core/FileContents.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -44,6 +45,9 @@ HouseAdCreative Creative(const json& ad, AdFormat format, const std::string& fil
     c.body = Text(ad, "body", file, at, false);
     c.art = Text(ad, "art", file, at, false);
     c.backdrop = Text(ad, "backdrop", file, at, false);
+    for (const auto& [key, name] : {std::pair{"art", &c.art}, std::pair{"backdrop", &c.backdrop}}) {
+        if (!ContentName::StaysInside(*name)) throw ContentError(file, at + "/" + key, std::string(ContentName::kOutside));
+    }
     return c;
 }
 

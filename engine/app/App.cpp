@@ -10,6 +10,7 @@
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
 #include "engine/app/StoreNotice.hpp"
+#include "engine/core/CrashReport.hpp"
 #include "engine/core/ExitCode.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr double kGameSecondsAfterEnd = 5;      // lets the end panels finish (the victory reveal takes about 4 s)
 constexpr double kMaxGameSeconds = 30 * 60;     // seconds of frames: a headless run never goes on longer than this
+// The newest crash report the player has been told of, so each is told once.
+constexpr std::string_view kCrashReportTold = "CrashReportTold";
 
 }  // namespace
 
@@ -50,10 +53,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     project_ = std::make_unique<Project>(Project::Load(options_.contentDir));
     startScene_ = options_.scene;
     if (startScene_.empty() && !project_->scenes.empty()) startScene_ = project_->scenes.front();
-    std::filesystem::path dataDir = options_.dataDir.empty() ? DataFolder::Default() : options_.dataDir;
+    if (options_.dataDir.empty()) options_.dataDir = DataFolder::Default();
+    const std::filesystem::path dataDir = options_.dataDir;
     std::error_code ignored;
     std::filesystem::create_directories(dataDir, ignored);
     Log::ToFile((dataDir / "deepwake.log").string());
+    CrashReport::Install(dataDir);
     store_ = std::make_unique<KeyValueStore>(dataDir);
     KeyValueStore::SetMain(store_.get());
     if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
@@ -88,8 +93,14 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
 }
 
 void App::ShowStoreNotice() {
-    if (options_.headless) return;  // the log line is all a headless run needs
+    const std::filesystem::path crash = CrashReport::Newest(options_.dataDir, store_->GetString(kCrashReportTold));
+    if (!crash.empty()) {
+        Log::Warning("an earlier run stopped unexpectedly; its report is " + crash.string());
+        store_->SetString(kCrashReportTold, crash.filename().string());
+    }
+    if (options_.headless) return;  // the log lines are all a headless run needs
     std::string text = StoreNotice::TextFor(*store_);
+    if (text.empty() && !crash.empty()) text = "The game stopped unexpectedly last time; a report is in " + crash.string();
     RenderSystem* render = world_->GetSystem<RenderSystem>();
     if (text.empty() || !render) return;
     render->AddOverlay(&world_->AddSystem<StoreNotice>(*world_, std::move(text)));
@@ -135,6 +146,7 @@ int App::Run() {
         // Fixed frames make a run repeatable; a window still paces them in real time.
         world_->Frame(options_.fixedFrames ? options_.frameSeconds : real);
         NotePlayEnd();
+        NoteWhatItIsDoing();
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     PrintResult(wallMs);
@@ -153,6 +165,15 @@ bool App::FinishOutputs() const {
         written = false;
     }
     return written;
+}
+
+void App::NoteWhatItIsDoing() {
+    const std::string& scene = scenes_->activeScene();
+    const int level = world_->report.level;
+    if (scene == doingScene_ && level == doingLevel_) return;
+    doingScene_ = scene;
+    doingLevel_ = level;
+    CrashReport::Doing("scene " + scene + (level > 0 ? ", level " + std::to_string(level) : std::string()));
 }
 
 void App::NotePlayEnd() {

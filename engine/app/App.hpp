@@ -49,6 +49,8 @@ private:
     void ShowStoreNotice();
     bool ShouldStop() const;
     void PrintResult(double wallMs) const;
+    // Tells the crash report which scene and level the run is in.
+    void NoteWhatItIsDoing();
     // Counts a play that ended in this frame; notes when the run's last play did.
     void NotePlayEnd();
     // Writes out what the run was asked to write; false when any of it was lost (each logged).
@@ -67,6 +69,8 @@ private:
     int playsEnded_ = 0;
     bool endSeen_ = false;  // the report said "ended" last frame
     std::string startScene_;
+    std::string doingScene_;
+    int doingLevel_ = -1;
 };
 
 }  // namespace dw

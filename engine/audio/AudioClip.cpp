@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/ContentName.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/platform/SdlHandles.hpp"
@@ -68,6 +69,7 @@ std::optional<float> LengthOf(const std::filesystem::path& path, std::string& pr
 
 std::optional<AudioClip> AudioClip::FromText(std::string_view name) {
     if (name.empty()) return AudioClip();
+    if (!ContentName::StaysInside(name)) return std::nullopt;
     // Keyed by the file, not the name: the content folder can be pointed elsewhere.
     static std::map<std::filesystem::path, std::shared_ptr<const AudioClipAsset>> cache;
     std::filesystem::path path = AssetFolder::Resolve("sound") / std::filesystem::path(name);

@@ -1,5 +1,7 @@
 #include "engine/core/Log.hpp"
 
+#include "engine/core/CrashReport.hpp"
+
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -53,11 +55,25 @@ void MoveOlderRunsAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-void Log::Debug(std::string_view message) { Logger()->debug("{}", message); }
+// The crash report keeps the last lines, whatever the console is quiet about.
+void Log::Debug(std::string_view message) {
+    if (!DebugEnabled()) return;
+    Logger()->debug("{}", message);
+    CrashReport::Note("debug", message);
+}
 bool Log::DebugEnabled() { return Logger()->should_log(spdlog::level::debug); }
-void Log::Info(std::string_view message) { Logger()->info("{}", message); }
-void Log::Warning(std::string_view message) { Logger()->warn("{}", message); }
-void Log::Error(std::string_view message) { Logger()->error("{}", message); }
+void Log::Info(std::string_view message) {
+    Logger()->info("{}", message);
+    CrashReport::Note("info", message);
+}
+void Log::Warning(std::string_view message) {
+    Logger()->warn("{}", message);
+    CrashReport::Note("warning", message);
+}
+void Log::Error(std::string_view message) {
+    Logger()->error("{}", message);
+    CrashReport::Note("error", message);
+}
 
 void Log::ToFile(std::string_view path) {
     auto& sinks = Logger()->sinks();

@@ -10,7 +10,7 @@
 namespace dw {
 namespace {
 
-std::string Reason(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Reason() { return std::strerror(errno); }
 
 // A rename is durable only once the folder holding it is synced.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -23,15 +23,18 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 StagedFile::StagedFile(std::filesystem::path target) : target_(std::move(target)) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(target_, error);
+    direct_ = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
     temporary_ = target_;
-    temporary_ += ".partial-" + std::to_string(::getpid());
+    if (!direct_) temporary_ += ".partial-" + std::to_string(::getpid());
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) error_ = Reason(temporary_.c_str());
+    if (fd_ < 0) error_ = Reason();
 }
 
 StagedFile::~StagedFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temporary_.c_str());
+    if (!committed_ && !direct_) ::unlink(temporary_.c_str());
 }
 
 void StagedFile::Append(std::string_view bytes) {
@@ -39,7 +42,7 @@ void StagedFile::Append(std::string_view bytes) {
         const ssize_t wrote = ::write(fd_, bytes.data(), bytes.size());
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
-            error_ = Reason(temporary_.c_str());
+            error_ = Reason();
             return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(wrote));
@@ -48,12 +51,14 @@ void StagedFile::Append(std::string_view bytes) {
 
 bool StagedFile::Commit() {
     if (!ok()) return false;
-    if (::fsync(fd_) != 0) error_ = Reason(temporary_.c_str());
-    if (::close(fd_) != 0 && error_.empty()) error_ = Reason(temporary_.c_str());
+    if (::fsync(fd_) != 0 && !direct_) error_ = Reason();
+    if (::close(fd_) != 0 && error_.empty()) error_ = Reason();
     fd_ = -1;
     if (!error_.empty()) return false;
+    committed_ = direct_;
+    if (direct_) return true;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        error_ = Reason(target_.c_str());
+        error_ = Reason();
         return false;
     }
     committed_ = true;

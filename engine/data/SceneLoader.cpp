@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentName.hpp"
 #include "engine/core/FileContents.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
@@ -184,7 +185,10 @@ struct FileBuild {
                 return;
             case FieldKind::Text:
                 Expect(v.is_string(), pointer, "a name", v);
-                if (!type.fromText(field, v.get<std::string>())) Fail(pointer, "cannot load " + Describe(v));
+                if (!type.fromText(field, v.get<std::string>())) {
+                    const bool inside = ContentName::StaysInside(v.get<std::string>());
+                    Fail(pointer, "cannot load " + Describe(v) + (inside ? "" : ": " + std::string(ContentName::kOutside)));
+                }
                 return;
         }
     }

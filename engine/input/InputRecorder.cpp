@@ -1,5 +1,7 @@
 #include "engine/input/InputRecorder.hpp"
 
+#include "engine/core/CrashReport.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/VirtualInput.hpp"
@@ -7,8 +9,11 @@
 namespace dw {
 
 InputRecorder::InputRecorder(World& world, std::filesystem::path file, InputRecording::Header header)
-    : world_(world), file_(std::move(file)) {
+    : world_(world), out_(std::move(file)) {
     recording_.header = std::move(header);
+    unwritten_ = recording_.HeaderLine();
+    Flush();
+    CrashReport::KeepOnCrash(out_.temporary(), out_.target());
 }
 
 void InputRecorder::BeginFrame() {
@@ -23,7 +28,25 @@ void InputRecorder::BeginFrame() {
     // Resume pressed this frame has set the scale back to 1 already).
     s.still = world_.time.deltaTime() == 0;
     const InputRecording::Sample last = recording_.samples.empty() ? InputRecording::Sample{} : recording_.samples.back();
-    if (!s.SameInput(last)) recording_.samples.push_back(s);
+    if (!s.SameInput(last)) {
+        recording_.samples.push_back(s);
+        unwritten_ += InputRecording::SampleLine(s);
+    }
+    if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::duration<double>(flushSeconds)) Flush();
+}
+
+void InputRecorder::Flush() {
+    out_.Append(unwritten_);
+    unwritten_.clear();
+    lastFlush_ = std::chrono::steady_clock::now();
+}
+
+bool InputRecorder::Save() {
+    Flush();
+    CrashReport::KeepOnCrash({}, {});
+    if (out_.Commit()) return true;
+    Log::Error("cannot write the replay file " + out_.target().string() + ": " + out_.error());
+    return false;
 }
 
 }  // namespace dw

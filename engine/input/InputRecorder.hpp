@@ -1,6 +1,10 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
 
+#include "engine/core/StagedFile.hpp"
 #include "engine/core/System.hpp"
 #include "engine/input/InputRecording.hpp"
 
@@ -8,22 +12,30 @@ namespace dw {
 
 class World;
 
-// Writes down the named inputs the game reads each frame (both sources
-// summed), and saves them when asked to at the run's end.
+// Writes down the named inputs the game reads each frame (both sources summed) and streams them to a
+// temporary file beside the recording's as the run goes, at least every flushSeconds of real time, so a
+// run that crashes keeps them (the crash report puts the file in place); the recording replaces the
+// named file only when the run saves it whole at its end.
 class InputRecorder : public System {
 public:
+    double flushSeconds = 0.5;  // real seconds between writes to the file at most
+
     InputRecorder(World& world, std::filesystem::path file, InputRecording::Header header);
 
     int order() const override { return -240; }  // after input, the bot and any replay
     void BeginFrame() override;
     const InputRecording& recording() const { return recording_; }
-    // Writes the recording to its file; false (and logged) when it could not be written.
-    bool Save() const { return recording_.Save(file_); }
+    // Writes the rest and puts the file in place; false (and logged) when it could not be written.
+    bool Save();
 
 private:
+    void Flush();
+
     World& world_;
-    std::filesystem::path file_;
     InputRecording recording_;
+    StagedFile out_;
+    std::string unwritten_;
+    std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace dw

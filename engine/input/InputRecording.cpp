@@ -11,6 +11,7 @@
 
 #include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StagedFile.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -156,23 +157,29 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
     return r;
 }
 
-bool InputRecording::Save(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::trunc);
+std::string InputRecording::HeaderLine() const {
     json first{{"version", header.version}, {"seed", header.seed}, {"scene", header.scene}, {"level", header.level}};
     // Left out at their defaults, so a run without assists reads as it always did.
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
     if (!header.stored.empty()) first["stored"] = header.stored;
     if (!header.daily.empty()) first["daily"] = header.daily;
-    out << first.dump() << '\n';
-    for (const Sample& s : samples) {
-        json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};
-        if (s.still) line["still"] = 1;
-        out << line.dump() << '\n';
-    }
-    out.flush();
-    if (!out) Log::Error("cannot write the replay file " + file.string() + ": " + std::strerror(errno));
-    return static_cast<bool>(out);
+    return first.dump() + "\n";
+}
+
+std::string InputRecording::SampleLine(const Sample& s) {
+    json line{{"f", s.frame}, {"h", s.h}, {"v", s.v}, {"shoot", s.shoot ? 1 : 0}, {"dash", s.dash ? 1 : 0}};
+    if (s.still) line["still"] = 1;
+    return line.dump() + "\n";
+}
+
+bool InputRecording::Save(const std::filesystem::path& file) const {
+    std::string text = HeaderLine();
+    for (const Sample& s : samples) text += SampleLine(s);
+    std::string error;
+    if (StagedFile::WriteWhole(file, text, error)) return true;
+    Log::Error("cannot write the replay file " + file.string() + ": " + error);
+    return false;
 }
 
 InputRecording::Sample InputRecording::At(std::int64_t frame) const {

@@ -54,8 +54,11 @@ public:
     static InputRecording Load(const std::filesystem::path& file);
     // The recording in this text; `file` names it in errors. Throws ContentError like Load.
     static InputRecording Parse(std::string_view text, const std::string& file);
-    // False (logged) when the file cannot be written.
+    // Writes the whole file through a temporary one (an old file stays whole if that fails); false (logged) then.
     bool Save(const std::filesystem::path& file) const;
+    // The file's first line and a sample's line, each with its line end.
+    std::string HeaderLine() const;
+    static std::string SampleLine(const Sample& sample);
     // The input in force at a frame.
     Sample At(std::int64_t frame) const;
 };

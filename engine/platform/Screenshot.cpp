@@ -7,7 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/Log.hpp"
+#include "engine/core/StagedFile.hpp"
 #include "engine/platform/SdlHandles.hpp"
 
 namespace dw {
@@ -44,10 +47,12 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
         Log::Error("cannot save the screenshot " + file.string() + ": " + SDL_GetError());
         return false;
     }
+    // Written beside the file and put in place whole, so a failed save leaves an old picture as it was.
+    StagedFile staged(file);
     // Our own stream, not SDL's file: SDL_image ignores the close, where a full disk shows up in buffered writes.
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    std::FILE* out = staged.ok() ? ::fdopen(::dup(staged.descriptor()), "wb") : nullptr;
     if (!out) {
-        Log::Error("cannot save the screenshot " + file.string() + ": " + std::strerror(errno));
+        Log::Error("cannot save the screenshot " + file.string() + ": " + (staged.ok() ? std::strerror(errno) : staged.error()));
         return false;
     }
     const bool encoded = IMG_SavePNG_RW(surface.get(), SDL_RWFromFP(out, SDL_FALSE), 1) == 0;
@@ -55,9 +60,10 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
     const bool flushed = std::fflush(out) == 0 && !std::ferror(out);
     const int flushError = errno;
     const bool closed = std::fclose(out) == 0;
-    if (encoded && flushed && closed) return true;
-    Log::Error("cannot save the screenshot " + file.string() + ": " +
-               (encoded ? std::string(std::strerror(flushed ? errno : flushError)) : encodeError));
+    if (encoded && flushed && closed && staged.Commit()) return true;
+    std::string why = encodeError;
+    if (encoded) why = flushed && closed ? staged.error() : std::strerror(flushed ? errno : flushError);
+    Log::Error("cannot save the screenshot " + file.string() + ": " + why);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileContents.hpp"
+#include "engine/core/ContentName.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
 #include "engine/data/JsonText.hpp"
@@ -94,6 +95,7 @@ private:
         std::vector<std::string> frames = Names(s, "frames", at);
         for (std::size_t i = 0; i < frames.size(); ++i) {
             std::optional<Sprite> sprite = Sprite::FromText(frames[i]);
+            if (!ContentName::StaysInside(frames[i])) Fail(at + "/frames/" + std::to_string(i), std::string(ContentName::kOutside));
             if (!sprite || !*sprite) Fail(at + "/frames/" + std::to_string(i), "no sprite \"" + frames[i] + "\"");
             state.frames.push_back(*sprite);
         }
@@ -237,6 +239,7 @@ AnimatorController AnimatorController::Make(std::string_view json, std::string_v
 
 std::optional<AnimatorController> AnimatorController::FromText(std::string_view name) {
     if (name.empty()) return AnimatorController();
+    if (!ContentName::StaysInside(name)) return std::nullopt;
     // Keyed by the file, not the name: the content folder can be pointed elsewhere.
     static std::map<std::filesystem::path, AnimatorController> cache;
     std::filesystem::path path = AssetFolder::Resolve("art") / std::filesystem::path(name);

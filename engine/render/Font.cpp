@@ -1,5 +1,6 @@
 #include "engine/render/Font.hpp"
 
+#include "engine/core/ContentName.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/AssetFolder.hpp"
 
@@ -14,6 +15,7 @@ std::filesystem::path InContent(std::string_view name) {
 
 std::optional<Font> Font::FromText(std::string_view name) {
     if (name.empty()) return Font();
+    if (!ContentName::StaysInside(name)) return std::nullopt;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(InContent(name), ec)) {
         Log::Error("no font file named " + std::string(name) + " in " + AssetFolder::Resolve("fonts").string());

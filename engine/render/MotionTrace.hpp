@@ -1,9 +1,8 @@
 #pragma once
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "engine/core/StagedFile.hpp"
 #include "engine/core/System.hpp"
 
 namespace dw {
@@ -14,7 +13,8 @@ class World;
 // object with the subject tag (between fixed steps, as drawn), as JSON Lines:
 //   {"frame":F,"time":T,"camera_x":X,"player_x":X,"player_y":Y}
 // frame counts from 0, time is scaled game seconds; a missing camera or
-// subject leaves its keys out. For checking that motion is smooth.
+// subject leaves its keys out. For checking that motion is smooth. Written
+// beside the file and put in its place whole at the end.
 class MotionTrace : public System {
 public:
     // Throws std::runtime_error when the file cannot be written.
@@ -23,16 +23,13 @@ public:
 
     int order() const override { return 110; }  // after drawing
     void EndFrame() override;
-    // Flushes the file; false (and logged) when some of it could not be written.
+    // Writes the rest and puts the file in place; false (and logged) when some of it could not be written.
     bool Finish();
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
     World& world_;
-    std::filesystem::path path_;
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    StagedFile file_;
+    std::string unwritten_;
     std::string subjectTag_;
 };
 

@@ -1,8 +1,10 @@
 #include "engine/render/Sprite.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/ContentName.hpp"
 #include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/platform/AssetFolder.hpp"
@@ -38,6 +40,19 @@ bool SvgSize(const SpriteAsset& asset, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// Whether the root element has a viewBox of some size, from which SDL_image takes the size the attributes do not give.
+bool HasViewBox(std::string_view svg) {
+    std::size_t open = svg.find("<svg");
+    if (open == std::string_view::npos) return false;
+    std::string_view tag = svg.substr(open, svg.find('>', open) - open);
+    std::size_t at = tag.find(" viewBox=\"");
+    if (at == std::string_view::npos) return false;
+    std::string box(tag.substr(at + 10, 64));
+    for (char& c : box) c = c == ',' ? ' ' : c;
+    float x = 0, y = 0, width = 0, height = 0;
+    return std::sscanf(box.c_str(), "%f %f %f %f", &x, &y, &width, &height) == 4 && width > 0 && height > 0;
+}
+
 std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesystem::path& path) {
     std::string problem;
     std::optional<std::string> bytes = FileContents::Read(path, problem);
@@ -50,6 +65,11 @@ std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesy
     asset->bytes = std::move(*bytes);
     asset->vector = EndsWith(name, ".svg");
     if (asset->vector && SvgSize(*asset, asset->width, asset->height)) return asset;
+    // SDL_image keeps (leaks) what it parsed of an SVG it finds has no size: such a file never reaches it.
+    if (asset->vector && !HasViewBox(asset->bytes)) {
+        Log::Error("not a picture: " + path.string() + ": an SVG needs a width and a height or a viewBox");
+        return nullptr;
+    }
     sdl::RWops rw(SDL_RWFromConstMem(asset->bytes.data(), static_cast<int>(asset->bytes.size())));
     sdl::Surface natural(asset->vector ? IMG_LoadSVG_RW(rw.get()) : IMG_Load_RW(rw.get(), 0));
     if (!natural) {
@@ -65,6 +85,7 @@ std::shared_ptr<const SpriteAsset> Read(std::string_view name, const std::filesy
 
 std::optional<Sprite> Sprite::FromText(std::string_view name) {
     if (name.empty()) return Sprite();
+    if (!ContentName::StaysInside(name)) return std::nullopt;
     // By content folder, then name: the folder can be pointed elsewhere. A scene names its sprites
     // hundreds of times, so a known one is found without making its file's path.
     using ByName = std::map<std::string, std::shared_ptr<const SpriteAsset>, std::less<>>;

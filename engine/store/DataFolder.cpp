@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +17,12 @@ namespace {
 struct SdlFree {
     void operator()(char* text) const { SDL_free(text); }
 };
+
+// A store's or log's name, in any folder: by the start of the name, so the store's journals, its pending
+// changes and the files set aside count too.
+bool IsGameFileName(std::string_view name) {
+    return name.starts_with("progress.db") || (name.starts_with("deepwake") && name.ends_with(".log"));
+}
 
 }  // namespace
 
@@ -29,17 +37,34 @@ std::filesystem::path DataFolder::Default() {
     return fallback;
 }
 
+std::string DataFolder::OutputProblem(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    if (IsGameFile(folder, file)) return " is one of the game's own files in the data folder " + folder.string();
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            std::error_code unlike;
+            if (IsGameFile(folder, entry.path()) && std::filesystem::equivalent(entry.path(), file, unlike))
+                return " is " + entry.path().string() + ", one of the game's own files, under another name";
+        }
+    }
+    if (IsGameFileName(file.filename().string())) return " is named as a data folder's store or log";
+    std::array<char, 16> head{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), head.size());
+    const std::string_view bytes(head.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes == std::string_view("SQLite format 3\0", 16)) return " holds a SQLite database, as a store does";
+    if (bytes.size() >= 4 && (bytes.substr(0, 4) == "\x37\x7f\x06\x82" || bytes.substr(0, 4) == "\x37\x7f\x06\x83"))
+        return " holds a SQLite write-ahead log, as a store's journal does";
+    return {};
+}
+
 bool DataFolder::IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::path where = std::filesystem::weakly_canonical(file, error);
     const std::filesystem::path own = std::filesystem::weakly_canonical(folder, error);
     if (error || where.parent_path() != own) return false;
     const std::string name = where.filename().string();
-    // By the start of the name, so the store's journals and a set-aside bindings file count too.
-    for (std::string_view kept : {"progress.db", "input.json", "gamecontrollerdb.txt"}) {
-        if (name.starts_with(kept)) return true;
-    }
-    return name.starts_with("deepwake") && name.ends_with(".log");
+    return IsGameFileName(name) || name.starts_with("input.json") || name.starts_with("gamecontrollerdb.txt");
 }
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 
 namespace dw {
 
@@ -12,6 +13,11 @@ public:
     // Whether file is one the game keeps in folder (the store and its journals, the key bindings, the pad
     // mappings, the logs), which a file the player asks the game to write must never overwrite.
     static bool IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file);
+    // Why a file the player asks the game to write (a recording, a screenshot) must not be written, or empty:
+    // it is one of the game's own files in folder, by name or as the same file under another name (a hard or
+    // symbolic link), or it could be a store or log of any data folder, by its name or by its first bytes
+    // (a SQLite database or write-ahead log).
+    static std::string OutputProblem(const std::filesystem::path& folder, const std::filesystem::path& file);
 };
 
 }  // namespace dw

@@ -108,7 +108,9 @@ enum class FileState {
 struct Inspection {
     FileState state;
     std::string detail;
-    bool busy = false;  // Unusable only because another connection held a lock
+    bool busy = false;         // Unusable only because another connection held a lock
+    bool salvageable = false;  // Damaged in places: the rows that still read are worth carrying over
+    bool badRows = false;      // Ours, but some values are not of their kind (detail says which)
 };
 
 // integrity_check can list hundreds of problems; a log line needs only the first few.
@@ -151,7 +153,7 @@ std::optional<Inspection> IntegrityProblem(sqlite3* db) {
         return FromError(db, check.rc);
     }
     if (check.text != "ok") {
-        return Inspection{FileState::Damaged, "its integrity check failed: " + FirstLines(check.text)};
+        return Inspection{FileState::Damaged, "its integrity check failed: " + FirstLines(check.text), false, true};
     }
     return std::nullopt;
 }
@@ -206,8 +208,10 @@ Inspection Inspect(sqlite3* db) {
     if (wrongKinds.number > 0) {
         Row first = QueryOne(db, (std::string("SELECT quote(key) || ' (' || kind || ' holding ' || typeof(value) || ')'"
                                               " FROM kv") + kWrongKindWhere + " LIMIT 1").c_str());
-        return {FileState::Damaged, std::to_string(wrongKinds.number) + " of its values are not of their kind, " +
-                                        first.text + " the first"};
+        Inspection found{FileState::Ours, std::to_string(wrongKinds.number) + " of its values are not of their kind, " +
+                                              first.text + " the first"};
+        found.badRows = sqlite3_db_readonly(db, "main") != 1;
+        if (found.badRows) return found;
     }
     if (sqlite3_db_readonly(db, "main") == 1) {
         return {FileState::Unusable, "the file is read-only"};
@@ -299,12 +303,15 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_vi
     if (failure.empty()) {
         persistent = true;
         Log::Info("store: using " + path.string());
+        TakeInRescuedRows();
         MergePending();
         return;
     }
     problem = failure;
     Log::Error("store: " + problem + "; progress will be kept for this session only");
     OpenInMemory();
+    // The saves may still be read: the player sees their progress, though nothing is written back.
+    ReadWhatTheFileHolds();
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -357,6 +364,7 @@ std::string KeyValueStore::OpenFile() {
             if (attempt > 0) {
                 return "cannot start a fresh file at " + path.string() + ": " + found.detail;
             }
+            if (found.salvageable) rescued = StoreRows::Read(opened.get());
             opened.reset();
             std::filesystem::path target = MoveAside(path, error);
             if (target.empty()) {
@@ -364,8 +372,10 @@ std::string KeyValueStore::OpenFile() {
                        ") nor moved aside: " + error.message();
             }
             movedAside = target;
-            Log::Error("store: " + path.string() + " cannot be read as a store (" + found.detail +
-                       "); moved it to " + target.string() + " and starting with defaults");
+            Log::Error("store: " + path.string() + " cannot be read as a store (" + found.detail + "); moved it to " +
+                       target.string() + (rescued.good.empty() ? std::string(" and starting with defaults")
+                                                                : ", keeping the " + std::to_string(rescued.good.size()) +
+                                                                      " values that still read"));
             ++attempt;
             continue;
         }
@@ -396,9 +406,43 @@ std::string KeyValueStore::OpenFile() {
             }
             return "cannot write to " + path.string() + ": " + message;
         }
+        if (found.badRows) {
+            rescued = StoreRows::Read(opened.get());
+            Log::Error("store: " + path.string() + ": " + found.detail + "; setting them aside and keeping the rest");
+        }
         db = std::move(opened);
         return {};
     }
+}
+
+void KeyValueStore::TakeInRescuedRows() {
+    if (rescued.good.empty() && rescued.bad.empty()) return;
+    const std::string stamp = Timestamp();
+    if (!rescued.bad.empty()) {
+        const std::filesystem::path aside = rescued.SetAside(path, stamp);
+        if (!aside.empty()) Log::Info("store: the values that were not of their kind are kept in " + aside.string());
+        // Dropped from the file only once they are safe beside it.
+        if (!aside.empty() && movedAside.empty() && !Exec((std::string("DELETE FROM kv") + kWrongKindWhere).c_str())) {
+            Log::Error("store: cannot drop the values set aside from " + path.string() + ": " + saveError);
+        }
+    }
+    if (!movedAside.empty() && !rescued.good.empty()) {
+        bool saved = Exec("BEGIN IMMEDIATE");
+        for (const StoreRows::Row& row : rescued.good) saved = saved && Save(row.key, row.value);
+        if (!saved || !Exec("COMMIT")) {
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            Log::Error("store: cannot carry the values that still read over to " + path.string() + ": " + saveError);
+        }
+    }
+    rescued = {};
+}
+
+void KeyValueStore::ReadWhatTheFileHolds() {
+    StoreRows rows = StoreRows::ReadFile(path);
+    if (rows.good.empty()) return;
+    for (const StoreRows::Row& row : rows.good) Save(row.key, row.value);
+    Log::Info("store: read " + std::to_string(rows.good.size()) + " values from " + path.string() +
+              ", which is left as it is");
 }
 
 void KeyValueStore::OpenInMemory() {
@@ -466,25 +510,11 @@ KeyValueStore::Value KeyValueStore::ReadFile(std::string_view key) const {
     Value result;
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
-        const unsigned char* kindText = sqlite3_column_text(statement, 0);
-        std::string_view kind = kindText ? reinterpret_cast<const char*>(kindText) : "";
-        int type = sqlite3_column_type(statement, 1);
-        if (kind == "int" && type == SQLITE_INTEGER) {
-            sqlite3_int64 number = sqlite3_column_int64(statement, 1);
-            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-                result = static_cast<int>(number);
-            }
-        } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            result = static_cast<float>(sqlite3_column_double(statement, 1));
-        } else if (kind == "text" && type == SQLITE_TEXT) {
-            const unsigned char* text = sqlite3_column_text(statement, 1);
-            result = std::string(reinterpret_cast<const char*>(text),
-                                 static_cast<size_t>(sqlite3_column_bytes(statement, 1)));
-        }
-        if (std::holds_alternative<std::monostate>(result) && !(kind == "float" && type == SQLITE_NULL)) {
-            // Opening checks every row, so only a write by another program since then gets here.
-            Log::Warning(Concat({"store: '", key, "' in ", path.string(), " holds a value that is not its kind (",
-                                 kind, "); reading the default"}));
+        bool ofItsKind = false;
+        result = StoreRows::Decode(statement, 0, ofItsKind);
+        if (!ofItsKind) {
+            // Opening sets such values aside, so only a write by another program since then gets here.
+            Log::Warning(Concat({"store: '", key, "' in ", path.string(), " holds a value that is not its kind; reading the default"}));
         }
     } else if (rc != SQLITE_DONE) {
         Log::Error("store: cannot read '" + std::string(key) + "' from " + path.string() + ": " +

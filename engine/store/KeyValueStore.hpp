@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/store/PendingChanges.hpp"
+#include "engine/store/StoreRows.hpp"
 #include "engine/store/StoreValue.hpp"
 
 struct sqlite3;
@@ -112,6 +113,11 @@ private:
     bool TryFlush();
     // Takes in the changes an earlier session could not save, once.
     void MergePending();
+    // Carries the rows that still read over from a damaged file moved aside, and sets the values that are not
+    // of their kind aside beside the file.
+    void TakeInRescuedRows();
+    // Fills the session's store from a file that cannot be written, without touching it.
+    void ReadWhatTheFileHolds();
     // Binds and runs the save of one value (monostate: the key's deletion); false when it did not reach the file.
     bool Save(std::string_view key, const Value& value);
     bool Run(sqlite3_stmt* statement);
@@ -129,6 +135,8 @@ private:
     Statement deleteStatement;
     Statement deleteAllStatement;
 
+    // Rows found at opening that must be carried over or set aside once the file is set up.
+    StoreRows rescued;
     // Changes not yet in the file, in order; reads see them on top of what the file holds.
     PendingChanges pending;
     // The kept-back changes are in the pending file too, so the file must note when it takes them in.

@@ -58,6 +58,8 @@ TEST_P(BadCommandLine, SaysWhatIsWrongWithItsExitCode) {
     content.Write("templates/level_2.json", R"({"objects": [{"name": "two"}]})");
     content.Write("templates/level_4.json", R"({"objects": [{"name": "four, past a missing third"}]})");
     content.Write("level51.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":51}\n");
+    content.Write("picked99.jsonl", "{\"version\":2,\"seed\":1,\"scene\":\"First\",\"level\":1,\"stored\":{\"CharacterPicked\":99}}\n");
+    content.Write("move7.jsonl", "{\"version\":2,\"seed\":1,\"scene\":\"First\",\"level\":1,\"stored\":{\"TutoriaMove\":7}}\n");
     content.Write("level0.jsonl", "{\"version\":1,\"seed\":1,\"scene\":\"First\",\"level\":0}\n");
     std::filesystem::create_symlink("loop", content.dir() / "loop");
     std::filesystem::create_directories(content.dir() / "scenes" / "Folder.json");
@@ -93,7 +95,9 @@ const BadInvocation kBad[] = {
     {"FramesBeyondADay", "--frames 2147483648", 2, "--frames"},
     {"SecondsNotANumber", "--seconds nan", 2, "--seconds"},
     {"SecondsInfinite", "--seconds inf", 2, "--seconds"},
-    {"SecondsBeyondADay", "--seconds 1e308", 2, "expected seconds above 0 and at most 86400"},
+    {"SecondsBeyondADay", "--seconds 1e308", 2, "expected seconds from one frame (1/60) to 86400"},
+    // It ran no frame and still printed a result.
+    {"SecondsBelowAFrame", "--seconds 1e-300", 2, "expected seconds from one frame (1/60) to 86400"},
     {"LevelWithoutATemplate", "--level 3", 2, "--level: no campaign level 3 (levels 1 to 2)"},
     {"LevelZero", "--level 0", 2, "--level: no campaign level 0 (levels 1 to 2)"},
     {"LevelPastAMissingOne", "--level 4", 2,
@@ -113,6 +117,10 @@ const BadInvocation kBad[] = {
     {"TraceOntoAFullDisk", "--frames 2 --trace /dev/full", 1, "cannot write the trace file /dev/full: No space left"},
     {"ReplayOfALevelBeyondTheCampaign", "--replay @/level51.jsonl", 3,
      "level51.jsonl: line 1/level: no campaign level 51 (levels 1 to 2)"},
+    // Both played on silently, as a submarine never picked and a prompt half seen.
+    {"ReplayOfASubmarineTheGameHasNot", "--replay @/picked99.jsonl", 3,
+     "picked99.jsonl: line 1/stored/CharacterPicked: expected 0 or the identity of one of the game's submarines, got 99"},
+    {"ReplayOfAFlagBeyondOne", "--replay @/move7.jsonl", 3, "move7.jsonl: line 1/stored/TutoriaMove: expected 0 or 1, got 7"},
     {"ReplayOfLevelZero", "--replay @/level0.jsonl", 3, "level0.jsonl: line 1/level: no campaign level 0"},
     {"MissingScene", "--scene Atlantis", 3, "scenes/Atlantis.json: cannot open the file"},
     {"SceneFileIsAFolder", "--scene Folder", 3, "scenes/Folder.json: it is a folder"},

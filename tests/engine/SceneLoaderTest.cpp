@@ -208,6 +208,15 @@ TEST_P(BrokenFile, NamesTheFileAndThePlaceAndLeavesNothingBehind) {
 }
 
 const BrokenCase kBroken[] = {
+    // A content file named any file the player could read.
+    {"SpriteOutsideTheContent", R"({"objects": [{"components": [{"type": "SpriteRenderer", "sprite": "../../secret.svg"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/sprite: cannot load \"../../secret.svg\": names a file outside the content folder"},
+    {"SoundByAnAbsoluteName", R"({"objects": [{"components": [{"type": "AudioSource", "clip": "/etc/passwd"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/clip: cannot load \"/etc/passwd\": names a file outside the content folder"},
+    {"FontOutsideTheContent", R"({"objects": [{"components": [{"type": "Text", "font": "../../../usr/share/fonts/x.ttf"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/font: cannot load \"../../../usr/share/fonts/x.ttf\": names a file outside"},
+    {"AnimatorOutsideTheContent", R"({"objects": [{"components": [{"type": "Animator", "controller": "a/../../b.anim.json"}]}]})",
+     "scenes/broken.json: /objects/0/components/0/controller: cannot load \"a/../../b.anim.json\": names a file outside"},
     {"NotJson", "{\"objects\": [", "scenes/broken.json: not valid JSON: "},
     {"NoObjectList", R"({"things": []})", "scenes/broken.json: expected an object {\"objects\": [...]}, got {\"things\": []}"},
     {"UnknownRootKey", R"({"objects": [], "object": []})", "scenes/broken.json: /object: unknown key"},

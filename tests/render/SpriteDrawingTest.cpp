@@ -219,5 +219,20 @@ TEST_F(SpriteDrawingTest, APictureThatCannotBeDrawnIsNamedOnce) {
     EXPECT_EQ(log.Count("broken.svg"), 1);
 }
 
+// SDL_image parses an SVG without a size and then drops it without freeing it, which the sanitizer build's
+// leak check at this program's exit would report: such a file is refused before SDL_image sees it.
+TEST_F(SpriteDrawingTest, AnSvgWithoutASizeIsNamedAndNeverParsed) {
+    art.Write("art/sizeless.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="10" height="10"/></svg>)");
+    art.Write("art/empty-box.svg", R"(<svg viewBox="0 0 0 0"><rect width="10" height="10"/></svg>)");
+    art.Write("art/boxed.svg", R"(<svg viewBox="0 0 40 20"><rect width="10" height="10"/></svg>)");
+    test::LogFile log;
+    EXPECT_FALSE(Sprite::FromText("sizeless.svg"));
+    EXPECT_FALSE(Sprite::FromText("empty-box.svg"));
+    EXPECT_EQ(log.Count("an SVG needs a width and a height or a viewBox"), 2);
+    std::optional<Sprite> boxed = Sprite::FromText("boxed.svg");
+    ASSERT_TRUE(boxed && *boxed);
+    EXPECT_GT(boxed->size().x, 0);
+}
+
 }  // namespace
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/store/PendingChanges.hpp"
 
+#include "support/FileBytes.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 // Another program's connection holding the store's write lock while it lives.
 class LockHolder {

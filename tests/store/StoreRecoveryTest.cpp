@@ -1,5 +1,6 @@
 #include "engine/store/KeyValueStore.hpp"
 
+#include "support/FileBytes.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -85,6 +83,8 @@ struct BrokenFile {
     std::function<void(const fs::path& folder)> make;
     // Whether there is anything worth keeping aside; an empty file has nothing.
     bool movedAside = true;
+    // Damaged in places only: the rows that still read come over to the fresh file.
+    bool rowsMayRead = false;
 };
 
 void PrintTo(const BrokenFile& broken, std::ostream* out) { *out << broken.name; }
@@ -103,7 +103,9 @@ TEST_P(StoreRecovery, MovesTheFileAsideAndStartsFresh) {
         ASSERT_TRUE(store.IsPersistent()) << store.Problem();
         EXPECT_TRUE(store.Problem().empty());
         EXPECT_EQ(store.GetInt("key1", -1), -1);
-        EXPECT_EQ(store.GetString("key1", "default"), "default");
+        if (!GetParam().rowsMayRead) {
+            EXPECT_EQ(store.GetString("key1", "default"), "default");
+        }
 
         if (GetParam().movedAside) {
             const fs::path moved = store.MovedAsidePath();
@@ -142,14 +144,16 @@ const BrokenFile kBrokenFiles[] = {
      [](const fs::path& f) {
          WriteFullStore(f);
          fs::resize_file(f / "progress.db", fs::file_size(f / "progress.db") / 2);
-     }},
+     },
+     true, true},
     {"OverwrittenPages",
      [](const fs::path& f) {
          WriteFullStore(f);
          std::string bytes = ReadBytes(f / "progress.db");
          bytes.replace(bytes.size() / 2, 8192, RandomBytes(8192, 6));
          WriteBytes(f / "progress.db", bytes);
-     }},
+     },
+     true, true},
     {"AnotherProgramsDatabase",
      [](const fs::path& f) {
          RunSql(f / "progress.db", "CREATE TABLE scores (name TEXT, points INTEGER);"
@@ -181,13 +185,77 @@ const BrokenFile kBrokenFiles[] = {
                 "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),"
                 " value) WITHOUT ROWID; PRAGMA application_id = 1146571606; PRAGMA user_version = 1;");
      }},
-    {"AnIntHoldingAText", [](const fs::path& f) { StoreThenChange(f, "value = 'five' WHERE kind = 'int'"); }},
-    {"AnIntBeyondAnInt", [](const fs::path& f) { StoreThenChange(f, "value = 4294967296 WHERE kind = 'int'"); }},
-    {"ATextHoldingABlob", [](const fs::path& f) { StoreThenChange(f, "value = x'00ff' WHERE kind = 'text'"); }},
     {"EmptyFile", [](const fs::path& f) { WriteBytes(f / "progress.db", ""); }, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreRecovery, ::testing::ValuesIn(kBrokenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store damaged in the middle keeps the rows on either side of the damage, each exactly as it was.
+TEST(StoreSalvage, TheRowsAroundADamagedPageComeOverToTheFreshFile) {
+    TempFolder folder;
+    WriteFullStore(folder.Path());
+    std::string bytes = ReadBytes(folder / "progress.db");
+    bytes.replace(bytes.size() / 2, 4096, RandomBytes(4096, 7));
+    WriteBytes(folder / "progress.db", bytes);
+    KeyValueStore store(folder.Path());
+    ASSERT_TRUE(store.IsPersistent()) << store.Problem();
+    EXPECT_FALSE(store.MovedAsidePath().empty());
+    int kept = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string key = "key" + std::to_string(i);
+        if (!store.HasKey(key)) continue;
+        ++kept;
+        EXPECT_EQ(store.GetString(key), std::string(200, static_cast<char>('a' + i % 26))) << key;
+    }
+    EXPECT_GT(kept, 400) << "the rows before and after the damaged page read";
+    EXPECT_LT(kept, 600);
+}
+
+struct BadValue {
+    const char* name;
+    const char* change;      // "UPDATE kv SET " + change, on a store of key1 = 5 and key2 = "name"
+    const char* badKey;
+    const char* goodKey;
+};
+
+void PrintTo(const BadValue& bad, std::ostream* out) { *out << bad.name; }
+
+class StoreBadValue : public ::testing::TestWithParam<BadValue> {};
+
+// One value of the wrong kind costs that value only: it is set aside beside the store, the rest stay.
+TEST_P(StoreBadValue, IsSetAsideAndEveryOtherValueKept) {
+    TempFolder folder;
+    StoreThenChange(folder.Path(), GetParam().change);
+    auto sideFiles = [&] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with("progress.db.unreadable-")) found.push_back(entry.path());
+        }
+        return found;
+    };
+    {
+        KeyValueStore store(folder.Path());
+        ASSERT_TRUE(store.IsPersistent()) << store.Problem();
+        EXPECT_TRUE(store.MovedAsidePath().empty());
+        EXPECT_FALSE(store.HasKey(GetParam().badKey));
+        EXPECT_TRUE(store.HasKey(GetParam().goodKey));
+    }
+    const std::vector<fs::path> aside = sideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(ReadBytes(aside[0]).find(std::string(GetParam().badKey) + "\t"), std::string::npos) << ReadBytes(aside[0]);
+    KeyValueStore reopened(folder.Path());
+    EXPECT_TRUE(reopened.HasKey(GetParam().goodKey));
+    EXPECT_EQ(sideFiles().size(), 1u) << "the bad value left the file with its first setting aside";
+}
+
+const BadValue kBadValues[] = {
+    {"AnIntHoldingAText", "value = 'five' WHERE kind = 'int'", "key1", "key2"},
+    {"AnIntBeyondAnInt", "value = 4294967296 WHERE kind = 'int'", "key1", "key2"},
+    {"ATextHoldingABlob", "value = x'00ff' WHERE kind = 'text'", "key2", "key1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreBadValue, ::testing::ValuesIn(kBadValues),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct UnusablePlace {
@@ -195,6 +263,7 @@ struct UnusablePlace {
     // Prepares the place and returns the folder to open; the holder keeps whatever must stay alive.
     std::function<fs::path(const TempFolder& temp, std::shared_ptr<void>& holder)> make;
     const char* says;  // in the problem, after the place
+    bool readable = false;  // the file holds coins = 70, which the session must see
 };
 
 void PrintTo(const UnusablePlace& place, std::ostream* out) { *out << place.name; }
@@ -215,6 +284,7 @@ TEST_P(StoreUnusable, KeepsValuesInMemoryAndLeavesFilesAlone) {
         << "the problem should name the place: " << store.Problem();
     EXPECT_NE(store.Problem().find(GetParam().says), std::string::npos) << store.Problem();
     EXPECT_TRUE(store.MovedAsidePath().empty());
+    EXPECT_EQ(store.GetInt("coins", -1), GetParam().readable ? 70 : -1) << "the saves can still be read";
 
     store.SetInt("coins", 5);
     store.SetString("name", "Ray");
@@ -267,7 +337,7 @@ const UnusablePlace kUnusablePlaces[] = {
          RunSql(temp / "progress.db", "PRAGMA user_version = 99");
          return temp.Path();
      },
-     "written by a newer version of the game (schema 99, this build reads up to 1)"},
+     "written by a newer version of the game (schema 99, this build reads up to 1)", true},
     {"LockedByAnotherProgram",
      [](const TempFolder& temp, std::shared_ptr<void>& holder) {
          KeyValueStore(temp.Path()).SetInt("coins", 70);
@@ -277,7 +347,7 @@ const UnusablePlace kUnusablePlaces[] = {
          sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
          return temp.Path();
      },
-     "database is locked"},
+     "database is locked", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(KeyValueStore, StoreUnusable, ::testing::ValuesIn(kUnusablePlaces),
