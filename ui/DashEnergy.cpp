@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Image.hpp"
-#include "flow/GameManager.hpp"
 #include "player/Player.hpp"
 
 namespace dw {
@@ -19,8 +18,9 @@ void DashEnergy::Reflect(TypeBuilder<DashEnergy>& t) {
 }
 
 void DashEnergy::Update() {
-    const GameManager* game = GameManager::Instance;
-    const Player* player = game ? game->Player() : nullptr;
+    // Found again whenever it went: the play swaps its placeholder for the chosen submarine.
+    if (!player_) player_ = world().FindObjectOfType<Player>();
+    const Player* player = player_.get();
     if (!player) return;
     const float energy = player->unlimitedDogge ? fullEnergy : player->doggePowerBar;
     if (Image* g = gauge.get()) g->fillAmount = fullEnergy > 0 ? std::clamp(energy / fullEnergy, 0.0f, 1.0f) : 0.0f;

@@ -3,7 +3,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/OnScreenJoystick.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "flow/TouchSettings.hpp"
+#include "session/TouchSettings.hpp"
 
 namespace dw {
 

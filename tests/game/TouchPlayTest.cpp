@@ -5,7 +5,7 @@
 
 #include "engine/app/App.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "flow/GlobalValue.hpp"
+#include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
 #include "support/TempFolder.hpp"
 #include "tools/bot/Bot.hpp"

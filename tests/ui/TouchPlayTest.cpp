@@ -9,7 +9,7 @@
 #include "engine/ui/OnScreenJoystick.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "flow/GameManager.hpp"
-#include "flow/TouchSettings.hpp"
+#include "session/TouchSettings.hpp"
 #include "support/ShippedScene.hpp"
 
 namespace dw {

@@ -1,4 +1,4 @@
-#include "flow/TouchSettings.hpp"
+#include "session/TouchSettings.hpp"
 
 #include <algorithm>
 #include <string>
