@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "session/TouchSettings.hpp"
 #include "support/ShippedScene.hpp"
 #include "ui/World_1.hpp"
 
@@ -42,7 +43,7 @@ void Swipe(ShippedScene& s, float way) {
 
 struct PanelCase {
     const char* name;
-    const char* opener;  // the home button that opens it; "" for the home panel itself
+    std::vector<const char*> openers;  // the buttons tapped in turn to open it; none for the home panel
     const char* panel;
 };
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
@@ -55,7 +56,11 @@ TEST_P(TouchMenus, EveryControlTakesAFingertip) {
     const PanelCase& c = GetParam();
     ShippedScene s("Menu");
     s.Frame(2);
-    if (*c.opener) Tap(s, CentreOf(*s.Object(c.opener)));
+    for (const char* opener : c.openers) {
+        ASSERT_TRUE(s.Object(opener)) << opener;
+        Tap(s, CentreOf(*s.Object(opener)));
+        s.Frame(10);
+    }
     GameObject* panel = s.Object(c.panel);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(s.Until([&] { return panel->activeInHierarchy(); }));
@@ -85,11 +90,12 @@ TEST_P(TouchMenus, EveryControlTakesAFingertip) {
 }
 
 const PanelCase kPanels[] = {
-    {"Home", "", "Menu/Home"},
-    {"Map", "Menu/Home/Play", "Menu/Map"},
-    {"Shipyard", "Menu/Home/Shop", "Menu/Shop"},
-    {"Settings", "Menu/Home/Settings", "Menu/Settings"},
-    {"About", "Menu/Home/About", "Menu/Info"},
+    {"Home", {}, "Menu/Home"},
+    {"Map", {"Menu/Home/Play"}, "Menu/Map"},
+    {"Shipyard", {"Menu/Home/Shop"}, "Menu/Shop"},
+    {"Settings", {"Menu/Home/Settings"}, "Menu/Settings/Window"},
+    {"TouchSettings", {"Menu/Home/Settings", "Menu/Settings/Window/Touch Controls"}, "Menu/Settings/Touch/Panel"},
+    {"About", {"Menu/Home/About"}, "Menu/Info"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, TouchMenus, ::testing::ValuesIn(kPanels),
@@ -109,6 +115,33 @@ TEST(TouchMenusSwipe, ASwipeTurnsTheMapsPageAndPressesNoLevel) {
     ASSERT_TRUE(s.Until([&] { return map->page() == 0 && !map->isSliding(); }));
     s.Frame(30);
     EXPECT_EQ(s.scenes->activeScene(), "Menu") << "the swipes began on level buttons and started none";
+}
+
+// The touch group's rows by finger: a tap flips a toggle, a drag runs a slider, each stored at once.
+TEST(TouchMenusSettings, TheTouchRowsTakeTapsAndDrags) {
+    ShippedScene s("Menu");
+    s.Frame(2);
+    for (const char* opener : {"Menu/Home/Settings", "Menu/Settings/Window/Touch Controls"}) {
+        Tap(s, CentreOf(*s.Object(opener)));
+        s.Frame(10);
+    }
+    const std::string window = "Menu/Settings/Touch/Panel/Window/";
+    Tap(s, CentreOf(*s.Object(window + "Left Handed/Toggle")));
+    Tap(s, CentreOf(*s.Object(window + "Floating/Toggle")));
+    const Rect size = s.Object(window + "Size/Slider")->GetComponent<RectTransform>()->screenRect();
+    InputSystem::PushFinger(kFinger, PointerPhase::Down, size.center());
+    s.Frame();
+    InputSystem::PushFinger(kFinger, PointerPhase::Move, {size.x + size.width + 40, size.center().y + 30});
+    s.Frame();
+    InputSystem::PushFinger(kFinger, PointerPhase::Up, {size.x + size.width + 40, size.center().y + 30});
+    s.Frame();
+    EXPECT_TRUE(TouchSettings::LeftHanded());
+    EXPECT_FALSE(TouchSettings::FloatingStick());
+    EXPECT_EQ(TouchSettings::StickSize(), TouchSettings::kLargestStick) << "a finger dragged past the end";
+    Tap(s, CentreOf(*s.Object(window + "Back")));
+    s.Frame(10);
+    EXPECT_FALSE(s.Object("Menu/Settings/Touch/Panel")->activeInHierarchy());
+    EXPECT_TRUE(s.Object("Menu/Settings/Window")->activeInHierarchy()) << "back to the settings";
 }
 
 }  // namespace
