@@ -1,9 +1,9 @@
 #include "ui/TouchSettingsPanel.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "audio/SoundManager.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -20,7 +20,7 @@ void ShowPercent(Slider* slider, Text* label, int value) {
         slider->value = static_cast<float>(value);
         slider->UpdateVisuals();
     }
-    if (label) label->text = std::to_string(value) + " %";
+    if (label) label->text = Strings::Format("format.percent", {{"n", Strings::Number(value)}});
 }
 
 int PercentOf(const Slider* slider) { return slider ? static_cast<int>(std::lround(slider->value)) : 0; }
