@@ -1,31 +1,15 @@
 #include "ui/TouchSettingsPanel.hpp"
 
-#include <cmath>
-
 #include "audio/SoundManager.hpp"
-#include "engine/data/Strings.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "session/TouchSettings.hpp"
+#include "ui/PercentSlider.hpp"
 
 namespace dw {
 
 DW_COMPONENT(TouchSettingsPanel);
-
-namespace {
-
-void ShowPercent(Slider* slider, Text* label, int value) {
-    if (slider) {
-        slider->value = static_cast<float>(value);
-        slider->UpdateVisuals();
-    }
-    if (label) label->text = Strings::Format("format.percent", {{"n", Strings::Number(value)}});
-}
-
-int PercentOf(const Slider* slider) { return slider ? static_cast<int>(std::lround(slider->value)) : 0; }
-
-}  // namespace
 
 void TouchSettingsPanel::Reflect(TypeBuilder<TouchSettingsPanel>& t) {
     t.Field("panel", &TouchSettingsPanel::panel)
@@ -55,8 +39,8 @@ void TouchSettingsPanel::Open() {
 void TouchSettingsPanel::ShowValues() {
     if (leftHandedToggle) leftHandedToggle->SetIsOnWithoutNotify(TouchSettings::LeftHanded());
     if (floatingToggle) floatingToggle->SetIsOnWithoutNotify(TouchSettings::FloatingStick());
-    ShowPercent(sizeSlider.get(), sizeValue.get(), TouchSettings::StickSize());
-    ShowPercent(opacitySlider.get(), opacityValue.get(), TouchSettings::StickOpacity());
+    PercentSlider::Show(sizeSlider.get(), sizeValue.get(), TouchSettings::StickSize());
+    PercentSlider::Show(opacitySlider.get(), opacityValue.get(), TouchSettings::StickOpacity());
 }
 
 void TouchSettingsPanel::LeftHandedChanged() {
@@ -68,12 +52,12 @@ void TouchSettingsPanel::FloatingChanged() {
 }
 
 void TouchSettingsPanel::SizeChanged() {
-    TouchSettings::StickSize(PercentOf(sizeSlider.get()));
+    TouchSettings::StickSize(PercentSlider::Read(sizeSlider.get()));
     ShowValues();
 }
 
 void TouchSettingsPanel::OpacityChanged() {
-    TouchSettings::StickOpacity(PercentOf(opacitySlider.get()));
+    TouchSettings::StickOpacity(PercentSlider::Read(opacitySlider.get()));
     ShowValues();
 }
 
