@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.hpp"
 #include "session/GlobalValue.hpp"
 #include "player/Player.hpp"
+#include "support/RunDeepwake.hpp"
 #include "support/TempFolder.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/bot/MenuPilot.hpp"
@@ -72,6 +73,19 @@ const TouchCase kTouchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Runs, TouchOnly, ::testing::ValuesIn(kTouchCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Fingers on the controls drive the same named inputs as keys: a recorded touch run replays to the same end.
+TEST(TouchRecording, ATouchRunReplaysAsItWasPlayed) {
+    test::TempFolder folder;
+    const std::string run = (folder.Path() / "touch.jsonl").string();
+    test::RunOutput played = test::Deepwake("--headless --bot --input touch --level 1 --seed 7 --record " + run +
+                                            " --data-dir " + (folder.Path() / "played").string());
+    ASSERT_EQ(played.exitCode, 0);
+    ASSERT_NE(played.result.find("outcome=victory"), std::string::npos) << played.result;
+    test::RunOutput replayed = test::Deepwake("--headless --replay " + run + " --data-dir " + (folder.Path() / "replayed").string());
+    EXPECT_EQ(replayed.exitCode, 0);
+    EXPECT_EQ(replayed.result, played.result);
+}
 
 }  // namespace
 }  // namespace dw
