@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.hpp"
 #include "player/Player.hpp"
+#include "session/PlaySession.hpp"
 
 namespace dw {
 
@@ -18,9 +19,8 @@ void DashEnergy::Reflect(TypeBuilder<DashEnergy>& t) {
 }
 
 void DashEnergy::Update() {
-    // Found again whenever it went: the play swaps its placeholder for the chosen submarine.
-    if (!player_) player_ = world().FindObjectOfType<Player>();
-    const Player* player = player_.get();
+    const PlaySession* play = PlaySession::Current;
+    const Player* player = play ? play->player.get() : nullptr;
     if (!player) return;
     const float energy = player->unlimitedDogge ? fullEnergy : player->doggePowerBar;
     if (Image* g = gauge.get()) g->fillAmount = fullEnergy > 0 ? std::clamp(energy / fullEnergy, 0.0f, 1.0f) : 0.0f;

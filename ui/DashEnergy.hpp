@@ -5,7 +5,6 @@
 namespace dw {
 
 class Image;
-class Player;
 
 // The on-screen dash button's energy: a gauge that fills from the bottom
 // with the submarine's dash energy, and the whole button dimmed while the
@@ -21,9 +20,6 @@ public:
     static void Reflect(TypeBuilder<DashEnergy>& t);
 
     void Update() override;
-
-private:
-    Ref<Player> player_;
 };
 
 }  // namespace dw

@@ -8,7 +8,7 @@
 #include "engine/ui/OnScreenButton.hpp"
 #include "engine/ui/OnScreenJoystick.hpp"
 #include "engine/ui/UISystem.hpp"
-#include "flow/GameManager.hpp"
+#include "session/PlaySession.hpp"
 #include "session/TouchSettings.hpp"
 #include "support/ShippedScene.hpp"
 
@@ -52,7 +52,7 @@ struct TouchPlay {
         s.scenes->LoadNow("Playing Campaign");
         TouchSettings::LeftHanded(leftHanded);
         TouchSettings::FloatingStick(floating);
-        s.Until([] { return GameManager::Instance && GameManager::Instance->State() == GameState::Playing; });
+        s.Until([] { return PlaySession::Current && PlaySession::Current->Playing(); });
         InputSystem::PushFinger(9, Down, kOpenWater);
         s.Frame();
         InputSystem::PushFinger(9, Up, kOpenWater);
