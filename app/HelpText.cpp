@@ -15,8 +15,11 @@ constexpr std::size_t kWidth = 80;
 const char* const kControls = R"(Controls (keys can be changed in the game's settings):
   Move         arrow keys or WASD; a pad's left stick or d-pad; the
                on-screen joystick after a touch or a mouse drag
-  Shoot        Space or J; the pad's South or West button
-  Dash         Left Shift or K; the pad's East button or right shoulder
+  Shoot        Space or J; the pad's South or West button; SHOOT on screen
+  Dash         Left Shift or K; the pad's East button or right shoulder;
+               DASH on screen
+  Touch        the stick under one thumb, the buttons under the other
+               (Settings, TOUCH: left-handed, stick size and opacity)
   Pause        Escape or P; the pad's Start (losing focus pauses too)
   Full screen  F11 or Alt+Enter
   Developer    F12 saves a screenshot, F3 shows the colliders

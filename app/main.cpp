@@ -152,6 +152,7 @@ struct GameOptions {
     std::optional<int> level;
     bool bot = false;
     bool human = false;
+    std::string input = "pad";  // the bot's hands: "pad" (menus by pad, play by the named inputs) or "touch"
     bool dev = false;
     std::filesystem::path record;
     std::filesystem::path replay;
@@ -228,8 +229,10 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     if (replay) app.Replay(std::move(*replay));
     if (game.bot) {
         const dw::BotSkill skill = game.human ? dw::BotSkill::Human(options.seed) : dw::BotSkill{};
-        app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill);
-        app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0));
+        const bool touch = game.input == "touch";
+        app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill, touch);
+        app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0),
+                                             touch);
     }
     if (!game.record.empty()) {
         dw::InputRecording::Header header;
@@ -291,6 +294,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--human", game.human, "The bot plays as a person might (with --bot)")
         ->needs(bot)
         ->option_text(" ")
+        ->group(play);
+    cli.add_option("--input", game.input, "The bot's hands: pad, or touch (fingers on the controls)")
+        ->check(CLI::IsMember({"pad", "touch"}))
+        ->needs(bot)
+        ->option_text("HANDS")
         ->group(play);
 
     cli.add_flag("--headless", options.headless, "No window or sound; frames as fast as they go")->group(runs);

@@ -30,7 +30,6 @@ DW_COMPONENT(Player);
 
 namespace {
 
-constexpr float kMinDashEnergy = 5;       // dash energy a dash needs to start
 constexpr float kRechargeAfterShot = 1;   // seconds after a shot before the shoot energy recharges
 
 }  // namespace

@@ -76,7 +76,8 @@ public:
     Vector2 doggeDirection;
     float speedDogge = 20;          // units per second
     float timeDogge = 0.25f;        // seconds a dash lasts
-    float doggePowerBar = 100;      // dash energy; a dash needs 5 to start
+    static constexpr float kMinDashEnergy = 5;  // dash energy a dash needs to start
+    float doggePowerBar = 100;      // dash energy; a dash needs kMinDashEnergy to start
     float doggeConsume = 10;        // dash energy per second of dashing
     bool unlimitedDogge = false;    // dashing spends no energy
     bool doggeCanMakeDamage = true; // a dash switches the damage trigger on

@@ -1,31 +1,15 @@
 #include "ui/SettingsPanel.hpp"
 
-#include <cmath>
-
-#include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "session/GameSettings.hpp"
+#include "ui/PercentSlider.hpp"
 
 namespace dw {
 
 DW_COMPONENT(SettingsPanel);
-
-namespace {
-
-void ShowSlider(Slider* slider, Text* label, int value) {
-    if (slider) {
-        slider->value = static_cast<float>(value);
-        slider->UpdateVisuals();
-    }
-    if (label) label->text = Strings::Format("format.percent", {{"n", Strings::Number(value)}});
-}
-
-int ValueOf(const Slider* slider) { return slider ? static_cast<int>(std::lround(slider->value)) : 0; }
-
-}  // namespace
 
 void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
     t.Field("musicSlider", &SettingsPanel::musicSlider)
@@ -52,9 +36,9 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
 void SettingsPanel::OnEnable() { ShowValues(); }
 
 void SettingsPanel::ShowValues() {
-    ShowSlider(musicSlider.get(), musicValue.get(), GameSettings::MusicVolume());
-    ShowSlider(effectsSlider.get(), effectsValue.get(), GameSettings::EffectsVolume());
-    ShowSlider(speedSlider.get(), speedValue.get(), GameSettings::GameSpeed());
+    PercentSlider::Show(musicSlider.get(), musicValue.get(), GameSettings::MusicVolume());
+    PercentSlider::Show(effectsSlider.get(), effectsValue.get(), GameSettings::EffectsVolume());
+    PercentSlider::Show(speedSlider.get(), speedValue.get(), GameSettings::GameSpeed());
     if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(GameSettings::FullScreen());
     if (invincibleToggle) invincibleToggle->SetIsOnWithoutNotify(GameSettings::Invincible());
     if (reducedFlashingToggle) reducedFlashingToggle->SetIsOnWithoutNotify(GameSettings::ReducedFlashing());
@@ -78,12 +62,12 @@ void SettingsPanel::Applied() {
 }
 
 void SettingsPanel::MusicChanged() {
-    GameSettings::MusicVolume(ValueOf(musicSlider.get()));
+    GameSettings::MusicVolume(PercentSlider::Read(musicSlider.get()));
     Applied();
 }
 
 void SettingsPanel::EffectsChanged() {
-    GameSettings::EffectsVolume(ValueOf(effectsSlider.get()));
+    GameSettings::EffectsVolume(PercentSlider::Read(effectsSlider.get()));
     Applied();
     // Heard at the new level, so the player can judge it.
     SoundManager::Click();
@@ -95,7 +79,7 @@ void SettingsPanel::FullScreenChanged() {
 }
 
 void SettingsPanel::SpeedChanged() {
-    GameSettings::GameSpeed(ValueOf(speedSlider.get()));
+    GameSettings::GameSpeed(PercentSlider::Read(speedSlider.get()));
     Applied();
 }
 

@@ -6,12 +6,14 @@
 #include "engine/core/Assert.hpp"
 #include "engine/core/World.hpp"
 #include "engine/platform/DesignResolution.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/platform/LiveInstances.hpp"
 #include "engine/platform/SdlHandles.hpp"
 
 namespace dw {
 namespace {
 
+constexpr SDL_TouchID kPushedTouch = -1000;  // the touch device of PushFinger's fingers; never one of SDL's
 constexpr int kInjectedPad = -1000;  // the instance id of presses made by InjectPadButton; never one of SDL's
 
 static_assert(static_cast<int>(Key::A) == SDL_SCANCODE_A && static_cast<int>(Key::Space) == SDL_SCANCODE_SPACE);
@@ -275,6 +277,22 @@ std::optional<PadButton> InputSystem::FirstPadButtonDown() const {
         if (pads_.Down(static_cast<PadButton>(b), frame_)) return static_cast<PadButton>(b);
     }
     return std::nullopt;
+}
+
+void InputSystem::PushFinger(std::int64_t finger, PointerPhase phase, Vector2 design) {
+    DW_ASSERT(std::isfinite(design.x) && std::isfinite(design.y), "a finger's point must be finite");
+    if (!std::isfinite(design.x) || !std::isfinite(design.y)) return;
+    const Display* display = Display::current();
+    const Vector2 at = display ? display->TouchPoint(design) : Vector2{design.x / kDesignWidth, 1 - design.y / kDesignHeight};
+    SDL_Event e{};
+    e.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+    e.tfinger.timestamp = SDL_GetTicks();
+    e.tfinger.touchId = kPushedTouch;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = at.x;
+    e.tfinger.y = at.y;
+    e.tfinger.pressure = phase == PointerPhase::Up ? 0.0f : 1.0f;
+    SDL_PushEvent(&e);
 }
 
 void InputSystem::ClearInjection() {

@@ -83,6 +83,10 @@ public:
     // press made before the UI's turn in a frame is seen in that frame.
     void InjectPadButton(PadButton button, bool held);
     void ClearInjection();
+    // Sends a finger's touch, drag or lift at this design point through SDL's
+    // own event queue, as a touch screen would: the next frame's poll reads
+    // it like any other, so the UI and the on-screen controls see a finger.
+    static void PushFinger(std::int64_t finger, PointerPhase phase, Vector2 design);
 
     // The first key (lowest number) or pad button that went down this frame, for key rebinding.
     std::optional<Key> FirstKeyDown() const;

@@ -114,6 +114,14 @@ float Display::pixelScale() const {
     return sx > 0 ? sx : 1;
 }
 
+Vector2 Display::TouchPoint(Vector2 design) const {
+    int x = 0, y = 0;
+    SDL_RenderLogicalToWindow(renderer_.get(), design.x, static_cast<float>(kDesignHeight) - design.y, &x, &y);
+    const Vector2 window = windowSize();
+    if (window.x <= 0 || window.y <= 0) return {design.x / kDesignWidth, 1 - design.y / kDesignHeight};
+    return {static_cast<float>(x) / window.x, static_cast<float>(y) / window.y};
+}
+
 bool Display::fullscreen() const {
     return covering_ ||
            (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;

@@ -54,6 +54,10 @@ public:
     Vector2 outputSize() const;
     // Output pixels per design pixel.
     float pixelScale() const;
+    // Where a touch screen reports this design point (origin bottom-left):
+    // fractions of the window from its top-left corner, bars included, which
+    // SDL maps back into the game view.
+    Vector2 TouchPoint(Vector2 design) const;
 
     bool fullscreen() const;
     // The window is minimized: nothing drawn in it can be seen.

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Selectable.hpp"
@@ -8,7 +10,8 @@ namespace dw {
 class InputSystem;
 
 // An on-screen button for touch or mouse that holds a virtual input button
-// ("Shoot", "Dash") down while pressed.
+// ("Shoot", "Dash") down while pressed. Several fingers may hold it; a
+// finger that slides off it lets go, as lifting it would.
 class OnScreenButton : public Selectable {
 public:
     std::string buttonName = "Shoot";
@@ -21,11 +24,18 @@ public:
     bool playControl() const override { return true; }
 
     void OnPointerDown(const PointerEvent& e, const Rect& rect) override;
+    void OnPointerDrag(const PointerEvent& e, const Rect& rect) override;
     void OnPointerUp(const PointerEvent& e, const Rect& rect, bool inside) override;
 
+    bool held() const;
+
 private:
+    static constexpr std::int64_t kFree = INT64_MIN;
+    // Lets go for this pointer, if it holds the button.
+    void Release(std::int64_t pointer);
+
     InputSystem* input_ = nullptr;
-    int holding_ = 0;  // pointers pressing it
+    std::array<std::int64_t, 4> holders_{kFree, kFree, kFree, kFree};  // pointers pressing it; more are ignored
 };
 
 }  // namespace dw

@@ -37,6 +37,9 @@ public:
     virtual bool navigable() const { return navigation; }
     // An on-screen control for play (a stick, a fire button): using it is playing by touch.
     virtual bool playControl() const { return false; }
+    // Whether a pointer at this screen point, inside the element's rectangle
+    // `rect`, reaches it; one that does not falls through to what lies below.
+    virtual bool Accepts(Vector2 /*point*/, const Rect& /*rect*/) const { return true; }
 
     // Called by the UI system; `rect` is the element's screen rectangle.
     virtual void OnPointerDown(const PointerEvent& /*e*/, const Rect& /*rect*/) {}

@@ -27,6 +27,11 @@ bool TakesPointers(const GameObject& o) {
     return false;
 }
 
+Rect TouchSized(const Rect& r) {
+    const float w = std::max(r.width, UISystem::kMinHitSize), h = std::max(r.height, UISystem::kMinHitSize);
+    return {r.x - (w - r.width) / 2, r.y - (h - r.height) / 2, w, h};
+}
+
 template <class T>
 T* Enabled(const GameObject& o) {
     T* c = o.GetComponent<T>();
@@ -126,19 +131,30 @@ void UISystem::Walk(GameObject& object, int parent, const Rect& parentLocal, con
     }
 }
 
-Selectable* UISystem::Pick(Vector2 screen) const {
+const UISystem::Element* UISystem::TopmostAt(Vector2 screen) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
         const Element& e = *it;
-        if (!e.blocks || !e.target || !e.screen.Contains(screen)) continue;
-        // The topmost element under the pointer decides: its own or an ancestor's selectable, or nothing.
-        for (int at = static_cast<int>(elements_.rend() - it) - 1; at >= 0; at = elements_[at].parent) {
-            const Element& owner = elements_[at];
-            if (!owner.selectable) continue;
-            return owner.usable && owner.selectable->interactable ? owner.selectable : nullptr;
-        }
-        return nullptr;
+        if (!e.blocks || !e.target) continue;
+        const Rect area = e.selectable ? TouchSized(e.screen) : e.screen;
+        if (!area.Contains(screen) || (e.selectable && !e.selectable->Accepts(screen, e.screen))) continue;
+        return &e;
     }
     return nullptr;
+}
+
+Selectable* UISystem::Pick(Vector2 screen) const {
+    const Element* top = TopmostAt(screen);
+    // The topmost element under the pointer decides: its own or an ancestor's selectable, or nothing.
+    for (const Element* at = top; at; at = at->parent >= 0 ? &elements_[at->parent] : nullptr) {
+        if (!at->selectable) continue;
+        return at->usable && at->selectable->interactable ? at->selectable : nullptr;
+    }
+    return nullptr;
+}
+
+GameObject* UISystem::ObjectAt(Vector2 screen) const {
+    const Element* top = TopmostAt(screen);
+    return top ? top->object : nullptr;
 }
 
 Rect UISystem::RectOf(const Selectable& s) const {
@@ -191,10 +207,7 @@ void UISystem::BeginFrame() {
     Navigate(*input);
 }
 
-bool UISystem::OverInterface(Vector2 screen) const {
-    return std::any_of(elements_.begin(), elements_.end(),
-                       [&](const Element& e) { return e.blocks && e.target && e.screen.Contains(screen); });
-}
+bool UISystem::OverInterface(Vector2 screen) const { return TopmostAt(screen) != nullptr; }
 
 void UISystem::NotePlay(const PointerEvent& e, const Selectable* picked) {
     InputSystem* input = world_.GetSystem<InputSystem>();
@@ -206,21 +219,46 @@ void UISystem::NotePlay(const PointerEvent& e, const Selectable* picked) {
             if (picked && picked->playControl()) {
                 input->NotePointerPlay();
             } else if (!picked && !OverInterface(e.position)) {
-                if (e.id != kMousePointer) input->NotePointerPlay();
-                else fieldPresses_[e.id] = e.position;
+                // A finger on the play field is touch play; a mouse click there is only a click.
+                const bool finger = e.id != kMousePointer;
+                if (finger) input->NotePointerPlay();
+                fieldPresses_[e.id] = FieldPress{e.position, finger};
             }
             break;
         case PointerPhase::Move:
             if (auto it = fieldPresses_.find(e.id);
-                it != fieldPresses_.end() && (e.position - it->second).magnitude() >= kDragPixels) {
+                it != fieldPresses_.end() && !it->second.played && (e.position - it->second.from).magnitude() >= kDragPixels) {
                 input->NotePointerPlay();
-                fieldPresses_.erase(it);
+                it->second.played = true;
             }
             break;
         case PointerPhase::Up:
             fieldPresses_.erase(e.id);
             break;
     }
+}
+
+void UISystem::HandOver(const PointerEvent& e) {
+    auto it = fieldPresses_.find(e.id);
+    if (it == fieldPresses_.end() || !it->second.played) return;
+    Selectable* s = Pick(e.position);
+    if (!s || !s->playControl()) return;
+    fieldPresses_.erase(it);
+    pressed_[e.id] = s;
+    ++s->pressedBy_;
+    s->OnPointerDown(PointerEvent{e.id, PointerPhase::Down, e.position}, RectOf(*s));
+}
+
+void UISystem::CancelPointer(std::int64_t id) {
+    fieldPresses_.erase(id);
+    auto it = pressed_.find(id);
+    if (it == pressed_.end()) return;
+    Selectable* s = it->second.get();
+    pressed_.erase(it);
+    if (!s) return;
+    s->pressedBy_ = std::max(0, s->pressedBy_ - 1);
+    const Rect rect = RectOf(*s);
+    s->OnPointerUp(PointerEvent{id, PointerPhase::Up, rect.center()}, rect, false);
 }
 
 void UISystem::Route(const PointerEvent& e) {
@@ -237,7 +275,10 @@ void UISystem::Route(const PointerEvent& e) {
         }
         case PointerPhase::Move: {
             auto it = pressed_.find(e.id);
-            if (it == pressed_.end()) return;
+            if (it == pressed_.end()) {
+                HandOver(e);
+                return;
+            }
             if (Selectable* s = it->second.get()) s->OnPointerDrag(e, RectOf(*s));
             break;
         }

@@ -46,8 +46,16 @@ public:
     // Lays out every element now (the frame does it before input and before drawing).
     void Layout();
     // The element a pointer at this screen point reaches, when it takes input
-    // there; nullptr when nothing does or something else is on top.
+    // there; nullptr when nothing does or something else is on top. A control
+    // is reached within at least kMinHitSize of its centre either way, so a
+    // slim slider or a small button still takes a fingertip.
     Selectable* Pick(Vector2 screen) const;
+    // The topmost element that stops pointers at this point, or nullptr over the play field.
+    GameObject* ObjectAt(Vector2 screen) const;
+    // Lets go of what this pointer holds without a click (a swipe took it over).
+    void CancelPointer(std::int64_t id);
+
+    static constexpr float kMinHitSize = 48;  // design pixels: the smallest a fingertip can aim at
 
     Selectable* focused() const { return focused_.get(); }
     void SetFocus(Selectable* s);
@@ -101,6 +109,11 @@ private:
         bool inScope = true;
     };
     const Element* ElementOf(const Selectable& s) const;
+    // The topmost element that stops a pointer at this point, or nullptr.
+    const Element* TopmostAt(Vector2 screen) const;
+    // A press that began on the play field has played and now lies on a play
+    // control that came up meanwhile: that control takes the pointer over.
+    void HandOver(const PointerEvent& e);
     void Walk(GameObject& object, int parent, const Rect& parentLocal, const Mapping& mapping, Inherited from, bool root);
     void Route(const PointerEvent& e);
     // Tells the input system when a pointer plays: a touch on the play field
@@ -129,7 +142,11 @@ private:
     std::vector<Element> elements_;
     std::vector<std::pair<const Selectable*, std::size_t>> selectableAt_;  // index in elements_, sorted after each layout
     std::map<std::int64_t, Ref<Selectable>> pressed_;
-    std::map<std::int64_t, Vector2> fieldPresses_;  // mouse presses on the play field, where they began
+    struct FieldPress {
+        Vector2 from;         // where it began
+        bool played = false;  // a touch, or a mouse dragged far enough
+    };
+    std::map<std::int64_t, FieldPress> fieldPresses_;  // pointers pressed on the play field
     Ref<Selectable> hovered_;
     Vector2 lastMouse_;
     bool pointing_ = true;  // the mouse moved since a key or pad button last went down

@@ -36,7 +36,7 @@ public:
 struct BotSetup {
     std::string submarine;               // the template picked in the shop; empty: the default one
     float frameSeconds = 1.0f / 60.0f;   // game time per frame
-    bool handsOff = false;               // nobody plays: the submarine rides the scroll as it starts
+    bool handsOff = false;               // nobody plays: the submarine rides the scroll as it starts (past every prompt)
 };
 
 // One whole play of a campaign level by the bot (sharp, or as skilled as
@@ -59,7 +59,14 @@ struct BotPlay {
         GlobalValue::levelPlaying = level;
         App app(options);
         if (!setup.submarine.empty()) GlobalValue::CharacterPicked(CharacterHolder::IdentityOf(setup.submarine), true);
-        if (!setup.handsOff) app.world().AddSystem<Bot>(app.world(), app.input(), skill);
+        if (setup.handsOff) {
+            // Nobody would close a prompt: the play would stand still instead of being lost.
+            GlobalValue::TutoriaMove(true);
+            GlobalValue::TutorialShoot(true);
+            GlobalValue::TutorialDash(true);
+        } else {
+            app.world().AddSystem<Bot>(app.world(), app.input(), skill);
+        }
         auto& watching = app.world().AddSystem<Witness>();
         exitCode = app.Run();
         report = app.world().report;

@@ -60,9 +60,9 @@ float BlockedAt(const RaycastHit2D& hit, float distance) {
 
 }  // namespace
 
-Bot::Bot(World& world, InputSystem& input, const BotSkill& skill)
+Bot::Bot(World& world, InputSystem& input, const BotSkill& skill, bool touch)
     : world_(world),
-      input_(input),
+      hands_(world, input, touch),
       skill_(skill),
       noise_(skill.seed),
       lookAhead_(skill.lookAhead),
@@ -82,8 +82,8 @@ Bot::Bot(World& world, InputSystem& input, const BotSkill& skill)
     goals_.reserve(64);
     found_.reserve(64);
     // Its buttons exist, let go, from the start: the first press adds nothing.
-    input_.InjectButton("Shoot", false);
-    input_.InjectButton("Dash", false);
+    hands_.Hold("Shoot", false);
+    hands_.Hold("Dash", false);
 }
 
 float Bot::RockAhead(float x, float y, float distance) const {
@@ -159,10 +159,10 @@ bool Bot::BoxToRam(const Player& player) const {
 void Bot::Press(const char* button, bool& held, bool want) {
     // One frame down, one frame up: each press is seen as a new one.
     if (held) {
-        input_.InjectButton(button, false);
+        hands_.Hold(button, false);
         held = false;
     } else if (want) {
-        input_.InjectButton(button, true);
+        hands_.Hold(button, true);
         held = true;
     }
 }
@@ -278,14 +278,18 @@ void Bot::TakeDuePlans(std::int64_t frame) {
 }
 
 void Bot::BeginFrame() {
+    Play();
+    hands_.Send();
+}
+
+void Bot::Play() {
     if (prompts_.Answer(world_.time.frameCount())) return;
     GameManager* game = GameManager::Instance;
     Player* player = game ? game->session.player.get() : nullptr;
     Camera* camera = Camera::main(world_);
     if (!player || !camera || game->session.state != GameState::Playing) {
         pendingCount_ = 0;
-        input_.InjectAxis("Horizontal", 0);
-        input_.InjectAxis("Vertical", 0);
+        hands_.Steer(0, 0);
         Press("Shoot", shootHeld_, false);
         Press("Dash", dashHeld_, false);
         return;
@@ -310,8 +314,7 @@ void Bot::BeginFrame() {
     if (const Transform* gate = game->session.finish.get(); gate && cameraX > gate->position().x)
         wanted = std::max(wanted, gate->position().x + kPastTheGate);
     float horizontal = braking_ ? -1 : Mathf::Clamp(wanted - at.x, -1, 1);
-    input_.InjectAxis("Horizontal", horizontal);
-    input_.InjectAxis("Vertical", vertical);
+    hands_.Steer(horizontal, vertical);
 }
 
 }  // namespace dw

@@ -9,6 +9,7 @@
 #include "engine/physics/LayerMask.hpp"
 #include "engine/physics/RaycastHit2D.hpp"
 #include "tools/bot/BossReader.hpp"
+#include "tools/bot/BotHands.hpp"
 #include "tools/bot/BotSkill.hpp"
 #include "tools/bot/HazardReader.hpp"
 #include "tools/bot/PromptAnswerer.hpp"
@@ -34,7 +35,8 @@ class World;
 // Its skill (BotSkill) sets how quickly, how far ahead and how exactly.
 class Bot : public System {
 public:
-    Bot(World& world, InputSystem& input, const BotSkill& skill = {});
+    // touch: its inputs go as fingers on the on-screen controls instead of the named inputs.
+    Bot(World& world, InputSystem& input, const BotSkill& skill = {}, bool touch = false);
 
     int order() const override { return -250; }  // after input is polled, before a recorder reads it
     void BeginFrame() override;
@@ -42,6 +44,8 @@ public:
     const BotSkill& skill() const { return skill_; }
 
 private:
+    // What to do this frame, handed to the hands.
+    void Play();
     // What one look decided, acted on from frame `due`.
     struct Plan {
         std::int64_t due = 0;
@@ -76,14 +80,14 @@ private:
     void TakeDuePlans(std::int64_t frame);
 
     World& world_;
-    InputSystem& input_;
+    BotHands hands_;
     BotSkill skill_;
     Random noise_;
     float lookAhead_ = 9;  // this look's reach ahead, units
     std::array<Plan, 32> pending_{};  // looks not yet acted on, oldest first from pendingFirst_
     std::size_t pendingFirst_ = 0;
     std::size_t pendingCount_ = 0;
-    PromptAnswerer prompts_{input_};
+    PromptAnswerer prompts_{hands_};
     LayerMask solid_ = 0;
     float lane_ = 0;       // the height it steers for
     bool braking_ = false;  // a wall is close ahead in its lane

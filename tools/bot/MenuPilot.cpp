@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/SwipeArea.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "flow/GameManager.hpp"
 #include "session/CampaignLevels.hpp"
@@ -30,9 +31,46 @@ Vector2 CentreOf(const Selectable& s) {
     return rect ? rect->screenRect().center() : Vector2{};
 }
 
+constexpr std::int64_t kMenuFinger = 9;  // never one of the bot's fingers in play
+constexpr int kSwipeMoves = 5;
+constexpr float kSwipeStep = 45;         // design pixels a frame
+
 }  // namespace
 
-MenuPilot::MenuPilot(World& world, InputSystem& input, int plays) : world_(world), input_(input), plays_(plays) {}
+MenuPilot::MenuPilot(World& world, InputSystem& input, int plays, bool touch)
+    : world_(world), input_(input), plays_(plays), touch_(touch) {}
+
+void MenuPilot::Touch(Vector2 at, Vector2 step, int moves) {
+    InputSystem::PushFinger(kMenuFinger, PointerPhase::Down, at);
+    finger_ = {true, at, step, moves};
+    wait_ = settleFrames;
+}
+
+void MenuPilot::MoveFinger() {
+    if (finger_.moves > 0) {
+        finger_.at = finger_.at + finger_.step;
+        --finger_.moves;
+        InputSystem::PushFinger(kMenuFinger, PointerPhase::Move, finger_.at);
+        return;
+    }
+    InputSystem::PushFinger(kMenuFinger, PointerPhase::Up, finger_.at);
+    finger_.down = false;
+}
+
+void MenuPilot::Reach(Button& want) {
+    const SwipeArea* swipe = world_.FindObjectOfType<SwipeArea>();
+    const bool turn = Calls(want, "Next") || Calls(want, "Pre");
+    if (turn && swipe && swipe->gameObject().activeInHierarchy()) {
+        const RectTransform* area = swipe->GetComponent<RectTransform>();
+        const float way = Calls(want, "Next") ? -1.0f : 1.0f;
+        Touch(area ? area->screenRect().center() : Vector2{640, 360}, {way * kSwipeStep, 0}, kSwipeMoves);
+        return;
+    }
+    // Only what a finger would hit there: a button still fading in waits.
+    UISystem* ui = world_.GetSystem<UISystem>();
+    const Vector2 at = CentreOf(want);
+    if (ui && ui->Pick(at) == &want) Touch(at);
+}
 
 void MenuPilot::CountPlays() {
     bool ended = world_.report.ended;
@@ -120,6 +158,10 @@ void MenuPilot::Steer(Selectable& from, const Button& to) {
 
 void MenuPilot::BeginFrame() {
     CountPlays();
+    if (finger_.down) {
+        MoveFinger();
+        return;
+    }
     if (held_) {
         // One frame down, one up: each press is a new one.
         input_.InjectPadButton(heldButton_, false);
@@ -134,6 +176,10 @@ void MenuPilot::BeginFrame() {
     Button* want = Wanted();
     UISystem* ui = world_.GetSystem<UISystem>();
     if (!want || !ui) return;
+    if (touch_) {
+        Reach(*want);
+        return;
+    }
     Selectable* focused = ui->focused();
     if (focused == want) {
         Press(PadButton::South);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/core/System.hpp"
+#include "engine/core/Vector2.hpp"
 #include "engine/input/Key.hpp"
 
 namespace dw {
@@ -21,10 +22,13 @@ class World;
 // takes Next, on a failure Retry. A full-screen ad it closes with its close
 // button once that can be used. (Tutorial prompts the bot answers in play,
 // with the control each teaches.) After its last play it lets go.
+// With touch it taps each button instead, and turns the map's pages by
+// swiping across it, one finger at a time through SDL's event queue.
 class MenuPilot : public System {
 public:
     // plays: how many plays it starts or goes on to (0: no limit).
-    MenuPilot(World& world, InputSystem& input, int plays);
+    // touch: taps and swipes instead of the pad.
+    MenuPilot(World& world, InputSystem& input, int plays, bool touch = false);
 
     int order() const override { return -260; }  // after input is polled, before the UI reads it
     void BeginFrame() override;
@@ -40,11 +44,23 @@ private:
     Button* ButtonCalling(std::string_view method) const;
     void Press(PadButton button);
     void Steer(Selectable& from, const Button& to);
+    // Puts a finger down here; it slides `moves` times by `step`, a frame each, then lifts.
+    void Touch(Vector2 at, Vector2 step = {}, int moves = 0);
+    void MoveFinger();
+    void Reach(Button& want);
     void CountPlays();
 
     World& world_;
     InputSystem& input_;
     int plays_;
+    bool touch_;
+    struct Gesture {
+        bool down = false;
+        Vector2 at;
+        Vector2 step;
+        int moves = 0;
+    };
+    Gesture finger_;
     int playsEnded_ = 0;
     bool endSeen_ = false;
     bool held_ = false;

@@ -1,15 +1,14 @@
 #include "tools/bot/PromptAnswerer.hpp"
 
-#include "engine/input/InputSystem.hpp"
+#include "tools/bot/BotHands.hpp"
 #include "ui/MenuManager.hpp"
 
 namespace dw {
 
 void PromptAnswerer::Inject(float horizontal, bool shoot, bool dash) {
-    input_.InjectAxis("Horizontal", horizontal);
-    input_.InjectAxis("Vertical", 0);
-    input_.InjectButton("Shoot", shoot);
-    input_.InjectButton("Dash", dash);
+    hands_.Steer(horizontal, 0);
+    hands_.Hold("Shoot", shoot);
+    hands_.Hold("Dash", dash);
 }
 
 bool PromptAnswerer::Answer(std::int64_t frame) {

@@ -3,14 +3,14 @@
 
 namespace dw {
 
-class InputSystem;
+class BotHands;
 
 // Answers a tutorial prompt as a player does: lets go of every control for
 // a moment, as if reading, then uses the control the prompt teaches (which
 // closes it), and lets go once more before the play goes on.
 class PromptAnswerer {
 public:
-    explicit PromptAnswerer(InputSystem& input) : input_(input) {}
+    explicit PromptAnswerer(BotHands& hands) : hands_(hands) {}
 
     // True while it holds the controls: a prompt is up, or it has just closed.
     bool Answer(std::int64_t frame);
@@ -20,7 +20,7 @@ public:
 private:
     void Inject(float horizontal, bool shoot, bool dash);
 
-    InputSystem& input_;
+    BotHands& hands_;
     std::int64_t shownAt_ = -1;  // frame it first saw the prompt up; -1 when none is
 };
 
