@@ -33,7 +33,10 @@ bool DataFolder::IsGameFile(const std::filesystem::path& folder, const std::file
     std::error_code error;
     const std::filesystem::path where = std::filesystem::weakly_canonical(file, error);
     const std::filesystem::path own = std::filesystem::weakly_canonical(folder, error);
-    if (error || where.parent_path() != own) return false;
+    if (error) return false;
+    // One file a level of the best runs, raced as ghosts.
+    if (where.parent_path() == own / "ghosts") return true;
+    if (where.parent_path() != own) return false;
     const std::string name = where.filename().string();
     // By the start of the name, so the store's journals and a set-aside bindings file count too.
     for (std::string_view kept : {"progress.db", "input.json", "gamecontrollerdb.txt"}) {

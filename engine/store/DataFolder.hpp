@@ -10,7 +10,7 @@ public:
     // Warning log line) when the platform has none.
     static std::filesystem::path Default();
     // Whether file is one the game keeps in folder (the store and its journals, the key bindings, the pad
-    // mappings, the logs), which a file the player asks the game to write must never overwrite.
+    // mappings, the logs, the ghosts), which a file the player asks the game to write must never overwrite.
     static bool IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file);
 };
 
