@@ -65,7 +65,6 @@ const SpriteRenderer* GhostRace::ghost() const {
 }
 
 void GhostRace::IPlay() {
-    startTime_ = time().time();
     run_.level = level_;
     run_.step = time().fixedDeltaTime;
     run_.points.clear();
@@ -87,7 +86,7 @@ void GhostRace::LateUpdate() {
     SpriteRenderer* ghost = ghost_.get();
     const Player* player = PlayerOfThePlay();
     if (!ghost || !best_ || !player || !ghost->gameObject().activeSelf()) return;
-    const double seconds = time().time() - startTime_;
+    const double seconds = time().time() - PlaySession::Current->startTime;
     if (seconds > best_->Duration()) {
         // The best run is through the gate already.
         ShowGhost(false);

@@ -41,7 +41,6 @@ private:
     std::optional<GhostTrack> best_;  // the ghost raced against, when one was read
     GhostTrack run_;                  // this play's track
     bool recording_ = false;
-    double startTime_ = 0;            // game seconds when the play started
     Ref<SpriteRenderer> ghost_;
 };
 
