@@ -43,7 +43,10 @@ TEST(GhostRace, ANewBestIsKeptAndRacingItChangesNothing) {
     const std::optional<GhostTrack> kept = GhostTrack::Load(GhostTrack::FileFor(data / "ghosts", 1), problem);
     ASSERT_TRUE(kept) << problem;
     EXPECT_EQ(kept->level, 1);
-    EXPECT_NEAR(kept->Duration(), 38.8, 0.5);
+    {
+        KeyValueStore store(data.Path());
+        EXPECT_NEAR(kept->Duration(), store.GetInt("LevelBestTime1", 0) / 100.0, 0.05) << "the run of the best time";
+    }
 
     const test::RunOutput second = ReplayLevel1(data);
     EXPECT_EQ(second.exitCode, 0);
