@@ -76,6 +76,7 @@ std::string HelpText::Footer(const std::filesystem::path& contentDir) {
     out += R"(  progress.db            saved progress and settings (SQLite)
   input.json             key and pad bindings, once changed
   gamecontrollerdb.txt   extra gamepad mappings, read when present
+  ghosts/level_N.json    each level's best run, raced as a ghost
   deepwake.log           this run's log; the two runs before it are kept
                          as deepwake.1.log and deepwake.2.log
   deepwake-*.png         screenshots saved with F12

@@ -6,6 +6,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/Camera.hpp"
 #include "flow/Finish.hpp"
+#include "player/GhostRace.hpp"
 #include "player/Player.hpp"
 #include "session/Achievements.hpp"
 #include "session/CharacterHolder.hpp"
@@ -112,7 +113,10 @@ void GameManager::Victory() {
     Broadcast(&IListener::ISuccess);
     if (countsAsLevel) {
         // The records compare with the stars stored before this win, so they hear of it first.
-        Records::OfferWin(GlobalValue::levelPlaying, time().time() - session.startTime, session.coins, session.stars);
+        const RecordNews news = Records::OfferWin(GlobalValue::levelPlaying, time().time() - session.startTime,
+                                                  session.coins, session.stars);
+        // The best time's run becomes the level's ghost; a slower win leaves the one before.
+        if (GhostRace* race = world().FindObjectOfType<GhostRace>(); race && news.time) race->KeepAsBest();
         GlobalValue::MissionStarCollected(session.stars);
         GlobalValue::LevelStar(std::to_string(GlobalValue::levelPlaying), session.stars);
         GlobalValue::RaiseLevelPass(GlobalValue::levelPlaying);

@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/SystemLocale.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "session/GhostTrack.hpp"
 #include "session/GlobalValue.hpp"
 
 namespace dw {
@@ -50,6 +51,8 @@ bool GameSettings::Invincible() { return heldAssists_ ? heldAssists_->invincible
 void GameSettings::Invincible(bool on) { Write("Invincible", on ? 1 : 0); }
 bool GameSettings::ReducedFlashing() { return Flag("ReducedFlashing"); }
 void GameSettings::ReducedFlashing(bool on) { Write("ReducedFlashing", on ? 1 : 0); }
+bool GameSettings::Ghosts() { return Read("Ghosts", 1, 0, 1) == 1; }
+void GameSettings::Ghosts(bool on) { Write("Ghosts", on ? 1 : 0); }
 bool GameSettings::AdsOff() { return Flag("AdsOff"); }
 void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
 bool GameSettings::AdsFail() { return Flag("AdsFail"); }
@@ -99,6 +102,7 @@ void GameSettings::HoldAssists(std::optional<Assists> assists) {
 
 void GameSettings::DeleteEverything(World& world) {
     GlobalValue::DeleteAllKeys();
+    GhostTrack::DeleteAll();
     Apply(world, false);
 }
 

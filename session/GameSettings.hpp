@@ -19,6 +19,7 @@ class World;
 //   "GameSpeed"       50..100, default 100: percent of normal speed (an assist)
 //   "Invincible"      1/0, default 0: the submarine takes no damage (an assist)
 //   "ReducedFlashing" 1/0, default 0: hazards and effects flash less
+//   "Ghosts"          1/0, default 1: a level's best run races beside the player
 //   "AdsOff"          1/0, default 0: no banner, interstitial or splash (videos the player asks for still play)
 //   "AdsFail"         1/0, default 0: every ad load fails (a developer's switch, for the retries)
 //   "Language"        text, one of Strings::kLanguages: picked from the system's locale on the first start
@@ -36,6 +37,8 @@ public:
     static void Invincible(bool on);
     static bool ReducedFlashing();
     static void ReducedFlashing(bool on);
+    static bool Ghosts();
+    static void Ghosts(bool on);
     static bool AdsOff();
     static void AdsOff(bool on);
     static bool AdsFail();
@@ -52,8 +55,8 @@ public:
     // The mix levels and the game speed into this world's systems and clock,
     // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
-    // The full data reset: every stored key goes, progress and settings alike,
-    // and the default settings take effect at once.
+    // The full data reset: every stored key and every ghost goes, progress and
+    // settings alike, and the default settings take effect at once.
     static void DeleteEverything(World& world);
 
     // From now on full screen by its keys (F11, Alt+Enter) is stored like the

@@ -21,6 +21,7 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
         .Field("speedValue", &SettingsPanel::speedValue)
         .Field("invincibleToggle", &SettingsPanel::invincibleToggle)
         .Field("reducedFlashingToggle", &SettingsPanel::reducedFlashingToggle)
+        .Field("ghostsToggle", &SettingsPanel::ghostsToggle)
         .Field("adsOffToggle", &SettingsPanel::adsOffToggle)
         .Field("adsFailToggle", &SettingsPanel::adsFailToggle)
         .Method("MusicChanged", &SettingsPanel::MusicChanged)
@@ -29,6 +30,7 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
         .Method("SpeedChanged", &SettingsPanel::SpeedChanged)
         .Method("InvincibleChanged", &SettingsPanel::InvincibleChanged)
         .Method("FlashingChanged", &SettingsPanel::FlashingChanged)
+        .Method("GhostsChanged", &SettingsPanel::GhostsChanged)
         .Method("AdsOffChanged", &SettingsPanel::AdsOffChanged)
         .Method("AdsFailChanged", &SettingsPanel::AdsFailChanged);
 }
@@ -42,6 +44,7 @@ void SettingsPanel::ShowValues() {
     if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(GameSettings::FullScreen());
     if (invincibleToggle) invincibleToggle->SetIsOnWithoutNotify(GameSettings::Invincible());
     if (reducedFlashingToggle) reducedFlashingToggle->SetIsOnWithoutNotify(GameSettings::ReducedFlashing());
+    if (ghostsToggle) ghostsToggle->SetIsOnWithoutNotify(GameSettings::Ghosts());
     if (adsOffToggle) adsOffToggle->SetIsOnWithoutNotify(GameSettings::AdsOff());
     if (adsFailToggle) adsFailToggle->SetIsOnWithoutNotify(GameSettings::AdsFail());
     // A recorded or replayed run keeps its assists: shown, but not for changing.
@@ -90,6 +93,11 @@ void SettingsPanel::InvincibleChanged() {
 
 void SettingsPanel::FlashingChanged() {
     if (reducedFlashingToggle) GameSettings::ReducedFlashing(reducedFlashingToggle->isOn);
+    Applied();
+}
+
+void SettingsPanel::GhostsChanged() {
+    if (ghostsToggle) GameSettings::Ghosts(ghostsToggle->isOn);
     Applied();
 }
 

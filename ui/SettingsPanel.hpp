@@ -9,7 +9,7 @@ class Toggle;
 
 // The settings panel (from the main menu and the pause panel): music and
 // effects volume, full screen, the assists (game speed, invincibility),
-// reduced flashing and ads off. It shows the stored values when it opens and stores
+// reduced flashing, the ghost race and ads off. It shows the stored values when it opens and stores
 // and applies every change at once. Its PanelBack closes it; the key
 // rebinding rows (KeyBindingRow) sit inside it.
 class SettingsPanel : public Behaviour {
@@ -23,6 +23,7 @@ public:
     Ref<Text> speedValue;
     Ref<Toggle> invincibleToggle;
     Ref<Toggle> reducedFlashingToggle;
+    Ref<Toggle> ghostsToggle;
     Ref<Toggle> adsOffToggle;
     Ref<Toggle> adsFailToggle;   // a developer's switch: every ad load fails
 
@@ -38,6 +39,7 @@ public:
     void SpeedChanged();
     void InvincibleChanged();
     void FlashingChanged();
+    void GhostsChanged();
     void AdsOffChanged();
     void AdsFailChanged();
 

@@ -62,7 +62,10 @@ bool DataFolder::IsGameFile(const std::filesystem::path& folder, const std::file
     std::error_code error;
     const std::filesystem::path where = std::filesystem::weakly_canonical(file, error);
     const std::filesystem::path own = std::filesystem::weakly_canonical(folder, error);
-    if (error || where.parent_path() != own) return false;
+    if (error) return false;
+    // One file a level of the best runs, raced as ghosts.
+    if (where.parent_path() == own / "ghosts") return true;
+    if (where.parent_path() != own) return false;
     const std::string name = where.filename().string();
     return IsGameFileName(name) || name.starts_with("input.json") || name.starts_with("gamecontrollerdb.txt");
 }

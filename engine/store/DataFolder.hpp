@@ -11,7 +11,7 @@ public:
     // Warning log line) when the platform has none.
     static std::filesystem::path Default();
     // Whether file is one the game keeps in folder (the store and its journals, the key bindings, the pad
-    // mappings, the logs), which a file the player asks the game to write must never overwrite.
+    // mappings, the logs, the ghosts), which a file the player asks the game to write must never overwrite.
     static bool IsGameFile(const std::filesystem::path& folder, const std::filesystem::path& file);
     // Why a file the player asks the game to write (a recording, a screenshot) must not be written, or empty:
     // it is one of the game's own files in folder, by name or as the same file under another name (a hard or

@@ -29,6 +29,7 @@ TEST_F(StoredSettings, ReadWithinTheirRangesAndDefaultsWhenMissing) {
     EXPECT_EQ(GameSettings::MusicVolume(), 100);
     EXPECT_EQ(GameSettings::GameSpeed(), 100);
     EXPECT_FALSE(GameSettings::ReducedFlashing());
+    EXPECT_TRUE(GameSettings::Ghosts());
     store.SetInt("MusicVolume", 150);
     store.SetInt("EffectsVolume", -4);
     store.SetInt("GameSpeed", 20);
@@ -43,6 +44,8 @@ TEST_F(StoredSettings, ReadWithinTheirRangesAndDefaultsWhenMissing) {
     EXPECT_EQ(store.GetInt("GameSpeed", 0), 100);
     GameSettings::ReducedFlashing(false);
     EXPECT_EQ(store.GetInt("ReducedFlashing", -1), 0);
+    GameSettings::Ghosts(false);
+    EXPECT_FALSE(GameSettings::Ghosts());
 }
 
 // Applied, the volumes set the mix under every source, and at a game speed

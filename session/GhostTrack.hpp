@@ -1,0 +1,45 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.hpp"
+
+namespace dw {
+
+// The path of one campaign run: the submarine's position at every fixed step from the start of the play. The best
+// run of a level is kept as ghosts/level_N.json in the data folder, and a later play of the level shows it beside
+// the player. The file is read as untrusted: a damaged one, or one of another version, is refused with the reason.
+class GhostTrack {
+public:
+    static constexpr int kVersion = 1;
+    // Fifteen minutes of 0.02 s steps, far longer than any level: a play's buffer holds this many from its start,
+    // so sampling never allocates; a longer run keeps its first fifteen minutes.
+    static constexpr std::size_t kMaxPoints = 45000;
+
+    int level = 0;
+    float step = 0.02f;           // seconds between two points
+    std::vector<Vector2> points;  // the first at the play's first fixed step
+
+    // ghosts/ beside the progress store, in the data folder; empty while no store is open.
+    static std::filesystem::path Folder();
+    // level_N.json in folder.
+    static std::filesystem::path FileFor(const std::filesystem::path& folder, int level);
+    // Removes every ghost, with the rest of the player's data; a failure is logged.
+    static void DeleteAll();
+    // The track file holds; nullopt with problem set when it is missing, damaged or of another version.
+    static std::optional<GhostTrack> Load(const std::filesystem::path& file, std::string& problem);
+    // Written beside file and renamed over it, so a failed write leaves the ghost before it whole; false with
+    // problem set when it could not be.
+    bool Save(const std::filesystem::path& file, std::string& problem) const;
+
+    // Seconds from the first point to the last.
+    double Duration() const { return points.empty() ? 0.0 : static_cast<double>(points.size() - 1) * step; }
+    // Where the run was `seconds` after its first point: between the two points around that moment, at the first
+    // before it and at the last after its end. (0, 0) for a track without points.
+    Vector2 At(double seconds) const;
+};
+
+}  // namespace dw
