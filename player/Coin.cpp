@@ -12,7 +12,7 @@ void Coin::Reflect(TypeBuilder<Coin>& t) { t.Field("add", &Coin::add).Field("sou
 void Coin::Collect() {
     if (taken_) return;
     taken_ = true;
-    SoundManager::PlaySfx(sound);
+    SoundManager::PlaySfxAt(sound, transform().position());
     if (PlaySession::Current) PlaySession::Current->coins += add;
     if (FX) world().Instantiate(*FX, transform().position(), 0);
     world().Destroy(&gameObject());

@@ -100,6 +100,13 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndFollowVolumeAndMute) {
     s->volume = 1;
     world.Frame(1.0f / 60);
     EXPECT_NEAR(audio.Voices(*s)[0].volume, 0.8f, 0.01f);
+    s->pan = -0.5f;
+    s->PlayOneShot(blip, 1, 0.7f);
+    world.Frame(1.0f / 60);
+    voices = audio.Voices(*s);
+    EXPECT_FLOAT_EQ(voices[0].pan, -0.5f) << "a one-shot without a place of its own sounds from the source's";
+    EXPECT_FLOAT_EQ(voices[2].pan, -0.5f);
+    EXPECT_FLOAT_EQ(voices[3].pan, 0.7f);
     s->Stop();
     EXPECT_TRUE(audio.Voices(*s).empty()) << "Stop ends the one-shots too";
 }
