@@ -39,6 +39,7 @@ AudioSystem::AudioSystem(World& world, bool useDevice) : world_(world) {
     device_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
+    channelPan_.assign(kChannels, 0);
 }
 
 AudioSystem::~AudioSystem() {
@@ -114,11 +115,17 @@ float AudioSystem::PanOf(const Voice& v) {
     return std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
 }
 
-void AudioSystem::ApplyPan(Voice& v) const {
-    const float pan = PanOf(v);
-    if (v.channel < 0 || pan == v.appliedPan) return;
-    Mix_SetPanning(v.channel, SideLevel(-pan), SideLevel(pan));
-    v.appliedPan = pan;
+void AudioSystem::ApplyPan(const Voice& v) {
+    if (v.channel >= 0) PanChannel(v.channel, PanOf(v));
+}
+
+void AudioSystem::PanChannel(int channel, float pan) {
+    // A channel keeps the panning of the voice before, so each voice sets its own; only when it differs,
+    // since every change takes the mixer's lock.
+    float& applied = channelPan_[static_cast<std::size_t>(channel)];
+    if (pan == applied) return;
+    Mix_SetPanning(channel, SideLevel(-pan), SideLevel(pan));
+    applied = pan;
 }
 
 void AudioSystem::Start(Voice voice) {
@@ -142,9 +149,7 @@ void AudioSystem::Start(Voice voice) {
                 return;
             }
             Mix_Volume(c, MixerVolume(VolumeOf(voice)));
-            // A channel keeps the panning of the voice before: set this one's before it sounds.
-            voice.appliedPan = PanOf(voice);
-            Mix_SetPanning(c, SideLevel(-voice.appliedPan), SideLevel(voice.appliedPan));
+            PanChannel(c, PanOf(voice));
             if (Mix_PlayChannel(c, chunk, voice.loop ? -1 : 0) == c) {
                 voice.channel = c;
                 channelOwner_[c] = voice.id;
@@ -219,7 +224,7 @@ std::vector<AudioSystem::VoiceInfo> AudioSystem::Voices(const AudioSource& sourc
 
 void AudioSystem::EndFrame() {
     std::erase_if(voices_, [this](const Voice& v) { return !Alive(v); });
-    for (Voice& v : voices_) {
+    for (const Voice& v : voices_) {
         ApplyVolume(v);
         ApplyPan(v);
     }

@@ -71,7 +71,6 @@ private:
         bool loop = false;
         float scale = 1;
         std::optional<float> pan;  // a one-shot's own; otherwise the source's
-        float appliedPan = 0;      // what the mixer's channel has, so it is set only when it changes
         double endsAt = 0;  // real-time clock, for voices without a channel
     };
     struct ChunkDeleter {
@@ -87,7 +86,8 @@ private:
     float VolumeOf(const Voice& v) const;
     static float PanOf(const Voice& v);
     void ApplyVolume(const Voice& v) const;
-    void ApplyPan(Voice& v) const;
+    void ApplyPan(const Voice& v);
+    void PanChannel(int channel, float pan);
     Mix_Chunk* ChunkOf(const AudioClipAsset& clip);
     _Mix_Music* MusicOf(const AudioClipAsset& clip);
     double Now() const;
@@ -98,6 +98,7 @@ private:
     bool paused_ = false;
     std::vector<Voice> voices_;
     std::vector<std::uint64_t> channelOwner_;
+    std::vector<float> channelPan_;  // what each mixer channel pans by, so it is set only when that changes
     std::uint64_t nextVoice_ = 1;
     std::uint64_t musicOwner_ = 0;
     std::map<const AudioClipAsset*, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
