@@ -24,6 +24,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         assets.Write("sound/blip.wav", ToneWav(0.05f));
         assets.Write("sound/long.wav", ToneWav(2.0f));
+        // Long enough to be caught playing just after it starts, however busy the machine is.
+        assets.Write("sound/short.wav", ToneWav(0.4f));
     }
 
     AudioSource* Source(World& world, const char* clip) {
@@ -45,7 +47,7 @@ TEST_F(AudioSourceTest, PlayStopAndTheNaturalEndOnTheDummyDevice) {
     World world;
     AudioSystem& audio = world.AddSystem<AudioSystem>(world);
     ASSERT_FALSE(audio.silent()) << "the dummy driver is a device";
-    AudioSource* blip = Source(world, "blip.wav");
+    AudioSource* blip = Source(world, "short.wav");
     AudioSource* tune = Source(world, "long.wav");
     blip->Play();
     tune->Play();
