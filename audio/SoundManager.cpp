@@ -1,5 +1,7 @@
 #include "audio/SoundManager.hpp"
 
+#include "audio/ScreenPan.hpp"
+
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Log.hpp"
 #include "session/GlobalValue.hpp"
@@ -14,6 +16,7 @@ void SoundManager::Reflect(TypeBuilder<SoundManager>& t) {
         .Field("musicsGameVolume", &SoundManager::musicsGameVolume)
         .Field("soundClick", &SoundManager::soundClick)
         .Field("soundVictory", &SoundManager::soundVictory)
+        .Field("musicVictory", &SoundManager::musicVictory)
         .Field("soundFail", &SoundManager::soundFail)
         .Field("soundPause", &SoundManager::soundPause)
         .Field("soundShowStagePanel", &SoundManager::soundShowStagePanel)
@@ -49,6 +52,7 @@ void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut) {
     if (!clip || !Instance) return;
     if (&audioOut == musicAudio) {
         audioOut.clip = clip;
+        audioOut.loop = true;
         audioOut.Play();
         Log::Debug("music: " + clip.ToText());
         return;
@@ -59,10 +63,7 @@ void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut) {
 void SoundManager::PlaySound(const AudioClip& clip, AudioSource& audioOut, float volume) {
     if (!clip) return;
     if (&audioOut == musicAudio) {
-        audioOut.volume = GlobalValue::isMusic ? volume : 0.0f;
-        audioOut.clip = clip;
-        audioOut.Play();
-        Log::Debug("music: " + clip.ToText());
+        StartMusic(clip, volume, true);
         return;
     }
     if (GlobalValue::isSound) audioOut.PlayOneShot(clip, SoundVolume() * volume);
@@ -76,6 +77,12 @@ void SoundManager::PlaySfx(const AudioClip& clip) {
 
 void SoundManager::PlaySfx(const AudioClip& clip, float volume) {
     if (Instance) Instance->PlaySound(clip, *Instance->soundFx, volume);
+}
+
+void SoundManager::PlaySfxAt(const AudioClip& clip, const Vector3& where) {
+    if (!Instance || !clip) return;
+    Instance->soundFx->PlayOneShot(clip, SoundVolume(), ScreenPan::At(Instance->world(), where));
+    if (Log::DebugEnabled()) Log::Debug("sound: " + clip.ToText());
 }
 
 const AudioClip* SoundManager::Pick(const std::vector<AudioClip>& clips) {
@@ -98,6 +105,24 @@ void SoundManager::PlayMusic(const AudioClip& clip) {
 
 void SoundManager::PlayMusic(const AudioClip& clip, float volume) {
     if (Instance) Instance->PlaySound(clip, *Instance->musicAudio, volume);
+}
+
+void SoundManager::PlayVictory() {
+    if (!Instance) return;
+    if (!Instance->musicVictory) {
+        PlaySfx(Instance->soundVictory);
+        return;
+    }
+    // Once through: the panels that follow are quiet until the next play.
+    Instance->StartMusic(Instance->musicVictory, Instance->musicsGameVolume, false);
+}
+
+void SoundManager::StartMusic(const AudioClip& clip, float volume, bool loop) {
+    musicAudio->volume = GlobalValue::isMusic ? volume : 0.0f;
+    musicAudio->clip = clip;
+    musicAudio->loop = loop;
+    musicAudio->Play();
+    Log::Debug("music: " + clip.ToText());
 }
 
 void SoundManager::Click() {

@@ -18,6 +18,7 @@ public:
     float musicsGameVolume = 0.5f;  // 0..1; also what the sound buttons restore
     AudioClip soundClick;
     AudioClip soundVictory;
+    AudioClip musicVictory;  // a short sting in place of the music once a play is won; "" keeps soundVictory alone
     AudioClip soundFail;
     AudioClip soundPause;
     AudioClip soundShowStagePanel;
@@ -41,9 +42,13 @@ public:
     static void PlaySfx(const AudioClip& clip, float volume);
     static void PlaySfx(const std::vector<AudioClip>& clips);
     static void PlaySfx(const std::vector<AudioClip>& clips, float volume);
+    // From where it happens in the world: panned by that place on screen.
+    static void PlaySfxAt(const AudioClip& clip, const Vector3& where);
     static void PlayMusic(const AudioClip& clip);
     static void PlayMusic(const AudioClip& clip, float volume);
     static void Click();
+    // The win's sound: the victory sting over the stopped music when the scene has one, else soundVictory.
+    static void PlayVictory();
     static float MusicVolume();
     static void MusicVolume(float volume);
     static float SoundVolume();
@@ -62,6 +67,8 @@ public:
 
 private:
     static const AudioClip* Pick(const std::vector<AudioClip>& clips);
+    // Switches obeyed: at volume 0 while the music is off.
+    void StartMusic(const AudioClip& clip, float volume, bool loop);
 
     AudioSource* musicAudio = nullptr;
     AudioSource* soundFx = nullptr;

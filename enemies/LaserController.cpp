@@ -82,14 +82,14 @@ Routine LaserController::WorkingCo(float delay) {
         for (const Ref<LaserTrap>& trap : listPickedLaserTrap) {
             if (!trap) continue;
             trap->Warning();
-            SoundManager::PlaySfx(warningSound);
+            SoundManager::PlaySfxAt(warningSound, trap->transform().position());
         }
         strikeAt = time().time() + delay;
         co_await WaitForSeconds{delay};
         for (const Ref<LaserTrap>& trap : listPickedLaserTrap) {
             if (!trap) continue;
             trap->DoLightning(delay);
-            SoundManager::PlaySfx(laserSound);
+            SoundManager::PlaySfxAt(laserSound, trap->transform().position());
         }
         co_await WaitForSeconds{timeLightning};
         for (const Ref<LaserTrap>& trap : listPickedLaserTrap) {

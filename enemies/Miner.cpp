@@ -77,7 +77,7 @@ void Miner::TakeDamage(int, Vector2, GameObject*) {
     exploded = true;
     if (ExplosionFX) world().Instantiate(*ExplosionFX, transform().position(), 0);
     if (canMakeDamage) CheckDamage();
-    SoundManager::PlaySfx(soundDestroy);
+    SoundManager::PlaySfxAt(soundDestroy, transform().position());
     gameObject().SetActive(false);
 }
 

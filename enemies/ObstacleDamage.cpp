@@ -20,7 +20,7 @@ void ObstacleDamage::Reflect(TypeBuilder<ObstacleDamage>& t) {
 
 void ObstacleDamage::OnTriggerEnter2D(Collider2D& other) {
     if (dealDamage == 0) return;
-    SoundManager::PlaySfx(contactSound);
+    SoundManager::PlaySfxAt(contactSound, transform().position());
     PlaySession* play = PlaySession::Current;
     dw::Player* player = play ? play->player.get() : nullptr;
     if (!player || &other.gameObject() != &player->gameObject()) return;

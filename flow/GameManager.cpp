@@ -107,7 +107,7 @@ void GameManager::UnPause() {
 void GameManager::Victory() {
     if (session.state == GameState::Success || session.state == GameState::GameOver) return;
     if (AdsController::instance) AdsController::instance->ShowNormalAd();
-    if (SoundManager::Instance) SoundManager::PlaySfx(SoundManager::Instance->soundVictory);
+    SoundManager::PlayVictory();
     session.state = GameState::Success;
     GlobalValue::AddCoins(session.coins);
     Broadcast(&IListener::ISuccess);

@@ -1,6 +1,7 @@
 #include "flow/PlatformManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "player/Player.hpp"
 #include "session/DailyChallenge.hpp"
@@ -37,12 +38,15 @@ void PlatformManager::Reflect(TypeBuilder<PlatformManager>& t) {
         .Field("Levels", &PlatformManager::Levels)
         .Field("listOrderPlatforms", &PlatformManager::listOrderPlatforms)
         .Field("currentGroup", &PlatformManager::currentGroup)
-        .Field("numberOfLevelSpawned", &PlatformManager::numberOfLevelSpawned);
+        .Field("numberOfLevelSpawned", &PlatformManager::numberOfLevelSpawned)
+        .Field("groupLength", &PlatformManager::groupLength);
 }
 
 std::string PlatformManager::CheckLoaded() const {
     if (!SpawnPoint) return "SpawnPoint: no spawn point is set";
     if (step <= 0) return "step: a segment must be longer than 0 units, not " + std::to_string(step);
+    if (groupLength < 0) return "groupLength: expected 0 (groups by draws) or the units each group lays, not " +
+                                std::to_string(groupLength);
     std::string empty = EmptyEntry(Tutorials, "Tutorials");
     if (empty.empty()) empty = EmptyEntry(listOrderPlatforms, "listOrderPlatforms");
     for (std::size_t i = 0; i < Levels.size() && empty.empty(); ++i) {
@@ -101,6 +105,10 @@ const GameObject* PlatformManager::NextInOrder() {
 const GameObject* PlatformManager::NextAtRandom() {
     const int groups = static_cast<int>(Levels.size());
     if (groups == 0) return nullptr;
+    if (groupLength > 0 && SpawnPoint) {
+        currentGroup = GroupAt(SpawnPoint->position().x);
+        numberOfLevelSpawned = 0;
+    }
     currentGroup = std::clamp(currentGroup, 0, groups - 1);
     // A group without segments lasts no segments.
     while (Levels[static_cast<std::size_t>(currentGroup)].Platforms.empty() && currentGroup + 1 < groups) {
@@ -118,6 +126,12 @@ const GameObject* PlatformManager::NextAtRandom() {
         numberOfLevelSpawned = 0;
     }
     return chosen;
+}
+
+int PlatformManager::GroupAt(float x) const {
+    if (groupLength <= 0 || Levels.empty()) return 0;
+    const int stretch = static_cast<int>(std::floor(x / static_cast<float>(groupLength)));
+    return std::clamp(stretch, 0, static_cast<int>(Levels.size()) - 1);
 }
 
 void PlatformManager::Spawn() {

@@ -11,7 +11,8 @@ namespace dw {
 // MaxPlatform of them alive and removes those the player has left two
 // segment lengths behind. A new player first gets the tutorial segments,
 // once in a lifetime; then segments come in a fixed order, in that order
-// once and then at random, or at random from a sequence of groups.
+// once and then at random, or at random from a sequence of groups, each
+// lasting a number of draws or a stretch of track (the endless seas).
 class PlatformManager : public Behaviour {
 public:
     enum class ShowPlatformType { Random = 0, Order = 1, OrderToRandom = 2 };
@@ -33,6 +34,7 @@ public:
     std::vector<Ref<GameObject>> listOrderPlatforms;  // segments of the ordered modes
     int currentGroup = 0;                             // the group the random choice draws from
     int numberOfLevelSpawned = 0;                     // segments drawn from that group so far
+    int groupLength = 0;  // units of track each group lays before the next takes over; 0: groups last by draws
 
     static void Reflect(TypeBuilder<PlatformManager>& t);
     std::string CheckLoaded() const override;
@@ -43,6 +45,9 @@ public:
     // Places the next segment at SpawnPoint and moves SpawnPoint one step on;
     // when no template is available, places nothing and stays.
     void Spawn();
+
+    // The group that lays the track at x, with groupLength set: the last one from its stretch on.
+    int GroupAt(float x) const;
 
     // The parent of every live segment (empty before the first frame).
     GameObject* container() const { return Container.get(); }

@@ -24,7 +24,7 @@ void BigStar::OnTriggerEnter2D(Collider2D& other) {
     // Only the submarine's own colliders count, not its dash trigger or its rockets.
     if (isWork || !other.gameObject().GetComponent<Player>()) return;
     isWork = true;
-    SoundManager::PlaySfx(sound);
+    SoundManager::PlaySfxAt(sound, transform().position());
     if (PlaySession* play = PlaySession::Current) {
         play->coins += coin;
         play->stars += 1;

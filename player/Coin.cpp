@@ -15,7 +15,7 @@ std::string Coin::CheckLoaded() const { return ContentRange::Outside("add", add,
 void Coin::Collect() {
     if (taken_) return;
     taken_ = true;
-    SoundManager::PlaySfx(sound);
+    SoundManager::PlaySfxAt(sound, transform().position());
     if (PlaySession::Current) PlaySession::Current->coins += add;
     if (FX) world().Instantiate(*FX, transform().position(), 0);
     world().Destroy(&gameObject());

@@ -193,7 +193,7 @@ void Player::Dead() {
         rig->SetVelocity({});
         rig->bodyType = RigidbodyType2D::Kinematic;
     }
-    SoundManager::PlaySfx(soundDie);
+    SoundManager::PlaySfxAt(soundDie, transform().position());
     PlaySession* play = PlaySession::Current;
     if (play && play->state != GameState::Success) play->RequestGameOver();
 }
@@ -207,7 +207,7 @@ Routine Player::ShootCo() {
         if (auto* rocket = copy->GetComponent<Rocket>()) rocket->Init(Vector2::right(), 1, false, &gameObject(), false);
         if (shootFX) world().Instantiate(*shootFX, at, 0);
     }
-    SoundManager::PlaySfx(shootSound);
+    SoundManager::PlaySfxAt(shootSound, transform().position());
     co_await WaitForSeconds{kRechargeAfterShot};
     allowRecharge = true;
 }
@@ -215,7 +215,7 @@ Routine Player::ShootCo() {
 Routine Player::DoggeCo() {
     doggeDirection = Vector2::right();
     if (doggePowerBar < kMinDashEnergy) co_return;
-    SoundManager::PlaySfx(soundDogge);
+    SoundManager::PlaySfxAt(soundDogge, transform().position());
     isDogging = true;
     moveConstantSpeed = speedDogge * doggeDirection.x;
     // A shrunken submarine rams nothing.

@@ -27,7 +27,7 @@ void RewardedBox::TakeDamage(int, Vector2, GameObject*) {
         if (const Ref<GameObject>& item = randomItem[static_cast<std::size_t>(pick)]) world().Instantiate(*item, at, 0);
     }
     if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-    SoundManager::PlaySfx(sound);
+    SoundManager::PlaySfxAt(sound, at);
     if (destroyFX) world().Instantiate(*destroyFX, at, 0);
     gameObject().SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/ScreenPan.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Mathf.hpp"
@@ -27,6 +28,7 @@ AudioSource* StartEngine(GameObject& rocket, const AudioClip& clip) {
     engine->clip = clip;
     engine->loop = true;
     engine->volume = GlobalValue::isSound ? kEngineVolume : 0.0f;
+    rocket.AddComponent<ScreenPan>();
     engine->Play();
     return engine;
 }

@@ -16,7 +16,7 @@ void StatusItem::OnTriggerEnter2D(Collider2D& other) {
     if (isWork || !player) return;
     Apply(*player);
     isWork = true;
-    SoundManager::PlaySfx(soundCollect);
+    SoundManager::PlaySfxAt(soundCollect, transform().position());
     if (hitFX) world().Instantiate(*hitFX, transform().position(), 0);
     world().Destroy(&gameObject());
 }

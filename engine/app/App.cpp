@@ -190,9 +190,11 @@ void App::PrintResult(double wallMs) const {
     const RunReport& r = world_->report;
     const std::string daily = r.daily.empty() ? "" : " daily=" + r.daily;
     std::printf("RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d%s game_seconds=%.2f frames=%lld "
-                "wall_ms=%.0f\n",
+                "wall_ms=%.0f",
                 r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance, daily.c_str(),
                 world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
+    if (r.sea > 0) std::printf(" sea=%d", r.sea);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -16,6 +16,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
         .Field("mute", &AudioSource::mute)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("music", &AudioSource::music)
+        .Field("pan", &AudioSource::pan)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop);
 }
@@ -45,7 +46,11 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
-    if (audio_ && isActiveAndEnabled()) audio_->PlayOneShot(*this, c, volumeScale);
+    if (audio_ && isActiveAndEnabled()) audio_->PlayOneShot(*this, c, volumeScale, std::nullopt);
+}
+
+void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale, float ownPan) {
+    if (audio_ && isActiveAndEnabled()) audio_->PlayOneShot(*this, c, volumeScale, ownPan);
 }
 
 bool AudioSource::isPlaying() const {

@@ -20,6 +20,7 @@ public:
     bool mute = false;         // silent, but keeps playing and keeps its place
     bool playOnAwake = true;   // Play when enabled (when there is a clip)
     bool music = false;        // stream on the music channel
+    float pan = 0;             // -1 (left speaker) .. 1 (right); what it plays comes from there (music stays centred)
 
     static void Reflect(TypeBuilder<AudioSource>& t);
 
@@ -29,8 +30,10 @@ public:
     void Play();
     // Stops the clip and the one-shots.
     void Stop();
-    // Plays c once at volume x volumeScale, over whatever else plays.
+    // Plays c once at volume x volumeScale, over whatever else plays, from the source's pan.
     void PlayOneShot(const AudioClip& c, float volumeScale = 1);
+    // The same from its own place between the speakers, -1 (left) .. 1 (right).
+    void PlayOneShot(const AudioClip& c, float volumeScale, float pan);
     // Whether the clip started by Play is still playing.
     bool isPlaying() const;
 

@@ -19,6 +19,9 @@ constexpr int kBufferFrames = 1024; // about 23 ms of latency
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// A balance: the far side fades out, the near side stays at full level, so a centred sound is as loud as before.
+Uint8 SideLevel(float towards) { return static_cast<Uint8>(std::lround(255 * std::clamp(1 + towards, 0.0f, 1.0f))); }
+
 }  // namespace
 
 void AudioSystem::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -36,6 +39,7 @@ AudioSystem::AudioSystem(World& world, bool useDevice) : world_(world) {
     device_ = true;
     Mix_AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, 0);
+    channelPan_.assign(kChannels, 0);
 }
 
 AudioSystem::~AudioSystem() {
@@ -105,6 +109,25 @@ void AudioSystem::ApplyVolume(const Voice& v) const {
     if (v.channel == kMusicChannel) Mix_VolumeMusic(MixerVolume(VolumeOf(v)));
 }
 
+float AudioSystem::PanOf(const Voice& v) {
+    if (v.source->music && !v.oneShot) return 0;
+    const float pan = v.pan ? *v.pan : v.source->pan;
+    return std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+}
+
+void AudioSystem::ApplyPan(const Voice& v) {
+    if (v.channel >= 0) PanChannel(v.channel, PanOf(v));
+}
+
+void AudioSystem::PanChannel(int channel, float pan) {
+    // A channel keeps the panning of the voice before, so each voice sets its own; only when it differs,
+    // since every change takes the mixer's lock.
+    float& applied = channelPan_[static_cast<std::size_t>(channel)];
+    if (pan == applied) return;
+    Mix_SetPanning(channel, SideLevel(-pan), SideLevel(pan));
+    applied = pan;
+}
+
 void AudioSystem::Start(Voice voice) {
     voice.id = nextVoice_++;
     voice.channel = kNoChannel;
@@ -126,6 +149,7 @@ void AudioSystem::Start(Voice voice) {
                 return;
             }
             Mix_Volume(c, MixerVolume(VolumeOf(voice)));
+            PanChannel(c, PanOf(voice));
             if (Mix_PlayChannel(c, chunk, voice.loop ? -1 : 0) == c) {
                 voice.channel = c;
                 channelOwner_[c] = voice.id;
@@ -160,13 +184,15 @@ void AudioSystem::Play(const AudioSource& source) {
     Start(v);
 }
 
-void AudioSystem::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
+void AudioSystem::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale,
+                              std::optional<float> pan) {
     if (!clip) return;
     Voice v;
     v.source = &source;
     v.clip = clip.asset();
     v.oneShot = true;
     v.scale = volumeScale;
+    v.pan = pan;
     Start(v);
 }
 
@@ -188,7 +214,7 @@ std::vector<AudioSystem::VoiceInfo> AudioSystem::Voices(const AudioSource& sourc
     std::vector<VoiceInfo> out;
     for (const Voice& v : voices_) {
         if (v.source != &source || !Alive(v)) continue;
-        VoiceInfo info{v.oneShot, v.channel == kMusicChannel, VolumeOf(v)};
+        VoiceInfo info{v.oneShot, v.channel == kMusicChannel, VolumeOf(v), PanOf(v)};
         if (v.channel >= 0) info.volume = static_cast<float>(Mix_Volume(v.channel, -1)) / MIX_MAX_VOLUME;
         if (v.channel == kMusicChannel) info.volume = static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME;
         out.push_back(info);
@@ -198,7 +224,10 @@ std::vector<AudioSystem::VoiceInfo> AudioSystem::Voices(const AudioSource& sourc
 
 void AudioSystem::EndFrame() {
     std::erase_if(voices_, [this](const Voice& v) { return !Alive(v); });
-    for (const Voice& v : voices_) ApplyVolume(v);
+    for (const Voice& v : voices_) {
+        ApplyVolume(v);
+        ApplyPan(v);
+    }
 }
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/System.hpp"
@@ -48,12 +49,14 @@ public:
         bool oneShot = false;
         bool music = false;
         float volume = 0;  // as the mixer has it, 0..1
+        float pan = 0;     // -1 (left) .. 1 (right)
     };
     std::vector<VoiceInfo> Voices(const AudioSource& source) const;
 
     void Play(const AudioSource& source);
     void Stop(const AudioSource& source);
-    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale);
+    // pan: the one-shot's own place between the speakers; empty follows the source's.
+    void PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale, std::optional<float> pan);
     bool IsPlaying(const AudioSource& source) const;
 
 private:
@@ -67,6 +70,7 @@ private:
         bool oneShot = false;
         bool loop = false;
         float scale = 1;
+        std::optional<float> pan;  // a one-shot's own; otherwise the source's
         double endsAt = 0;  // real-time clock, for voices without a channel
     };
     struct ChunkDeleter {
@@ -80,7 +84,10 @@ private:
     bool Alive(const Voice& v) const;
     int FreeChannel() const;
     float VolumeOf(const Voice& v) const;
+    static float PanOf(const Voice& v);
     void ApplyVolume(const Voice& v) const;
+    void ApplyPan(const Voice& v);
+    void PanChannel(int channel, float pan);
     Mix_Chunk* ChunkOf(const AudioClipAsset& clip);
     _Mix_Music* MusicOf(const AudioClipAsset& clip);
     double Now() const;
@@ -91,6 +98,7 @@ private:
     bool paused_ = false;
     std::vector<Voice> voices_;
     std::vector<std::uint64_t> channelOwner_;
+    std::vector<float> channelPan_;  // what each mixer channel pans by, so it is set only when that changes
     std::uint64_t nextVoice_ = 1;
     std::uint64_t musicOwner_ = 0;
     std::map<const AudioClipAsset*, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;

@@ -12,6 +12,7 @@ struct RunReport {
     int stars = 0;
     int distance = 0;  // metres
     std::string daily;  // the day of a daily challenge, YYYY-MM-DD; empty for any other run
+    int sea = 0;       // the sea an endless run reached, from 1; 0 when the play has none
     bool ended = false;  // the play is over (the runner then lets the end panels run a little)
 };
 

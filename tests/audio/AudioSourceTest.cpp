@@ -24,6 +24,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         assets.Write("sound/blip.wav", ToneWav(0.05f));
         assets.Write("sound/long.wav", ToneWav(2.0f));
+        // Long enough to be caught playing just after it starts, however busy the machine is.
+        assets.Write("sound/short.wav", ToneWav(0.4f));
     }
 
     AudioSource* Source(World& world, const char* clip) {
@@ -45,7 +47,7 @@ TEST_F(AudioSourceTest, PlayStopAndTheNaturalEndOnTheDummyDevice) {
     World world;
     AudioSystem& audio = world.AddSystem<AudioSystem>(world);
     ASSERT_FALSE(audio.silent()) << "the dummy driver is a device";
-    AudioSource* blip = Source(world, "blip.wav");
+    AudioSource* blip = Source(world, "short.wav");
     AudioSource* tune = Source(world, "long.wav");
     blip->Play();
     tune->Play();
@@ -100,6 +102,13 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndFollowVolumeAndMute) {
     s->volume = 1;
     world.Frame(1.0f / 60);
     EXPECT_NEAR(audio.Voices(*s)[0].volume, 0.8f, 0.01f);
+    s->pan = -0.5f;
+    s->PlayOneShot(blip, 1, 0.7f);
+    world.Frame(1.0f / 60);
+    voices = audio.Voices(*s);
+    EXPECT_FLOAT_EQ(voices[0].pan, -0.5f) << "a one-shot without a place of its own sounds from the source's";
+    EXPECT_FLOAT_EQ(voices[2].pan, -0.5f);
+    EXPECT_FLOAT_EQ(voices[3].pan, 0.7f);
     s->Stop();
     EXPECT_TRUE(audio.Voices(*s).empty()) << "Stop ends the one-shots too";
 }

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "engine/audio/AudioSystem.hpp"
+#include "engine/render/Camera.hpp"
 #include "session/GlobalValue.hpp"
 #include "support/HeadlessPlatform.hpp"
 #include "support/ToneWav.hpp"
@@ -100,6 +101,44 @@ TEST_F(Sounds, WithoutASoundManagerNothingPlaysAndNothingBreaks) {
     SoundManager::PlayMusic(beep);
     SoundManager::Click();
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0);
+}
+
+// A sound comes from where it happens on screen, as the camera has scrolled:
+// the right edge is heard mostly from the right, and nothing pans further.
+TEST_F(Sounds, EffectsComeFromTheirPlaceOnScreen) {
+    MakeManager();
+    GameObject* eye = world.CreateObject("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform().SetPosition({100, 0, -10});
+    const float halfWidth = eye->AddComponent<Camera>()->viewRect().width / 2;
+    const struct {
+        float x, pan;
+    } cases[] = {{100, 0}, {100 + halfWidth, 0.8f}, {100 - halfWidth / 2, -0.4f}, {300, 0.8f}, {-50, -0.8f}};
+    for (const auto& c : cases) {
+        SoundManager::PlaySfxAt(beep, {c.x, 3, 0});
+        const auto voices = audio->Voices(*manager->effectsSource());
+        ASSERT_FALSE(voices.empty());
+        EXPECT_NEAR(voices.back().pan, c.pan, 1e-4f) << "a sound at x " << c.x;
+    }
+    SoundManager::PlaySfx(beep);
+    EXPECT_EQ(audio->Voices(*manager->effectsSource()).back().pan, 0) << "the interface's sounds stay centred";
+    EXPECT_EQ(audio->Voices(*manager->musicSource())[0].pan, 0);
+}
+
+TEST_F(Sounds, AWinPlaysTheVictoryStingOnceInPlaceOfTheMusicOrElseTheVictorySound) {
+    MakeManager();
+    manager->soundVictory = beep;
+    SoundManager::PlayVictory();
+    EXPECT_EQ(Effects(), 1u) << "without a sting, the victory sound";
+    EXPECT_EQ(manager->musicSource()->clip, boop);
+
+    manager->musicVictory = beep;
+    SoundManager::PlayVictory();
+    EXPECT_EQ(Effects(), 1u);
+    EXPECT_EQ(manager->musicSource()->clip, beep);
+    EXPECT_FALSE(manager->musicSource()->loop) << "the sting plays once and the panels stay quiet";
+    SoundManager::PlayMusic(boop);
+    EXPECT_TRUE(manager->musicSource()->loop) << "music played later loops again";
 }
 
 TEST_F(Sounds, ALoneClipInAListIsAlwaysTheOnePlayed) {

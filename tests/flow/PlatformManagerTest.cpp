@@ -23,6 +23,7 @@ struct TrackDef {
     Groups groups;
     bool tutorialDone = false;  // stored by an earlier run
     int maxPlatform = 40;       // high enough that no segment waits for a removal
+    int groupLength = 0;        // units each group lays; 0 counts draws
 };
 
 TrackDef Def(ShowPlatformType type, Names tutorials, Names ordered, Groups groups, bool tutorialDone = false) {
@@ -30,6 +31,9 @@ TrackDef Def(ShowPlatformType type, Names tutorials, Names ordered, Groups group
 }
 TrackDef Drawn(Groups groups, int maxPlatform) {
     return {ShowPlatformType::Random, {}, {}, std::move(groups), false, maxPlatform};
+}
+TrackDef Stretches(Names tutorials, Groups groups, int groupLength) {
+    return {ShowPlatformType::Random, std::move(tutorials), {}, std::move(groups), false, 40, groupLength};
 }
 
 // An endless play scene whose generator lays bare named segments (one per
@@ -78,6 +82,7 @@ private:
         manager->showPlatformType = def.type;
         manager->SpawnPoint = &spawnPoint->transform();
         manager->MaxPlatform = def.maxPlatform;
+        manager->groupLength = def.groupLength;
         manager->Tutorials = segments(def.tutorials);
         manager->listOrderPlatforms = segments(def.ordered);
         for (const auto& [count, names] : def.groups) {
@@ -136,6 +141,11 @@ const SequenceCase kSequences[] = {
     {"AGroupWithoutSegmentsLastsNone", Def(Random, {}, {}, {{3, {}}, {5, {"B"}}}), 3, {"B", "B", "B"}, 0},
     {"NothingToPlacePlacesNothing", Def(OrderToRandom, {}, {}, {{3, {}}}), 3, {}, 0},
     {"TheTutorialAloneEndsTheTrack", Def(Random, {"T1"}, {}, {}), 3, {"T1"}, 1},
+    // The endless seas: each group lays its stretch of track, whatever its draws, the tutorial's included.
+    {"GroupsByLengthLayTheirStretchAndTheLastForever", Stretches({}, {{1, {"A"}}, {1, {"B"}}, {9, {"C"}}}, 44), 8,
+     {"A", "A", "B", "B", "C", "C", "C", "C"}, 0},
+    {"TheTutorialTakesPartOfTheFirstStretch", Stretches({"T1"}, {{1, {"A"}}, {1, {"B"}}}, 66), 5,
+     {"T1", "A", "A", "B", "B"}, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tracks, Sequence, ::testing::ValuesIn(kSequences),
@@ -210,6 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Data, Loaded,
                                                     "SpawnPoint: no spawn point is set"},
                                            LoadCase{"NoLength", [](PlatformManager& m) { m.step = 0; },
                                                     "step: a segment must be longer than 0 units, not 0"},
+                                           LoadCase{"ANegativeGroupLength", [](PlatformManager& m) { m.groupLength = -22; },
+                                                    "groupLength: expected 0 (groups by draws) or the units each group "
+                                                    "lays, not -22"},
                                            LoadCase{"AnEmptyEntry",
                                                     [](PlatformManager& m) { m.Levels[0].Platforms[1] = nullptr; },
                                                     "Levels/0/Platforms/1: no segment template"}),

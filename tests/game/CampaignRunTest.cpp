@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -11,13 +12,18 @@ namespace {
 constexpr int kLevels = 50;
 constexpr int kLevelsPerSea = 10;
 
+constexpr int kSeed = 7;
+constexpr int kStarSeeds = 10;  // every star is taken on one of these
+
 class CampaignRun : public ::testing::TestWithParam<int> {};
 
 // Every campaign level is won by the bot, headless with a fixed seed; the
 // line it prints per level (outcome, stars, coins, game seconds) is the
-// campaign's report.
-TEST_P(CampaignRun, TheBotWinsTheLevel) {
-    test::BotPlay play(GetParam(), 7);
+// campaign's report. Every big star lies on some line through the level: on
+// one seed of ten at least the bot takes all three (seed 7 first, since it
+// has just played it).
+TEST_P(CampaignRun, TheBotWinsTheLevelAndTakesEveryStarOnOneSeedOfTen) {
+    test::BotPlay play(GetParam(), kSeed);
     EXPECT_EQ(play.exitCode, 0);
     std::printf("CAMPAIGN level=%d outcome=%s stars=%d coins=%d game_seconds=%.2f\n", GetParam(),
                 play.report.outcome.c_str(), play.report.stars, play.report.coins, play.gameSeconds);
@@ -27,6 +33,13 @@ TEST_P(CampaignRun, TheBotWinsTheLevel) {
     RecordProperty("coins", play.report.coins);
     RecordProperty("game_seconds", std::to_string(play.gameSeconds));
     EXPECT_EQ(play.report.outcome, "victory");
+
+    int allStarsOn = play.report.stars >= 3 ? kSeed : 0;
+    for (int seed = 1; seed <= kStarSeeds && !allStarsOn; ++seed) {
+        if (seed != kSeed && test::BotPlay(GetParam(), static_cast<std::uint64_t>(seed)).report.stars >= 3) allStarsOn = seed;
+    }
+    RecordProperty("all_stars_seed", allStarsOn);
+    EXPECT_NE(allStarsOn, 0) << "no seed of " << kStarSeeds << " takes all three big stars: one lies off every line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignRun, ::testing::Range(1, kLevels + 1),
@@ -39,7 +52,7 @@ class HandsOff : public ::testing::TestWithParam<int> {};
 TEST_P(HandsOff, LosesTheLevel) {
     test::BotSetup setup;
     setup.handsOff = true;
-    test::BotPlay play(GetParam(), 7, setup);
+    test::BotPlay play(GetParam(), kSeed, setup);
     EXPECT_EQ(play.report.outcome, "gameover");
 }
 
@@ -52,7 +65,7 @@ class FirstSea : public ::testing::TestWithParam<int> {};
 // quarter of a second late and steering a little off still wins each of its
 // levels, the boss included (deepwake-curve measures the rest of the curve).
 TEST_P(FirstSea, IsWonByAPersonsHands) {
-    test::BotPlay play(GetParam(), 7, {}, BotSkill::Human(7));
+    test::BotPlay play(GetParam(), kSeed, {}, BotSkill::Human(kSeed));
     EXPECT_EQ(play.report.outcome, "victory");
 }
 

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "game_seconds=59.83 frames=3590"},
         // --headless --scene "Playing Endless" --bot --seed 5 --seconds 90 --record endless.jsonl
         RecordedRun{"Endless", "endless.jsonl", "--seconds 90",
-                    "RESULT outcome=none scene=Playing Endless level=0 coins=98 stars=4 distance=317 "
-                    "game_seconds=87.95 frames=5400"},
+                    "RESULT outcome=none scene=Playing Endless level=0 coins=103 stars=3 distance=326 "
+                    "game_seconds=87.95 frames=5400 sea=2"},
         // --headless --scene Tutorial --bot --seed 3 --record tutorial.jsonl
         RecordedRun{"Tutorial", "tutorial.jsonl", "",
                     "RESULT outcome=victory scene=Tutorial level=1 coins=29 stars=3 distance=93 "

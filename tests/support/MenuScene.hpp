@@ -70,6 +70,7 @@ public:
     Ref<GameObject> victoryButtons[3];  // Menu, Restart, Next
     Ref<GameObject> victoryStars[3];
     Text *now = nullptr, *best = nullptr, *earned = nullptr;
+    GameObject* newBest = nullptr;
     Slider* loadingBar = nullptr;
     Text* loadingText = nullptr;
     Text* levelTitle = nullptr;
@@ -213,6 +214,9 @@ private:
         endless->currentScore = now;
         endless->bestScore = best;
         endless->stars = earned;
+        newBest = Child(w, endlessPanel, "New Best");
+        newBest->SetActive(false);
+        endless->newBest = newBest;
 
         loadingBar = Child(w, loading, "Bar")->AddComponent<Slider>();
         loadingText = Child(w, loading, "Percent")->AddComponent<Text>();

@@ -28,7 +28,9 @@ inline RunOutput Deepwake(const std::string& args) {
     int status = pclose(pipe);
     std::size_t start = out.find("RESULT ");
     std::string result = start == std::string::npos ? std::string() : out.substr(start, out.find('\n', start) - start);
-    result = result.substr(0, result.find(" wall_ms="));
+    // The wall time differs from run to run; what follows it (an endless run's sea) does not.
+    const std::size_t wall = result.find(" wall_ms=");
+    if (wall != std::string::npos) result.erase(wall, result.find(' ', wall + 1) - wall);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, result};
 }
 

@@ -288,6 +288,7 @@ struct EndlessCase {
     const char* best;
     const char* stars;
     int balance;  // a new player has 200
+    bool newBest;
 };
 void PrintTo(const EndlessCase& c, std::ostream* os) { *os << c.name; }
 
@@ -309,13 +310,20 @@ TEST_P(EndlessResult, SettlesTheBestDistanceAndTheCoins) {
     EXPECT_EQ(s.best->text, c.best);
     EXPECT_EQ(s.earned->text, c.stars);
     EXPECT_EQ(GlobalValue::SavedCoins(), c.balance);
+    EXPECT_EQ(s.newBest->activeSelf(), c.newBest);
+    if (c.newBest) {
+        EXPECT_GT(s.newBest->transform().localScale().x, 1) << "the badge pops in larger";
+    }
+    s.Seconds(0.5f);
+    EXPECT_EQ(s.newBest->transform().localScale().x, 1) << "and settles on its own size";
 }
 
 const EndlessCase kEndlessRuns[] = {
-    {"ShortOfAHundredCreditsNothing", 0, 99, 12, "NOW: 99 M", "BEST: 99 M", "YOU MUST REACH 100M TO GET STARS", 200},
-    {"AHundredCreditsTheCoins", 0, 100, 12, "NOW: 100 M", "BEST: 100 M", "YOU EARN 12 STARS", 212},
-    {"AShorterRunKeepsTheBest", 250, 180, 3, "NOW: 180 M", "BEST: 250 M", "YOU EARN 3 STARS", 203},
-    {"ALongerRunIsTheNewBest", 250, 300, 0, "NOW: 300 M", "BEST: 300 M", "YOU EARN 0 STARS", 200},
+    {"ShortOfAHundredCreditsNothing", 0, 99, 12, "NOW: 99 M", "BEST: 99 M", "YOU MUST REACH 100M TO GET STARS", 200, true},
+    {"AHundredCreditsTheCoins", 0, 100, 12, "NOW: 100 M", "BEST: 100 M", "YOU EARN 12 STARS", 212, true},
+    {"AShorterRunKeepsTheBest", 250, 180, 3, "NOW: 180 M", "BEST: 250 M", "YOU EARN 3 STARS", 203, false},
+    {"ALongerRunIsTheNewBest", 250, 300, 0, "NOW: 300 M", "BEST: 300 M", "YOU EARN 0 STARS", 200, true},
+    {"EqualToTheBestIsNoNewBest", 250, 250, 0, "NOW: 250 M", "BEST: 250 M", "YOU EARN 0 STARS", 200, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, EndlessResult, ::testing::ValuesIn(kEndlessRuns),

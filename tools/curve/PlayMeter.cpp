@@ -41,6 +41,14 @@ void PlayMeter::CountPickups() {
     items = static_cast<int>(status->size() + boxes->size());
 }
 
+void PlayMeter::NoteMissedStars() {
+    ScratchList<BigStar*> stars;
+    world_.FindObjectsOfType(*stars);
+    for (const BigStar* star : *stars) {
+        if (!star->gameObject().destroyed()) missedStars.push_back(star->transform().position().x);
+    }
+}
+
 bool PlayMeter::FightOrLasers() const {
     if (GameManager::Instance->session.boss) return true;
     ScratchList<LaserController*> fields;
@@ -79,6 +87,7 @@ void PlayMeter::EndFrame() {
         if (started_) {
             ended_ = true;
             lostToEdge = player->isDead && player->currentHealth > 0;
+            NoteMissedStars();
         }
         return;
     }

@@ -31,9 +31,11 @@ public:
     double longestQuiet = 0;   // the longest stretch in seconds with none of them in view (nor a laser field or boss)
     int coins = 0;             // coins and big stars the level holds at the start of the play
     int items = 0;             // health, shield, god-mode and size items and reward boxes
+    std::vector<float> missedStars;  // x of each big star still there when the play ended
 
 private:
     void CountPickups();
+    void NoteMissedStars();
     // Looks at the view: the share of its width that holds something, and how many things.
     void Look(float& cover, int& things);
     bool FightOrLasers() const;

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "session/CampaignLevels.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/curve/CurveFlags.hpp"
 #include "tools/curve/PlayMeter.hpp"
 
 namespace {
@@ -42,6 +45,7 @@ struct Outcome {
     bool boss = false;
     double playSeconds = 0, coverSeconds = 0, thingSeconds = 0, longestQuiet = 0;
     int coins = 0, items = 0;
+    std::vector<float> missedStars;  // x of the big stars left behind
 };
 
 Outcome Play(const Job& job, const std::filesystem::path& content, const std::filesystem::path& data) {
@@ -71,14 +75,17 @@ Outcome Play(const Job& job, const std::filesystem::path& content, const std::fi
     o.longestQuiet = meter.longestQuiet;
     o.coins = meter.coins;
     o.items = meter.items;
+    o.missedStars = meter.missedStars;
     return o;
 }
 
 std::string Line(const Outcome& o) {
     char text[256];
-    std::snprintf(text, sizeof text, "%d %d %d %d %d %.3f %.3f %.3f %.3f %d %d\n", o.won, o.stars, o.hits, o.lostToEdge,
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %.3f %.3f %.3f %.3f %d %d", o.won, o.stars, o.hits, o.lostToEdge,
                   o.boss, o.playSeconds, o.coverSeconds, o.thingSeconds, o.longestQuiet, o.coins, o.items);
-    return text;
+    std::string line = text;
+    for (float x : o.missedStars) line += " " + std::to_string(x);
+    return line + "\n";
 }
 
 Outcome Parse(const std::string& line) {
@@ -87,6 +94,11 @@ Outcome Parse(const std::string& line) {
     o.ran = std::sscanf(line.c_str(), "%d %d %d %d %d %lf %lf %lf %lf %d %d", &won, &o.stars, &o.hits, &edge, &boss,
                         &o.playSeconds, &o.coverSeconds, &o.thingSeconds, &o.longestQuiet, &o.coins, &o.items) == 11;
     o.won = won, o.lostToEdge = edge, o.boss = boss;
+    // The big stars left behind follow, one x each.
+    std::istringstream rest(line);
+    std::string field;
+    for (int i = 0; i < 11; ++i) rest >> field;
+    for (float x; rest >> x;) o.missedStars.push_back(x);
     return o;
 }
 
@@ -149,9 +161,11 @@ std::vector<Outcome> PlayAll(const std::vector<Job>& jobs, int parallel, const s
 // What several plays of one level (or one sea) by one skill came to.
 struct Tally {
     int plays = 0, wins = 0, threeStars = 0, stars = 0, hits = 0, lostToHits = 0, lostToEdge = 0;
+    std::map<int, int> missed;  // plays that left the big star at this whole x behind
     void Add(const Outcome& o) {
         if (!o.ran) return;
         ++plays;
+        for (float x : o.missedStars) ++missed[static_cast<int>(std::lround(x))];
         wins += o.won;
         hits += o.hits;
         if (o.won) {
@@ -207,6 +221,17 @@ void PrintRow(const std::string& label, int sea, const Fullness& f, const Tally&
                 human.PerWin(human.stars), human.Share(human.threeStars), human.lostToHits, human.lostToEdge);
 }
 
+void PrintFlags(const std::vector<std::string>& flags) {
+    std::printf("\n");
+    if (flags.empty()) {
+        std::printf("on the curve: no level or sea is off it\n");
+        return;
+    }
+    std::printf("off the curve (human-like targets by sea: 95%% or more, 90, 80, 70, 60; no level 20 points below its\n"
+                "neighbours, no boss 30 below its sea; the sharp bot wins every level and takes three stars on one seed):\n");
+    for (const std::string& flag : flags) std::printf("  %s\n", flag.c_str());
+}
+
 // "1-10,20,30-32" as numbers from least to most; throws naming the option when it is anything else.
 std::vector<int> NumbersOf(const std::string& option, const std::string& text, int least, int most) {
     const std::runtime_error wrong(option + ": expected numbers from " + std::to_string(least) + " to " +
@@ -244,7 +269,8 @@ std::vector<int> NumbersOf(const std::string& option, const std::string& text, i
 // human-like setting over several seeds and prints, per level and per sea,
 // how often each wins, the hits it takes and the stars it gets, and how full
 // the level is (share of play with a hazard or rock in view, the longest
-// stretch with none, coins per minute, items).
+// stretch with none, coins per minute, items), then the levels and seas off
+// the curve.
 int main(int argc, char** argv) {
     CLI::App cli{"The campaign's difficulty curve, as the bot plays it sharp and as a person might"};
     std::string levelsText, seedsText = "1-5";
@@ -282,6 +308,7 @@ int main(int argc, char** argv) {
         std::map<int, std::vector<std::size_t>> byLevel;
         for (std::size_t i = 0; i < jobs.size(); ++i) byLevel[jobs[i].level].push_back(i);
         std::map<int, std::tuple<Fullness, Tally, Tally>> bySea;
+        std::vector<dw::LevelTally> tallies;
         for (const auto& [level, indices] : byLevel) {
             Fullness fullness;
             Tally sharp, human;
@@ -291,6 +318,11 @@ int main(int argc, char** argv) {
             }
             const int sea = (level - 1) / kLevelsPerSea + 1;
             PrintRow(std::to_string(level), sea, fullness, sharp, human);
+            dw::LevelTally tally{level, sea, fullness.boss, sharp.plays, sharp.wins, sharp.threeStars, human.plays, human.wins};
+            for (const auto& [x, plays] : sharp.missed) {
+                if (plays > tally.mostMissedPlays) tally.mostMissedX = x, tally.mostMissedPlays = plays;
+            }
+            tallies.push_back(tally);
             auto& [seaFullness, seaSharp, seaHuman] = bySea[sea];
             for (std::size_t i : indices) {
                 (jobs[i].human ? seaHuman : seaSharp).Add(results[i]);
@@ -303,6 +335,7 @@ int main(int argc, char** argv) {
             const auto& [fullness, sharp, human] = tallies;
             PrintRow("sea", sea, fullness, sharp, human);
         }
+        PrintFlags(dw::CurveFlags{}.Of(tallies));
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "curve: %s\n", e.what());
         return 2;

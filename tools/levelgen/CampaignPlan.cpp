@@ -127,6 +127,15 @@ LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
     l.difficulty = Number(j, "difficulty", 0, at);
     if (l.difficulty < 0 || l.difficulty > 1) Fail(at + "/difficulty", "expected 0..1");
     l.seed = static_cast<unsigned>(Number(j, "seed", l.number, at));
+    l.starReach = Number(j, "starReach", l.starReach, at);
+    if (l.starReach < 0 || l.starReach > 1) Fail(at + "/starReach", "expected 0..1");
+    if (j.contains("starsOff")) {
+        if (!j["starsOff"].is_array()) Fail(at + "/starsOff", "expected a list of x");
+        for (std::size_t i = 0; i < j["starsOff"].size(); ++i) {
+            if (!j["starsOff"][i].is_number()) Fail(at + "/starsOff/" + std::to_string(i), "expected an x");
+            l.starsOff.push_back(j["starsOff"][i].get<double>());
+        }
+    }
     if (j.contains("opening")) {
         if (!j["opening"].is_array()) Fail(at + "/opening", "expected a list of pieces");
         for (std::size_t i = 0; i < j["opening"].size(); ++i) {

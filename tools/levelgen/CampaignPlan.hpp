@@ -52,7 +52,9 @@ struct LevelPlan {
     double length = 0;               // units from the start to the gate
     double difficulty = 0;           // 0..1
     unsigned seed = 0;
-    std::vector<PieceDef> opening;  // laid first, in order
+    double starReach = 1;            // the hardest star spot (its skill, 0..1) the big stars may take
+    std::vector<double> starsOff;    // x of stars the bot found no line to: no big star within 3 units of them
+    std::vector<PieceDef> opening;   // laid first, in order
     std::vector<std::string> pool;   // drawn from to fill the rest
     std::string handmade;            // a template made by hand keeps this slot; the generator leaves it alone
     std::optional<BossPlan> boss;    // the level ends in a boss fight

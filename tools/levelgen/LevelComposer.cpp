@@ -73,23 +73,34 @@ void Fill(LevelBuilder& level, double from, double to, double d, const std::vect
     }
 }
 
-// The spot with the highest skill between from and to that is still free.
-const StarSpot* Hardest(const LevelBuilder& level, double from, double to, const std::vector<const StarSpot*>& taken) {
-    const StarSpot* best = nullptr;
-    for (const StarSpot& s : level.starSpots()) {
-        if (s.x < from || s.x >= to || std::find(taken.begin(), taken.end(), &s) != taken.end()) continue;
-        if (!level.Free(s.x, s.y, 0.4)) continue;
-        if (!best || s.skill > best->skill) best = &s;
-    }
-    return best;
+// Whether the plan keeps big stars away from x.
+bool Off(const LevelPlan& plan, double x) {
+    return std::any_of(plan.starsOff.begin(), plan.starsOff.end(), [x](double off) { return std::fabs(x - off) < 3; });
 }
 
-void PlaceStars(LevelBuilder& level, double end) {
+// The spot with the highest skill up to the plan's reach between from and to that is still free and
+// not kept off; failing that, the one asking least.
+const StarSpot* Hardest(const LevelBuilder& level, const LevelPlan& plan, double from, double to,
+                        const std::vector<const StarSpot*>& taken) {
+    const StarSpot *best = nullptr, *easiest = nullptr;
+    const double reach = plan.starReach;
+    for (const StarSpot& s : level.starSpots()) {
+        if (s.x < from || s.x >= to || std::find(taken.begin(), taken.end(), &s) != taken.end()) continue;
+        if (!level.Free(s.x, s.y, 0.4) || Off(plan, s.x)) continue;
+        if (!easiest || s.skill < easiest->skill) easiest = &s;
+        if (s.skill <= reach && (!best || s.skill > best->skill)) best = &s;
+    }
+    return best ? best : easiest;
+}
+
+// A star at the hardest spot of each third that the level's reach allows; a level whose star lay off
+// every line the bot found through it reaches less far, or keeps stars away from where that one lay.
+void PlaceStars(LevelBuilder& level, const LevelPlan& plan, double end) {
     std::vector<const StarSpot*> taken;
     double third = (end - kLeadIn) / 3;
     for (int i = 0; i < 3; ++i) {
-        const StarSpot* s = Hardest(level, kLeadIn + third * i, kLeadIn + third * (i + 1), taken);
-        if (!s) s = Hardest(level, kLeadIn, end, taken);
+        const StarSpot* s = Hardest(level, plan, kLeadIn + third * i, kLeadIn + third * (i + 1), taken);
+        if (!s) s = Hardest(level, plan, kLeadIn, end, taken);
         if (!s) throw std::runtime_error("no free spot for a big star");
         taken.push_back(s);
     }
@@ -215,7 +226,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
     Fill(level, kLeadIn, x, level_.difficulty, level_.pool, rng);
     if (level_.boss) {
         // The stars lie on the way to the fight: none in the arena.
-        PlaceStars(level, x);
+        PlaceStars(level, level_, x);
         BlockStillLine(level, kLeadIn, x, level_.difficulty);
         double command = x + kGateRoom;
         double gateX = BossArena(level, command, *level_.boss);
@@ -223,7 +234,7 @@ nlohmann::ordered_json LevelComposer::Compose() const {
         return level.Build(gateX, command + kFightFloor);
     }
     double gateX = std::max(x + kGateRoom, level_.length);
-    PlaceStars(level, gateX - kGateRoom);
+    PlaceStars(level, level_, gateX - kGateRoom);
     BlockStillLine(level, kLeadIn, x, level_.difficulty);
     PlaceScenery(level, sea, gateX + 10, rng);
     return level.Build(gateX, gateX + 24);

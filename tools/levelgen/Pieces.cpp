@@ -11,7 +11,9 @@ constexpr double kPass = kHullHeight / 2 + 0.4;  // centre of a passing hull fro
 constexpr double kUrchinRadius = 0.36;
 constexpr double kMineRadius = 0.36;
 constexpr double kFillerRoom = 2.0;               // units of open water a filler keeps from rock on either side
-constexpr double kLow = -3.9, kHigh = 3.9;        // where pickups sit at the floor and the top (below the display)
+// Where pickups sit at the floor and the top (below the display); low enough to want a dive, high enough that
+// a hull there keeps its lanes clear of the floor (lower, the bot found no way to a star on the bottom).
+constexpr double kLow = -3.65, kHigh = 3.9;
 
 double Lerp(double a, double b, double t) { return a + (b - a) * t; }
 
@@ -165,7 +167,8 @@ double Urchins(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
             level.Place("urchin", at + 0.7, kFloorTop + 0.4, kUrchinRadius);
             level.Place("urchin", at + 2.5, kScreenTop - 0.4, kUrchinRadius);
             level.CoinLine(at - 1, at + 3, 0);
-            level.OfferStar(at + 1.5, kLow + 0.4, 0.7);
+            // Clear of the floor pair by a hull's length: a star between their spines lay on no line.
+            level.OfferStar(at + 2.3, kLow + 0.4, 0.7);
         } else {
             // A lone one in the middle of the water.
             double y = rng.Range(-1.5, 1.5);
@@ -353,7 +356,8 @@ double Charges(LevelBuilder& level, double x, const PieceSettings& s, Rng& rng) 
     }
     level.Place("release_trigger", x + 2, 0, 0, Override("MonsterTriggerHelper", {{"rigidbodyObjs", bodies}}));
     level.CoinLine(at, at + 3, rng.Range(-1, 1));
-    level.OfferStar(at - 1, kLow, 0.6 + 0.2 * d);
+    // Past where the last charge lands: under them a star lay in the way of every charge.
+    level.OfferStar(at + 1.5, kLow, 0.6 + 0.2 * d);
     return at + 4;
 }
 

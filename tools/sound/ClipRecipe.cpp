@@ -67,9 +67,19 @@ std::string ReadNotes(const Json& j, const std::map<std::string, std::string>& p
         const Json& name = j["sequence"][i];
         std::string here = at + "/sequence/" + std::to_string(i);
         if (!name.is_string()) Fail(here, "expected a pattern name");
-        auto it = patterns.find(name.get<std::string>());
-        if (it == patterns.end()) Fail(here, "no pattern \"" + name.get<std::string>() + "\"");
-        notes += it->second + " ";
+        const std::string entry = name.get<std::string>();
+        const std::size_t shift = entry.find('^');
+        auto it = patterns.find(entry.substr(0, shift));
+        if (it == patterns.end()) Fail(here, "no pattern \"" + entry.substr(0, shift) + "\"");
+        if (shift == std::string::npos) {
+            notes += it->second + " ";
+            continue;
+        }
+        const std::string semitones = entry.substr(shift + 1);
+        if (semitones.empty() || semitones.find_first_not_of("-0123456789") != std::string::npos) {
+            Fail(here, "expected a pattern name, then ^ and the semitones to shift it by");
+        }
+        notes += "^" + semitones + " " + it->second + " ^0 ";
     }
     return notes;
 }
@@ -97,6 +107,8 @@ Layer ReadLayer(const Json& j, Tempo tempo, const std::map<std::string, std::str
     l.tremoloHz = Number(j, "tremoloHz", l.tremoloHz, at);
     l.tremoloDepth = Number(j, "tremoloDepth", l.tremoloDepth, at);
     l.transpose = static_cast<int>(Number(j, "transpose", 0, at));
+    l.pan = Number(j, "pan", l.pan, at);
+    if (l.pan < -1 || l.pan > 1) Fail(at + "/pan", "expected -1 (left) to 1 (right)");
     l.seed = static_cast<unsigned>(Number(j, "seed", static_cast<float>(l.seed), at));
     l.step = Time(j, "step", "beats", l.step, tempo, at);
     l.notes = ReadNotes(j, patterns, at);

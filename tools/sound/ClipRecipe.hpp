@@ -27,7 +27,8 @@ struct Echo {
 // noise, or a melody when `notes` is set: one token per step, a note name
 // ("C4", "F#3"), a chord of names joined by "+" ("C4+E4+G4"), "-" a rest,
 // "~" holds the previous note one step longer, "x" a hit of the layer's own
-// tone or noise (drums) and "X" the same hit accented.
+// tone or noise (drums) and "X" the same hit accented; "^5" (no step of its
+// own) shifts the notes after it by 5 semitones, "^0" back.
 struct Layer {
     Wave wave = Wave::Sine;
     float freq = 440;            // Hz at the start (of every hit)
@@ -41,6 +42,7 @@ struct Layer {
     float tremoloHz = 0;         // volume swell rate over the clip; a loop holds whole swells
     float tremoloDepth = 0;      // volume swell, fraction of the volume
     int transpose = 0;           // semitones added to every note
+    float pan = 0;               // where the layer sits between the speakers: -1 left, 0 centre, 1 right
     unsigned seed = 1;           // noise that is the same on every run
     Envelope envelope;
     Echo echo;
@@ -61,7 +63,8 @@ struct ClipRecipe {
 // A song names its tempo and bars instead of seconds, and may keep note
 // patterns by name that its layers string together:
 // { "bpm": 112, "bars": 32, "loop": true, "patterns": { "A": "C4 E4 ..." },
-//   "layers": [ { "beats": 0.5, "sequence": ["A", "A", "B"], ... } ] }.
+//   "layers": [ { "beats": 0.5, "sequence": ["A", "A", "B", "A^5"], ... } ] },
+// where "A^5" is the pattern A played 5 semitones higher.
 struct SoundBook {
     int sampleRate = 22050;
     float oggQuality = 0.3f;     // Vorbis quality for .ogg files, -0.1..1

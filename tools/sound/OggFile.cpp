@@ -22,7 +22,7 @@ struct Encoder {
 
     Encoder(int sampleRate, float quality) {
         vorbis_info_init(&info);
-        if (vorbis_encode_init_vbr(&info, 1, sampleRate, quality) != 0) {
+        if (vorbis_encode_init_vbr(&info, 2, sampleRate, quality) != 0) {
             vorbis_info_clear(&info);
             throw std::runtime_error("the Vorbis encoder refuses rate " + std::to_string(sampleRate) + " at quality " +
                                      std::to_string(quality));
@@ -65,8 +65,9 @@ void Drain(Encoder& e, std::ofstream& out) {
 
 }  // namespace
 
-void OggFile::Write(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate,
-                    float quality) {
+void OggFile::Write(const std::filesystem::path& file, const std::vector<float>& left,
+                    const std::vector<float>& right, int sampleRate, float quality) {
+    if (left.size() != right.size()) throw std::runtime_error(file.string() + ": the channels differ in length");
     Encoder e(sampleRate, quality);
     std::ofstream out(file, std::ios::binary);
     if (!out) throw std::runtime_error("cannot write " + file.string());
@@ -80,10 +81,14 @@ void OggFile::Write(const std::filesystem::path& file, const std::vector<float>&
     // The headers get pages of their own, so the sound starts on a fresh page.
     while (ogg_stream_flush(&e.stream, &page)) WritePage(out, page);
 
-    for (std::size_t at = 0; at < samples.size(); at += kBlock) {
-        auto count = static_cast<int>(std::min<std::size_t>(kBlock, samples.size() - at));
+    for (std::size_t at = 0; at < left.size(); at += kBlock) {
+        auto count = static_cast<int>(std::min<std::size_t>(kBlock, left.size() - at));
         float** buffer = vorbis_analysis_buffer(&e.dsp, count);
-        for (int i = 0; i < count; ++i) buffer[0][i] = std::clamp(samples[at + static_cast<std::size_t>(i)], -1.0f, 1.0f);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t n = at + static_cast<std::size_t>(i);
+            buffer[0][i] = std::clamp(left[n], -1.0f, 1.0f);
+            buffer[1][i] = std::clamp(right[n], -1.0f, 1.0f);
+        }
         vorbis_analysis_wrote(&e.dsp, count);
         Drain(e, out);
     }

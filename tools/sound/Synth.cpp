@@ -91,7 +91,12 @@ std::vector<Synth::Segment> Synth::SegmentsOf(const Layer& layer, float clipSeco
     std::istringstream tokens(layer.notes);
     std::string token;
     float at = layer.start;
+    int shift = 0;  // semitones from a "^n" token, on top of the layer's own
     while (tokens >> token) {
+        if (token[0] == '^') {
+            shift = std::stoi(token.substr(1));
+            continue;
+        }
         if (token == "~") {
             for (std::size_t i = chordStart; i < out.size(); ++i) out[i].length += layer.step;
         } else if (token == "x" || token == "X") {
@@ -100,7 +105,7 @@ std::vector<Synth::Segment> Synth::SegmentsOf(const Layer& layer, float clipSeco
             out.push_back(Segment{at, layer.step, layer.freq, end, token == "X" ? 1.0f : kSoftHit});
         } else if (token != "-") {
             chordStart = out.size();
-            for (float f : ChordOf(token, layer.transpose)) out.push_back(Segment{at, layer.step, f, f});
+            for (float f : ChordOf(token, layer.transpose + shift)) out.push_back(Segment{at, layer.step, f, f});
         }
         at += layer.step;
     }
@@ -152,30 +157,39 @@ void Synth::ApplyTremolo(const Layer& layer, const ClipRecipe& clip, std::vector
     }
 }
 
-void Synth::AddLayer(const Layer& layer, const ClipRecipe& clip, std::vector<float>& out) const {
+void Synth::AddLayer(const Layer& layer, const ClipRecipe& clip, Stereo& out) const {
     // A layer that lasts the whole of a loop rings on through its release and fades in again at the start.
     float seconds = clip.loop ? clip.seconds + layer.envelope.release : clip.seconds;
     std::vector<Segment> segments = SegmentsOf(layer, seconds, clip.loop ? clip.seconds : 0);
-    bool effects = layer.echo.seconds > 0 || (layer.tremoloHz > 0 && layer.tremoloDepth > 0);
-    if (!effects) {
-        for (const Segment& s : segments) AddSegment(layer, s, out);
-        return;
-    }
-    std::vector<float> own(out.size(), 0.0f);
+    std::vector<float> own(out.left.size(), 0.0f);
     for (const Segment& s : segments) AddSegment(layer, s, own);
     AddEcho(layer.echo, own);
     if (layer.tremoloHz > 0 && layer.tremoloDepth > 0) ApplyTremolo(layer, clip, own);
-    for (std::size_t n = 0; n < out.size(); ++n) out[n] += own[n];
+    // A balance rather than a constant-power law: a centred layer keeps its level, as in mono.
+    const float left = std::min(1.0f, 1 - layer.pan), right = std::min(1.0f, 1 + layer.pan);
+    for (std::size_t n = 0; n < own.size(); ++n) {
+        out.left[n] += left * own[n];
+        out.right[n] += right * own[n];
+    }
 }
 
-std::vector<float> Synth::Render(const ClipRecipe& clip) const {
+std::vector<float> Synth::Stereo::Mono() const {
+    std::vector<float> out(left.size());
+    for (std::size_t n = 0; n < out.size(); ++n) out[n] = 0.5f * (left[n] + right[n]);
+    return out;
+}
+
+Synth::Stereo Synth::Render(const ClipRecipe& clip) const {
     auto length = static_cast<std::size_t>(clip.seconds * rate_);
     std::size_t tail = clip.loop ? std::min(length, static_cast<std::size_t>(kLoopTailSeconds * rate_)) : 0;
-    std::vector<float> out(length + tail, 0.0f);
+    Stereo out{std::vector<float>(length + tail, 0.0f), std::vector<float>(length + tail, 0.0f)};
     for (const Layer& layer : clip.layers) AddLayer(layer, clip, out);
-    for (std::size_t n = 0; n < tail; ++n) out[n] += out[length + n];
-    out.resize(length);
-    for (float& v : out) v = std::tanh(v);
+    for (std::vector<float>* channel : {&out.left, &out.right}) {
+        std::vector<float>& c = *channel;
+        for (std::size_t n = 0; n < tail; ++n) c[n] += c[length + n];
+        c.resize(length);
+        for (float& v : c) v = std::tanh(v);
+    }
     return out;
 }
 

@@ -28,8 +28,8 @@ void PrintSeam(const std::vector<float>& s) {
 }  // namespace
 
 // deepwake-soundgen PARAMETERS.json OUTPUT-FOLDER [CLIP...]: writes every clip
-// of the parameter file (or only the named ones) as a WAV or Ogg Vorbis file,
-// as its name ends.
+// of the parameter file (or only the named ones) as a mono WAV or a stereo
+// Ogg Vorbis file, as its name ends.
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s PARAMETERS.json OUTPUT-FOLDER [CLIP...]\n", argv[0]);
@@ -42,14 +42,17 @@ int main(int argc, char** argv) {
         for (const soundgen::ClipRecipe& clip : book.clips) {
             if (!only.empty() && !only.count(clip.file)) continue;
             std::filesystem::path file = std::filesystem::path(argv[2]) / clip.file;
-            std::vector<float> samples = synth.Render(clip);
+            const soundgen::Synth::Stereo sound = synth.Render(clip);
             if (file.extension() == ".ogg") {
-                soundgen::OggFile::Write(file, samples, book.sampleRate, book.oggQuality);
+                soundgen::OggFile::Write(file, sound.left, sound.right, book.sampleRate, book.oggQuality);
             } else {
-                soundgen::WavFile::Write(file, samples, book.sampleRate);
+                soundgen::WavFile::Write(file, sound.Mono(), book.sampleRate);
             }
             std::printf("%s: %.2f s\n", clip.file.c_str(), clip.seconds);
-            if (clip.loop) PrintSeam(samples);
+            if (clip.loop) {
+                PrintSeam(sound.left);
+                PrintSeam(sound.right);
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "soundgen: %s\n", e.what());
