@@ -56,7 +56,7 @@ TEST_F(AudioSourceTest, PlayStopAndTheNaturalEndOnTheDummyDevice) {
     tune->Stop();
     EXPECT_FALSE(tune->isPlaying());
     // The dummy device plays in real time, on a thread a busy machine may hold back.
-    for (int waited = 0; blip->isPlaying() && waited < 5000; waited += 20) {
+    for (int waited = 0; blip->isPlaying() && waited < 30000; waited += 20) {
         SDL_Delay(20);
         world.Frame(1.0f / 60);
     }

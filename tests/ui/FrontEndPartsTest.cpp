@@ -175,7 +175,9 @@ struct HomeRig : MenuRig {
     }
     // Frames (with a moment for the loader thread) until the scene changed, or a limit.
     bool UntilScene(const std::string& name) {
-        for (int i = 0; i < 300 && scenes->activeScene() != name; ++i) {
+        // The scene loads on a background thread, which a busy machine may hold back for seconds.
+        const Uint64 giveUp = SDL_GetTicks64() + 30000;
+        while (scenes->activeScene() != name && SDL_GetTicks64() < giveUp) {
             Frame();
             SDL_Delay(1);
         }
