@@ -140,6 +140,10 @@ std::string OneDashLongFlag(int argc, char** argv) {
     return {};
 }
 
+std::string KnownRenderer(std::string& text) {
+    return dw::RendererChoice::Parse(text) ? std::string() : "expected auto, software or accelerated, got \"" + text + "\"";
+}
+
 // Levels are the templates the content has, so the range follows the content.
 std::string LevelOutsideTheCampaign(int level, int count) {
     if (level >= 1 && level <= count) return {};
@@ -290,6 +294,11 @@ int main(int argc, char** argv) {
         ->check(shipped)
         ->option_text("CODE")
         ->group(play);
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer, "auto (default), software or accelerated")
+        ->check(CLI::Validator(KnownRenderer, "MODE"))
+        ->option_text("MODE")
+        ->group(play);
     auto* bot = cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
     cli.add_flag("--human", game.human, "The bot plays as a person might (with --bot)")
         ->needs(bot)
@@ -369,6 +378,7 @@ int main(int argc, char** argv) {
         cli.exit(e);
         return kBadCommandLine;
     }
+    options.renderer = *dw::RendererChoice::Parse(renderer);
     if (options.contentDir.empty()) {
         std::string looked;
         for (const auto& at : dw::ContentLookup::Candidates(dw::ContentLookup::ProgramFolder())) looked += "\n  " + at.string();

@@ -106,7 +106,16 @@ bool GlobalValue::TutorialShoot() { return Flag("TutorialShoot"); }
 void GlobalValue::TutorialShoot(bool value) { Flag("TutorialShoot", value); }
 bool GlobalValue::TutorialDash() { return Flag("TutorialDash"); }
 void GlobalValue::TutorialDash(bool value) { Flag("TutorialDash", value); }
-bool GlobalValue::ReducedFlashing() { return Flag("ReducedFlashing"); }
+bool GlobalValue::ReducedFlashing() {
+    // Every mine, laser trap and blink asks each frame: from memory while no store was written or switched.
+    static std::uint64_t readAt = 0;
+    static bool on = false;
+    if (readAt != KeyValueStore::Changes() + 1) {
+        on = Flag("ReducedFlashing");
+        readAt = KeyValueStore::Changes() + 1;
+    }
+    return on;
+}
 void GlobalValue::ReducedFlashing(bool value) { Flag("ReducedFlashing", value); }
 bool GlobalValue::TutoriaMove() { return Flag("TutoriaMove"); }
 void GlobalValue::TutoriaMove(bool value) { Flag("TutoriaMove", value); }

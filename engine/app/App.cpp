@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+
+#if defined(__unix__)
+#include <sys/utsname.h>
+#endif
 
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
@@ -22,6 +29,7 @@
 #include "engine/input/InputReplayer.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/platform/Display.hpp"
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/render/MotionTrace.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -35,6 +43,26 @@ constexpr double kGameSecondsAfterEnd = 5;      // lets the end panels finish (t
 constexpr double kMaxGameSeconds = 30 * 60;     // seconds of frames: a headless run never goes on longer than this
 // The newest crash report the player has been told of, so each is told once.
 constexpr std::string_view kCrashReportTold = "CrashReportTold";
+
+// "Debian GNU/Linux 12 (bookworm), Linux 6.1.0-18-amd64 x86_64": the distribution and the kernel.
+std::string OperatingSystem() {
+    std::string name = SDL_GetPlatform();
+    std::ifstream release("/etc/os-release");
+    for (std::string line; std::getline(release, line);) {
+        if (!line.starts_with("PRETTY_NAME=")) continue;
+        name = line.substr(12);
+        std::erase(name, '"');
+    }
+#if defined(__unix__)
+    utsname system{};
+    if (uname(&system) == 0) name += std::string(", ") + system.sysname + " " + system.release + " " + system.machine;
+#endif
+    return name;
+}
+
+std::string SizeText(Vector2 size) {
+    return std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+}
 
 }  // namespace
 
@@ -59,6 +87,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     std::filesystem::create_directories(dataDir, ignored);
     Log::ToFile((dataDir / "deepwake.log").string());
     CrashReport::Install(dataDir);
+    Log::Info(std::string("deepwake ") + DEEPWAKE_VERSION + " (" + DEEPWAKE_BUILD_TYPE + " build) on " + OperatingSystem());
     store_ = std::make_unique<KeyValueStore>(dataDir);
     KeyValueStore::SetMain(store_.get());
     if (!store_->IsPersistent()) Log::Error("progress will not be saved this session: " + store_->Problem());
@@ -71,6 +100,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     AssetFolder::SetRoot(options_.contentDir);
     PhysicsWorld::Install(*world_, *project_);
     InstallPlatform(dataDir);
+    LogPlatform();
     if (!options_.trace.empty()) trace_ = &world_->AddSystem<MotionTrace>(*world_, options_.trace);
 }
 
@@ -78,6 +108,7 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
     PlatformOptions platform;
     platform.headless = options_.headless;
     platform.fullscreen = options_.fullscreen;
+    platform.renderer = options_.renderer;
     platform.icon = options_.contentDir / "art" / "icon.svg";
     // The player's own key bindings (rebinding saves there) and pad mappings, when they have made any.
     platform.inputSettings = dataDir / "input.json";
@@ -90,6 +121,24 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
         std::int64_t last = options_.frames ? *options_.frames - 1 : 0;
         platform_->ScreenshotAtFrame(options_.screenshot, last);
     }
+}
+
+void App::LogPlatform() const {
+    const char* audio = SDL_GetCurrentAudioDriver();
+    std::string drivers = std::string("video driver ") + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") +
+                          ", audio driver " + (audio ? audio : "none");
+    Display* display = platform_->display();
+    if (!display) {
+        Log::Info(drivers);
+        return;
+    }
+    Log::Info(drivers + ", renderer " + display->rendererName() + ": " + display->rendererReason());
+    SDL_DisplayMode mode{};
+    std::string screen = "unknown";
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(display->window())), &mode) == 0)
+        screen = std::to_string(mode.w) + "x" + std::to_string(mode.h) + " at " + std::to_string(display->refreshRate()) + " Hz";
+    Log::Info("display " + screen + ", window " + SizeText(display->windowSize()) + " (drawn at " +
+              SizeText(display->outputSize()) + " pixels)");
 }
 
 void App::ShowStoreNotice() {
@@ -189,13 +238,17 @@ void App::NotePlayEnd() {
 void App::PrintResult(double wallMs) const {
     const RunReport& r = world_->report;
     const std::string daily = r.daily.empty() ? "" : " daily=" + r.daily;
-    std::printf("RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d%s game_seconds=%.2f frames=%lld "
-                "wall_ms=%.0f",
-                r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance, daily.c_str(),
-                world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
-    if (r.sea > 0) std::printf(" sea=%d", r.sea);
-    std::printf("\n");
+    char line[512];
+    int used = std::snprintf(line, sizeof line,
+                             "RESULT outcome=%s scene=%s level=%d coins=%d stars=%d distance=%d%s game_seconds=%.2f "
+                             "frames=%lld wall_ms=%.0f",
+                             r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance,
+                             daily.c_str(), world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
+    if (r.sea > 0 && used > 0 && used < static_cast<int>(sizeof line))
+        std::snprintf(line + used, sizeof line - used, " sea=%d", r.sea);
+    std::printf("%s\n", line);
     std::fflush(stdout);
+    Log::InfoToFile(line);
 }
 
 }  // namespace dw

@@ -45,6 +45,8 @@ public:
 
 private:
     void InstallPlatform(const std::filesystem::path& dataDir);
+    // What the run is drawn and heard with, for a player's bug report: drivers, renderer, screen.
+    void LogPlatform() const;
     // In a window, puts the store's trouble on screen for the player (StoreNotice).
     void ShowStoreNotice();
     bool ShouldStop() const;

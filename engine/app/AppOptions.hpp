@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/RendererChoice.hpp"
+
 namespace dw {
 
 // How one run of the program is set up; filled from the command line.
@@ -19,6 +21,7 @@ struct AppOptions {
     float frameSeconds = 1.0f / 60.0f;      // game time per frame when frames are fixed
     bool fixedFrames = false;               // every frame is frameSeconds of game time (always when headless)
     bool fullscreen = false;
+    RendererMode renderer = RendererMode::Auto;  // which of SDL's renderers draws the window
     std::filesystem::path screenshot;       // a PNG of the last frame (with frames)
     std::filesystem::path trace;            // JSON Lines of the drawn camera and player, one per frame
 };

@@ -20,6 +20,7 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     def.fullscreen = options.fullscreen && !options.headless;
     def.vsync = options.vsync && !options.headless;
     def.software = options.softwareRenderer || options.headless;
+    def.renderer = options.renderer;
     def.headless = options.headless;
     auto display = std::make_shared<Display>(def);
 
@@ -33,6 +34,7 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     }
     RenderSystem& render = world.AddSystem<RenderSystem>(world, display);
     render.drawEveryFrame = !options.headless;
+    render.skipUnchanged = !options.headless;
     world.AddSystem<UISystem>(world);
     world.AddSystem<HouseAds>(world);
     world.AddSystem<AudioSystem>(world, !options.headless);

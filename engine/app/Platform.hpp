@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/RendererChoice.hpp"
+
 namespace dw {
 
 class PlatformSystem;
@@ -14,6 +16,7 @@ struct PlatformOptions {
     bool vsync = true;
     int targetFrameRate = -1;       // frames per second; -1: vsync or as fast as it goes
     bool softwareRenderer = false;  // pin SDL's software renderer (pixel-exact screenshots)
+    RendererMode renderer = RendererMode::Auto;  // which renderer a window asks for when not pinned
     int windowWidth = 1280;         // screen points
     int windowHeight = 720;         // screen points
     std::string title = "Deepwake";

@@ -97,17 +97,35 @@ float PlatformSystem::WaitForNextFrame() {
     }
     // Without vsync a window still draws no faster than its screen shows.
     int rate = targetFrameRate > 0 ? targetFrameRate : (display_ ? display_->refreshRate() : 0);
-    // A minimized window presents nothing, so nothing waits for the screen: the loop paces itself.
-    bool vsynced = display_ && display_->vsync() && !vsyncIgnored_ && !display_->minimized();
+    // A minimized window, or a frame left undrawn as unchanged, presents nothing, so nothing waits for the
+    // screen: the loop paces itself.
+    const RenderSystem* render = world_.GetSystem<RenderSystem>();
+    const bool presented = render && render->presented();
+    bool vsynced = display_ && display_->vsync() && !vsyncIgnored_ && !display_->minimized() && presented;
     if (rate > 0 && !vsynced) {
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-        std::this_thread::sleep_until(lastFrame_ + period);
+        if (presented) {
+            std::this_thread::sleep_until(lastFrame_ + period);
+        } else {
+            WaitForInput(lastFrame_ + period);
+        }
     }
     Clock::time_point now = Clock::now();
     float seconds = std::chrono::duration<float>(now - lastFrame_).count();
     lastFrame_ = now;
     if (vsynced && rate > 0) CheckVsync(seconds, rate);
     return screenTime_.Give(seconds);
+}
+
+bool PlatformSystem::WaitForInput(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+    if (left <= 0) return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    // Without an event pointer SDL leaves the event queued for the input system's poll.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) return true;
+    // SDL counts whole milliseconds: the rest of the last one is slept.
+    std::this_thread::sleep_until(until);
+    return false;
 }
 
 void PlatformSystem::CheckVsync(float seconds, int rate) {

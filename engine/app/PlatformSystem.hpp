@@ -49,6 +49,8 @@ public:
     // for World::Frame; 0 while paused by focus loss.
     float WaitForNextFrame();
     bool paused() const { return paused_; }
+    // Waits until then, or less when input comes first (which stays queued for the next poll): true when it came.
+    static bool WaitForInput(std::chrono::steady_clock::time_point until);
     // The player was taken from the game this frame: the window lost focus or
     // a gamepad was unplugged. The game shows its pause panel then.
     bool interrupted() const { return interrupted_; }

@@ -10,6 +10,10 @@
 #include "engine/core/World.hpp"
 #include "engine/platform/SdlHandles.hpp"
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 namespace dw {
 namespace {
 
@@ -22,6 +26,23 @@ int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0
 // A balance: the far side fades out, the near side stays at full level, so a centred sound is as loud as before.
 Uint8 SideLevel(float towards) { return static_cast<Uint8>(std::lround(255 * std::clamp(1 + towards, 0.0f, 1.0f))); }
 
+#if defined(__linux__)
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints a screenful of its own to stderr when it finds no sound card; the
+// game's one warning says what matters. SDL loads the same library, so its
+// handler set here holds for SDL's calls too.
+void SilenceSoundLibrary() {
+#if defined(__linux__)
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+#endif
+}
+
 }  // namespace
 
 void AudioSystem::ChunkDeleter::operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
@@ -30,6 +51,7 @@ void AudioSystem::MusicDeleter::operator()(_Mix_Music* m) const { Mix_FreeMusic(
 AudioSystem::AudioSystem(World& world, bool useDevice) : world_(world) {
     voices_.reserve(64);  // sounds start all through play
     if (!useDevice) return;
+    SilenceSoundLibrary();
     audio_ = std::make_unique<sdl::Subsystem>(SDL_INIT_AUDIO);
     if (!audio_->ok() || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Log::Warning(std::string("no sound device, the game runs silent: ") + SDL_GetError());

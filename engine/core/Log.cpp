@@ -66,6 +66,16 @@ void Log::Info(std::string_view message) {
     Logger()->info("{}", message);
     CrashReport::Note("info", message);
 }
+void Log::InfoToFile(std::string_view message) {
+    const std::shared_ptr<spdlog::sinks::sink>& file = FileSink();
+    if (!file) return;
+    try {
+        file->log(spdlog::details::log_msg(Logger()->name(), spdlog::level::info, message));
+        file->flush();
+    } catch (const spdlog::spdlog_ex&) {
+        // A log that cannot be written (a full disk, a size limit) must not stop the run; the logger ignores it too.
+    }
+}
 void Log::Warning(std::string_view message) {
     Logger()->warn("{}", message);
     CrashReport::Note("warning", message);

@@ -15,6 +15,8 @@ public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
+    // An info line for the log file only, for what the console already shows another way (the RESULT line).
+    static void InfoToFile(std::string_view message);
     // Whether debug lines are kept: a caller that builds its line skips the work when not.
     static bool DebugEnabled();
 

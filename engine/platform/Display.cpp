@@ -1,6 +1,7 @@
 #include "engine/platform/Display.hpp"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +19,21 @@ namespace {
 
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
+// What SDL made, and for GL renderers the device behind it (the context is current once the renderer exists).
+RendererReport Report(SDL_Renderer* renderer) {
+    RendererReport report;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return report;
+    report.name = info.name ? info.name : "unknown";
+    report.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (!report.name.starts_with("opengl")) return report;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* device = getString ? getString(GL_RENDERER) : nullptr;
+    if (device) report.device = reinterpret_cast<const char*>(device);
+    return report;
+}
+
 }  // namespace
 
 void Display::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -28,9 +44,6 @@ Display::Display(const DisplayDef& def) {
     // Batching keeps a frame of thousands of sprites to a few draw calls on GPU renderers.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Without this SDL may show a software-drawn window through a GPU texture
-    // (on the offscreen driver a software GL), which costs more than the drawing.
-    if (def.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Read from the environment when the window is made; a class the user set stays.
     setenv("SDL_VIDEO_X11_WMCLASS", def.appId.c_str(), 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", def.appId.c_str(), 0);
@@ -50,26 +63,43 @@ Display::Display(const DisplayDef& def) {
     window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                    def.height, windowFlags));
     if (!window_) throw SdlFailure("no window");
+    if (!def.headless) SDL_SetWindowMinimumSize(window_.get(), def.minWidth, def.minHeight);
     if (!def.icon.empty()) SetIcon(def.icon);
 
-    Uint32 rendererFlags = def.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (def.vsync && !def.software) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags));
-    if (!renderer_ && !def.software) {
-        Log::Warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
+    OpenRenderer(def);
     if (!renderer_) throw SdlFailure("no renderer");
     // What the renderer does, not what was asked: a software fallback has no vsync, and the loop must pace itself then.
     SDL_RendererInfo info{};
     bool reported = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    vsync_ = def.vsync && !def.software && reported;
+    vsync_ = def.vsync && rendererName() != "software" && reported;
     SDL_RenderSetLogicalSize(renderer_.get(), kDesignWidth, kDesignHeight);
     // Only once the renderer exists: a GL drawable made for a window that was
     // still changing to full screen keeps the window's first size.
     if (def.fullscreen) SetFullscreen(true);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     LiveInstances<Display>::Add(this);
+}
+
+void Display::OpenRenderer(const DisplayDef& def) {
+    const RendererMode mode = def.software ? RendererMode::Software : def.renderer;
+    if (mode != RendererMode::Software) {
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+        if (renderer_) {
+            const RendererChoice choice = RendererChoice::For(mode, Report(renderer_.get()));
+            rendererReason_ = choice.reason;
+            if (!choice.software) return;
+            renderer_.reset();
+        } else {
+            rendererReason_ = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        }
+    } else {
+        rendererReason_ = def.software ? "pinned, for the same pixels everywhere" : RendererChoice::For(mode, {}).reason;
+    }
+    // Without this SDL may show a software-drawn window through a GPU texture
+    // (on a machine without a GPU a software GL), which costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
 }
 
 void Display::SetIcon(const std::filesystem::path& file) {

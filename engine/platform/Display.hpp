@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Vector2.hpp"
+#include "engine/platform/RendererChoice.hpp"
 #include "engine/platform/Screenshot.hpp"
 
 struct SDL_Renderer;
@@ -22,9 +23,12 @@ struct DisplayDef {
     std::filesystem::path icon;           // the window's icon (SVG or PNG); none when empty or unreadable
     int width = 1280;          // window size, screen points
     int height = 720;          // window size, screen points
+    int minWidth = 960;        // the smallest a player can make a visible window, screen points: below it text is unreadable
+    int minHeight = 540;       // screen points
     bool fullscreen = false;   // desktop-sized, borderless
     bool vsync = true;         // present in step with the screen
-    bool software = false;     // SDL's software renderer: the same bytes everywhere, for pixel checks
+    bool software = false;     // pin SDL's software renderer: the same bytes everywhere, for pixel checks
+    RendererMode renderer = RendererMode::Auto;  // which renderer when not pinned
     bool headless = false;     // no visible window: SDL's offscreen driver unless SDL_VIDEODRIVER says otherwise
 };
 
@@ -47,6 +51,8 @@ public:
     SDL_Window* window() const { return window_.get(); }
     // "software", "opengl", ...: the renderer SDL chose.
     std::string rendererName() const;
+    // Why that renderer: what was asked for and what SDL reported.
+    const std::string& rendererReason() const { return rendererReason_; }
 
     // Window size in screen points.
     Vector2 windowSize() const;
@@ -83,6 +89,7 @@ public:
     Screenshot Capture() const;
 
 private:
+    void OpenRenderer(const DisplayDef& def);
     // Full screen without a window manager: a borderless window over the whole screen.
     void Cover(bool on);
 
@@ -101,6 +108,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     } windowed_;  // where the window was before it covered the screen
     bool vsync_ = false;
+    std::string rendererReason_;
 };
 
 }  // namespace dw

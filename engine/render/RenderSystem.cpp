@@ -28,10 +28,6 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-void Tint(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
-    SDL_SetTextureAlphaMod(t, Channel(c.a));
-}
 
 // Design rectangle (origin bottom-left) to SDL's logical rectangle (origin top-left).
 SDL_FRect ToLogical(const Rect& r) { return {r.x, kDesignHeight - r.y - r.height, r.width, r.height}; }
@@ -68,9 +64,11 @@ void CopyRegion(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, cons
     }
 }
 
-// A sprite whose picture is scrolled by offset (0..1 of its width and height), wrapping around.
-void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Vector2 size, Vector2 offset,
-                  float rotation, int flip, float snapScale) {
+// A sprite whose picture is scrolled by offset (0..1 of its width and height), wrapping around;
+// copy(src, dst) draws each piece.
+template <class Copier>
+void DrawScrolled(const AtlasRegion& region, Vector2 center, Vector2 size, Vector2 offset, float rotation, int flip,
+                  const Copier& copy) {
     // The picture wraps: up to two pieces across and two up, each cut at a whole
     // raster pixel so the pieces meet without a gap or an overlap.
     int kx = static_cast<int>(std::lround(offset.x * region.w)) % region.w;
@@ -96,7 +94,7 @@ void DrawScrolled(SDL_Renderer* r, const AtlasRegion& region, Vector2 center, Ve
             float pw = fw * size.x, ph = fh * size.y;
             SDL_FRect dst{center.x + ox - pw / 2, center.y - oy - ph / 2, pw, ph};
             SDL_Rect src{region.x + sx.from, region.y + (region.h - sy.from - sy.count), sx.count, sy.count};
-            CopyRegion(r, region.texture, src, dst, rotation, flip, snapScale);
+            copy(src, dst);
         }
     }
 }
@@ -124,9 +122,11 @@ RenderSystem::RenderSystem(World& world, std::shared_ptr<Display> display)
     pixelScale_ = display_->pixelScale();
     snapToPixels_ = display_->rendererName() == "software";
     world_.stepMotion().Watch();
+    SDL_AddEventWatch(RedrawOnWindowChange, this);
 }
 
 RenderSystem::~RenderSystem() {
+    SDL_DelEventWatch(RedrawOnWindowChange, this);
     world_.stepMotion().Unwatch();
     // Textures before the renderer that owns them.
     texts_.reset();
@@ -176,9 +176,19 @@ void RenderSystem::EndFrame() {
     CheckPixelScale();
     {
         StepMotion::Shown between(world_.stepMotion(), world_.time.fixedStepFraction());
+        if (!capture && StillShown()) {
+            presented_ = false;
+            stats_.textureUploads = totalUploads() - uploadsBefore;
+            return;
+        }
+        signature_.Reset();
         DrawFrame();
     }
     stats_.textureUploads = totalUploads() - uploadsBefore;
+    unchanged_ = signature_.value() == shown_ && !redraw_;
+    shown_ = signature_.value();
+    redraw_ = false;
+    presented_ = true;
     if (capture) {
         lastCapture_ = display_->Capture();
         if (!screenshotFile_.empty()) {
@@ -194,12 +204,30 @@ void RenderSystem::EndFrame() {
     display_->Present();
 }
 
+bool RenderSystem::StillShown() {
+    // Only once a drawn frame matched the one before: while things move, the walk without drawing would be wasted.
+    if (!skipUnchanged || !unchanged_ || redraw_) return false;
+    signature_.Reset();
+    dry_ = true;
+    DrawFrame();
+    dry_ = false;
+    return signature_.value() == shown_;
+}
+
+int RenderSystem::RedrawOnWindowChange(void* self, SDL_Event* event) {
+    // The window system may have dropped the picture (uncovered, resized, restored): the next frame draws it again.
+    if (event->type == SDL_WINDOWEVENT && event->window.event != SDL_WINDOWEVENT_MOVED)
+        static_cast<RenderSystem*>(self)->redraw_ = true;
+    return 0;
+}
+
 void RenderSystem::CheckPixelScale() {
     float scale = display_->pixelScale();
     if (std::abs(scale - pixelScale_) > 1e-3f * pixelScale_) {
         // Rasters and text were made for the old density; they would look soft or blocky now.
         atlas_->Clear();
         texts_->Clear();
+        redraw_ = true;
     }
     pixelScale_ = scale;
     // GL and the like draw at fractions of a pixel without gaps; only the software renderer cuts to whole pixels.
@@ -215,7 +243,7 @@ void RenderSystem::DrawFrame() {
     float halfW = kDesignWidth / (2 * view.ppu), halfH = kDesignHeight / (2 * view.ppu);
     view.world = {view.eye.x - halfW, view.eye.y - halfH, 2 * halfW, 2 * halfH};
 
-    display_->Clear();
+    if (!dry_) display_->Clear();
     FillRect({0, 0, kDesignWidth, kDesignHeight}, camera ? camera->backgroundColor : Color::black());
     DrawWorld();
     for (RenderOverlay* o : overlays_) o->DrawOverlay(*this);
@@ -278,9 +306,11 @@ void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
     if (scroll == Vector2{}) {
         SDL_FRect dst = Placed(*region, center, w, h, pixelScale_);
         SDL_Rect src{region->x, region->y, region->w, region->h};
-        CopyRegion(display_->renderer(), region->texture, src, dst, rotation, flip, snapScale_);
+        Copy(region->texture, src, dst, rotation, flip, snapScale_);
     } else {
-        DrawScrolled(display_->renderer(), *region, center, {w, h}, scroll, rotation, flip, snapScale_);
+        DrawScrolled(*region, center, {w, h}, scroll, rotation, flip, [&](const SDL_Rect& src, const SDL_FRect& dst) {
+            Copy(region->texture, src, dst, rotation, flip, snapScale_);
+        });
     }
     ++stats_.sprites;
 }
@@ -323,6 +353,8 @@ void RenderSystem::Strip(const std::vector<Vector2>& points, float width, Color 
     for (int i = 0; i + 1 < static_cast<int>(at.size()); ++i) {
         for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(2 * i + k);
     }
+    signature_.Add(edge.data(), edge.size() * sizeof(SDL_Vertex));
+    if (dry_) return;
     SDL_RenderGeometry(display_->renderer(), nullptr, edge.data(), static_cast<int>(edge.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -334,8 +366,12 @@ Vector2 RenderSystem::ToOutput(Vector2 world) const {
 
 void RenderSystem::Line(Vector2 from, Vector2 to, Color color) {
     SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
     Vector2 a = ToOutput(from), b = ToOutput(to);
+    signature_.Add(c);
+    signature_.Add(a);
+    signature_.Add(b);
+    if (dry_) return;
+    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(display_->renderer(), a.x, a.y, b.x, b.y);
 }
 
@@ -354,8 +390,11 @@ void RenderSystem::Polygon(const Vector2* corners, int count, Color color) {
 
 void RenderSystem::FillRect(const Rect& screen, Color color) {
     SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
     SDL_FRect r = ToLogical(screen);
+    signature_.Add(c);
+    signature_.Add(r);
+    if (dry_) return;
+    SDL_SetRenderDrawColor(display_->renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(display_->renderer(), &r);
 }
 
@@ -373,7 +412,7 @@ void RenderSystem::DrawSprite(const Sprite& sprite, const Rect& screen, Color co
                  std::max(1, static_cast<int>(std::lround(uv.width * region->w))),
                  std::max(1, static_cast<int>(std::lround(uv.height * region->h)))};
     Tint(region->texture, color);
-    SDL_RenderCopyF(display_->renderer(), region->texture, &src, &dst);
+    Copy(region->texture, src, dst, 0, SDL_FLIP_NONE, 0);
     ++stats_.sprites;
 }
 
@@ -391,9 +430,30 @@ void RenderSystem::DrawText(const void* owner, std::string_view text, const Font
     float x = box.x + (box.w - w) * column * 0.5f;
     float y = box.y + (box.h - h) * row * 0.5f;
     SDL_FRect dst{std::round(x), std::round(y), w, h};
+    // A text's texture may be remade at the same address for other words, so the words count too.
+    signature_.AddText(text);
     Tint(t->texture, color);
-    SDL_RenderCopyF(display_->renderer(), t->texture, nullptr, &dst);
+    Copy(t->texture, SDL_Rect{0, 0, t->w, t->h}, dst, 0, SDL_FLIP_NONE, 0);
     ++stats_.texts;
+}
+
+void RenderSystem::Tint(SDL_Texture* texture, Color color) {
+    SDL_Color c = ToSdl(color);
+    signature_.Add(texture);
+    signature_.Add(c);
+    if (dry_) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+void RenderSystem::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float rotation, int flip,
+                        float snapScale) {
+    signature_.Add(texture);
+    signature_.Add(src);
+    signature_.Add(dst);
+    signature_.Add(rotation);
+    signature_.Add(flip);
+    if (!dry_) CopyRegion(display_->renderer(), texture, src, dst, rotation, flip, snapScale);
 }
 
 void RenderSystem::ForgetText(const void* owner) { texts_->Forget(owner); }

@@ -9,9 +9,15 @@
 #include "engine/core/System.hpp"
 #include "engine/platform/Screenshot.hpp"
 #include "engine/render/DebugDraw.hpp"
+#include "engine/render/FrameSignature.hpp"
 #include "engine/render/Rect.hpp"
 #include "engine/render/RenderStats.hpp"
 #include "engine/render/TextAnchor.hpp"
+
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace dw {
 
@@ -44,6 +50,12 @@ public:
     bool drawEveryFrame = true;  // false: draw only frames that are captured (headless runs)
     bool debugDraw = false;      // outlines from the debug sources
     float textScale = 1;         // every text's size over its own (the player's text size: 1, 1.25, 1.5)
+    // A frame that would draw exactly what the window shows is not drawn again (an idle menu, a paused play);
+    // off where every frame must be drawn (a benchmark of drawing).
+    bool skipUnchanged = false;
+
+    // The last frame was drawn and shown; false when it was left undrawn as unchanged (or not drawn at all).
+    bool presented() const { return presented_; }
 
     Display& display() const { return *display_; }
     const RenderStats& stats() const { return stats_; }
@@ -95,6 +107,12 @@ private:
     };
 
     void DrawFrame();
+    // Walks the frame without drawing when the screen stood still: true when it would draw what is shown.
+    bool StillShown();
+    static int RedrawOnWindowChange(void* self, SDL_Event* event);
+    void Tint(SDL_Texture* texture, Color color);
+    // snapScale: output pixels per design pixel to put the edges on, 0 to leave them where they fall.
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float rotation, int flip, float snapScale);
     void DrawWorld();
     void DrawSpriteRenderer(const SpriteRenderer& s);
     void DrawBolt(const LightningBolt& b);
@@ -128,6 +146,12 @@ private:
     bool captureNext_ = false;
     int screenshotsLost_ = 0;
     Screenshot lastCapture_;
+    FrameSignature signature_;
+    std::uint64_t shown_ = 0;  // the signature of what the window shows
+    bool unchanged_ = false;   // the last drawn frame was the one before it again
+    bool redraw_ = true;       // the window must be drawn whatever the signature says
+    bool dry_ = false;         // walking a frame only for its signature
+    bool presented_ = false;
 };
 
 }  // namespace dw

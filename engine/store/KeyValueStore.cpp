@@ -526,6 +526,7 @@ KeyValueStore::Value KeyValueStore::ReadFile(std::string_view key) const {
 }
 
 std::pair<KeyValueStore::Value, KeyValueStore::Value> KeyValueStore::Apply(StoreChange change) {
+    ++changes;
     const std::string key = change.key;
     const bool wasPending = !pending.empty();
     const Value before = Read(key);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,7 +76,13 @@ public:
     // The player's store of this run, which the game's progress accessors use
     // (a documented single instance: the app sets it, tests set their own).
     static KeyValueStore* Main() { return main; }
-    static void SetMain(KeyValueStore* store) { main = store; }
+    static void SetMain(KeyValueStore* store) {
+        main = store;
+        ++changes;
+    }
+    // Grows with every write to any store and every change of the main one: a value read again and
+    // again (a setting read every frame) is kept in memory while this stands still.
+    static std::uint64_t Changes() { return changes; }
     // Why the store is not persistent, for the player to read; empty when it is.
     const std::string& Problem() const { return problem; }
     // Where an unreadable file found at opening was moved (<file>.corrupt-<YYYYMMDD-HHMMSS>, its WAL
@@ -88,6 +95,7 @@ private:
     static inline KeyValueStore* main = nullptr;
     // The id of the last batch of kept-back changes the file took in.
     static constexpr std::string_view kMergedKey = "StorePendingMerged";
+    static inline std::uint64_t changes = 0;
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

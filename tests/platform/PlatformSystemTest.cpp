@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/app/Application.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
@@ -52,6 +54,29 @@ protected:
     World world;
     PlatformSystem* platform = nullptr;
 };
+
+TEST_F(PlatformSystemTest, AnIdleWaitEndsAtOnceOnInputAndLeavesItForThePoll) {
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_FALSE(PlatformSystem::WaitForInput(now)) << "nothing came, and nothing is waited for";
+    PushKey(SDL_SCANCODE_RETURN, true);
+    // Were the wait blind to input, it would sleep out its ten seconds and report nothing came.
+    EXPECT_TRUE(PlatformSystem::WaitForInput(now + std::chrono::seconds(10)));
+    Frame();
+    EXPECT_TRUE(world.GetSystem<InputSystem>()->GetKeyDown(Key::Return));
+}
+
+TEST(Window, APlayersWindowIsNeverSmallerThanItsTextCanBeRead) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    DisplayDef def;
+    Display display(def);
+    SDL_SetWindowSize(display.window(), 320, 200);
+    EXPECT_EQ(display.windowSize(), Vector2(960, 540));
+    def.headless = true;
+    def.width = 320;
+    def.height = 200;
+    Display hidden(def);
+    EXPECT_EQ(hidden.windowSize(), Vector2(320, 200)) << "tests and captures may draw small";
+}
 
 TEST_F(PlatformSystemTest, InstallGivesTheWorldItsSystems) {
     EXPECT_NE(world.GetSystem<InputSystem>(), nullptr);
