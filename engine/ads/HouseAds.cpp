@@ -230,15 +230,21 @@ void HouseAds::RunFullScreen(float seconds) {
 }
 
 void HouseAds::CloseScreen(Slot& slot) {
+    bool byItself = false;
     if (HouseAdScreen* screen = slot.screen.get()) {
-        Note(slot, screen->closeWanted() ? "closed by the player" : "closed after its time");
+        byItself = !screen->closeWanted();
+        Note(slot, byItself ? "closed after its time" : "closed by the player");
         world_.Destroy(&screen->gameObject());
     } else {
         Note(slot, "closed");
     }
     slot.screen = nullptr;
     slot.state = State::Done;
-    if (UISystem* ui = world_.GetSystem<UISystem>()) ui->SetModal(nullptr);
+    if (UISystem* ui = world_.GetSystem<UISystem>()) {
+        ui->SetModal(nullptr);
+        // A Return meant for the card's Close, pressed as it went by itself, must not press what lay under it.
+        if (byItself) ui->HoldKeysForAMoment();
+    }
     AdEvent closed;
     closed.type = AdEvent::Type::Closed;
     Post(slot.id, std::move(closed));

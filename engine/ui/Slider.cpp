@@ -67,6 +67,8 @@ void Slider::OnPointerDrag(const PointerEvent& e, const Rect& rect) { SetFromPoi
 
 bool Slider::OnMove(Vector2 direction) {
     if (direction.x == 0) return false;
+    // At its end the press is not the slider's: it moves the focus on, so a row of sliders never traps it.
+    if (direction.x > 0 ? value >= maxValue : value <= minValue) return false;
     float step = (maxValue - minValue) * keyStep;
     if (wholeNumbers) step = std::max(1.0f, std::round(step));
     SetValue(value + (direction.x > 0 ? step : -step));

@@ -36,6 +36,7 @@ public:
 
     void OnPointerDown(const PointerEvent& e, const Rect& rect) override;
     void OnPointerDrag(const PointerEvent& e, const Rect& rect) override;
+    // Left and Right step the value; at its end the press is left to move the focus.
     bool OnMove(Vector2 direction) override;
 
 private:

@@ -168,9 +168,13 @@ bool UISystem::HasInputFor(const InputSystem& in) const {
            in.GetPadButtonDown(PadButton::RightShoulder) || in.GetPadButtonDown(PadButton::LeftShoulder);
 }
 
+void UISystem::HoldKeysForAMoment() { quietUntil_ = world_.time.unscaledTime() + kQuietSeconds; }
+
+bool UISystem::Quiet() const { return world_.time.unscaledTime() < quietUntil_; }
+
 bool UISystem::TakeBack() {
     std::int64_t frame = world_.time.frameCount();
-    if (navigationHeld || backDownFrame_ != frame || backTakenFrame_ == frame) return false;
+    if (navigationHeld || Quiet() || backDownFrame_ != frame || backTakenFrame_ == frame) return false;
     backTakenFrame_ = frame;
     return true;
 }
@@ -289,7 +293,11 @@ void UISystem::Route(const PointerEvent& e) {
             pressed_.erase(it);
             if (!s) return;
             s->pressedBy_ = std::max(0, s->pressedBy_ - 1);
-            s->OnPointerUp(e, RectOf(*s), Pick(e.position) == s);
+            const bool click = Pick(e.position) == s;
+            s->OnPointerUp(e, RectOf(*s), click);
+            // The mouse's control, clicked, is done with: Return must not press it again (the sound
+            // switch toggled back). Return then finds nothing focused, and the panel focuses its first control.
+            if (click && pointing_ && focused_.get() == s) Focus(nullptr);
             break;
         }
     }
@@ -376,8 +384,10 @@ void UISystem::Cycle(bool backwards) {
 void UISystem::MoveFocus(Vector2 direction) {
     Selectable* from = focused_.get();
     Vector2 origin = RectOf(*from).center();
+    const Rect here = RectOf(*from);
     Selectable* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    bool bestInBeam = false;
     for (const Element& e : elements_) {
         if (!e.selectable || e.selectable == from || !Focusable(*e.selectable)) continue;
         Vector2 to = e.screen.center() - origin;
@@ -386,12 +396,37 @@ void UISystem::MoveFocus(Vector2 direction) {
         // Straight ahead beats off to the side at the same distance.
         float across = std::abs(to.x * direction.y - to.y * direction.x);
         float score = along + 2 * across;
-        if (score < bestScore) {
+        // A control level with this one (its row for Left and Right, its column for Up and Down) beats any
+        // off that line: from a row of settings, Right goes to the row beside it, not to a nearer one above.
+        const bool inBeam = InBeam(here, e.screen, direction);
+        if (inBeam != bestInBeam ? inBeam : score < bestScore) {
             bestScore = score;
             best = e.selectable;
+            bestInBeam = inBeam;
         }
     }
     if (best) SetFocus(best);
+}
+
+namespace {
+
+struct Way {
+    Key key;
+    PadButton button;
+    Vector2 direction;
+};
+constexpr Way kWays[] = {{Key::LeftArrow, PadButton::DpadLeft, {-1, 0}},
+                         {Key::RightArrow, PadButton::DpadRight, {1, 0}},
+                         {Key::UpArrow, PadButton::DpadUp, {0, 1}},
+                         {Key::DownArrow, PadButton::DpadDown, {0, -1}}};
+constexpr float kRepeatDelay = 0.4f;      // real seconds before a held direction steps again
+constexpr float kRepeatInterval = 0.12f;  // then between steps
+
+}  // namespace
+
+bool UISystem::InBeam(const Rect& from, const Rect& to, Vector2 direction) {
+    if (direction.x != 0) return to.y < from.y + from.height && from.y < to.y + to.height;
+    return to.x < from.x + from.width && from.x < to.x + to.width;
 }
 
 void UISystem::Navigate(const InputSystem& in) {
@@ -415,29 +450,21 @@ void UISystem::Navigate(const InputSystem& in) {
     const bool alt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
     const bool enter = !alt && (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter));
     if (enter || in.GetPadButtonDown(PadButton::South)) {
-        f->OnSubmit();
+        if (!Quiet()) f->OnSubmit();
         return;
     }
+    const bool repeat = heldWay_ >= 0 && !in.GetKeyDown(kWays[heldWay_].key) && !in.GetPadButtonDown(kWays[heldWay_].button);
     Vector2 dir = NavigationStep(in);
     if (dir == Vector2{}) return;
-    if (!f->OnMove(dir)) MoveFocus(dir);
+    if (f->OnMove(dir)) {
+        holdMovedValue_ = true;
+        return;
+    }
+    // A slider run to its end by a held key stays focused; a new press at its end moves on.
+    if (!repeat) holdMovedValue_ = false;
+    if (!holdMovedValue_) MoveFocus(dir);
 }
 
-namespace {
-
-struct Way {
-    Key key;
-    PadButton button;
-    Vector2 direction;
-};
-constexpr Way kWays[] = {{Key::LeftArrow, PadButton::DpadLeft, {-1, 0}},
-                         {Key::RightArrow, PadButton::DpadRight, {1, 0}},
-                         {Key::UpArrow, PadButton::DpadUp, {0, 1}},
-                         {Key::DownArrow, PadButton::DpadDown, {0, -1}}};
-constexpr float kRepeatDelay = 0.4f;      // real seconds before a held direction steps again
-constexpr float kRepeatInterval = 0.12f;  // then between steps
-
-}  // namespace
 
 Vector2 UISystem::NavigationStep(const InputSystem& in) {
     for (int i = 0; i < static_cast<int>(std::size(kWays)); ++i) {

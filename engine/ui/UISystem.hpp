@@ -68,6 +68,9 @@ public:
     // focus asked for elsewhere waits for it to go. Null takes it away and
     // gives focus back to what asked for it last (or had it before).
     void SetModal(GameObject* root);
+    // For a moment confirm and Back press nothing: a modal screen went by itself, and keys pressed for it as it
+    // went must not reach what it covered.
+    void HoldKeysForAMoment();
     GameObject* modal() const { return modal_.get(); }
     // Whether this element could take focus now (shown, usable, in the scope).
     bool CanFocus(const Selectable& s) const;
@@ -127,6 +130,10 @@ private:
     Vector2 NavigationStep(const InputSystem& input);
     void Cycle(bool backwards);
     void MoveFocus(Vector2 direction);
+    // to lies level with from across the direction: their rows overlap for Left and Right, their columns for Up and Down.
+    static bool InBeam(const Rect& from, const Rect& to, Vector2 direction);
+    // Within the moment HoldKeysForAMoment asked for.
+    bool Quiet() const;
     bool Focusable(const Selectable& s) const;
     // Moves the focus, modal or not.
     void Focus(Selectable* s);
@@ -160,6 +167,9 @@ private:
     int heldWay_ = -1;       // which direction was pressed last, while it is held
     float heldSeconds_ = 0;  // real seconds it has been held
     float nextRepeat_ = 0;   // held seconds at which it steps again
+    static constexpr double kQuietSeconds = 0.6;  // real seconds HoldKeysForAMoment keeps confirm and Back from anything
+    double quietUntil_ = -1;
+    bool holdMovedValue_ = false;  // the held direction moved the focused control's value (a slider) at least once
 };
 
 }  // namespace dw

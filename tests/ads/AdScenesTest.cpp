@@ -49,6 +49,22 @@ TEST(AdScenes, AVictoryShowsTheInterstitialASecondLaterAndNextHasTheFocusOnceItI
     EXPECT_EQ(play.ads->banner(), nullptr) << "no banner over a play";
 }
 
+// The card closing by itself as the player reaches for its Close: that Return restarted or went on before.
+TEST(AdScenes, AReturnAsTheInterstitialClosesByItselfPressesNothingBeneathIt) {
+    Play play;
+    ShippedScene& s = play.s;
+    GameManager::Instance->Victory();
+    ASSERT_TRUE(s.Until([&] { return play.ad() != nullptr; }));
+    ASSERT_TRUE(s.Until([&] { return play.ad() == nullptr; })) << "the card closes itself after its time";
+    s.Key(SDL_SCANCODE_RETURN);
+    s.Frame(5);
+    EXPECT_EQ(GameManager::Instance->session.state, GameState::Success) << "the victory panel stays";
+    s.Frame(40);
+    s.Key(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(s.Until([&] { return GameManager::Instance && GameManager::Instance->session.state == GameState::Menu; }));
+    EXPECT_EQ(GlobalValue::levelPlaying, 2);
+}
+
 TEST(AdScenes, TwoGameOversShowOneInterstitial) {
     Play play;
     ShippedScene& s = play.s;

@@ -251,6 +251,7 @@ TEST(FrontEndScenesTest, AfterTheLastLevelNextOpensTheMapWithTheCampaignComplete
     ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
     GameManager::Instance->Victory();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; }));
+    s.Frame(40);  // the interstitial that closed by itself lets keys through again after a moment
     s.Key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
     s.Frame(2);

@@ -100,6 +100,7 @@ TEST(ShippedScenesTest, NextOnTheVictoryPanelTakesTheFocusAndPlaysLevelTwo) {
     GameManager::Instance->Victory();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; })) << "focus waits for the buttons";
     const MenuManager* before = &s.menu();
+    s.Frame(40);  // the interstitial that closed by itself lets keys through again after a moment
     s.Key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(s.Until([&] { return MenuManager::Instance && MenuManager::Instance != before; }));
     EXPECT_EQ(GlobalValue::levelPlaying, 2);
@@ -125,6 +126,7 @@ TEST_P(EndPanels, OpenWithAButtonFocusedAndBackLeavesForTheMenu) {
     ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
     c.won ? GameManager::Instance->Victory() : GameManager::Instance->GameOver();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == c.first; }));
+    s.Frame(40);  // the interstitial that closed by itself lets keys through again after a moment
     c.device == Device::Keyboard ? s.Key(SDL_SCANCODE_ESCAPE) : s.Pad(SDL_CONTROLLER_BUTTON_B);
     // The menu is read on a thread: on a busy machine it can be in by the end of the key's frames.
     EXPECT_TRUE(s.scenes->activeScene() == "Menu" || s.Shows(s.menu().LoadingUI));
@@ -181,6 +183,7 @@ TEST(ShippedScenesTest, NextAfterTheTutorialGoesHome) {
     ASSERT_TRUE(s.Until([&] { return s.Shows(s.menu().UI); }));
     GameManager::Instance->Victory();
     ASSERT_TRUE(s.Until([&] { return s.Focused() == "Next"; }));
+    s.Frame(40);  // the interstitial that closed by itself lets keys through again after a moment
     s.Key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(s.Until([&] { return s.scenes->activeScene() == "Menu"; }));
     s.Frame(2);
