@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -7,13 +9,14 @@
 #include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
+#include "session/CampaignLevels.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/common/CommandLine.hpp"
 #include "tools/contactsheet/ContactSheet.hpp"
 
 namespace {
 
-constexpr int kLevels = 50;
 constexpr int kLevelsPerSheet = 10;  // one sheet per sea
 
 // Three thumbnails a row, one row per level.
@@ -57,15 +60,15 @@ int PlayLevel(int level, const std::filesystem::path& folder, std::vector<dw::Sc
 // finale) go into FOLDER as level_NN_K_name.png, and one sheet per sea of
 // all its levels' shots as sheet_sea_S.png.
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [LEVEL...]\n", argv[0]);
-        return 2;
-    }
-    std::filesystem::path folder = argv[1];
+    CLI::App cli{"The bot plays campaign levels headless; three shots of each and a sheet per sea go into FOLDER"};
+    std::filesystem::path folder;
     std::vector<int> levels;
-    for (int i = 2; i < argc; ++i) levels.push_back(std::stoi(argv[i]));
+    const int count = dw::CampaignLevels::Count(DEEPWAKE_CONTENT_DIR);
+    cli.add_option("FOLDER", folder, "Where the shots and sheets go (made when missing)")->required();
+    cli.add_option("LEVEL", levels, "Levels to play (default: every one)")->check(CLI::Range(1, std::max(1, count)));
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     if (levels.empty()) {
-        for (int l = 1; l <= kLevels; ++l) levels.push_back(l);
+        for (int l = 1; l <= count; ++l) levels.push_back(l);
     }
     try {
         std::filesystem::create_directories(folder);

@@ -22,6 +22,7 @@
 #include "session/CampaignLevels.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/common/CommandLine.hpp"
 #include "tools/curve/CurveFlags.hpp"
 #include "tools/curve/PlayMeter.hpp"
 
@@ -280,7 +281,7 @@ int main(int argc, char** argv) {
     cli.add_option("--seeds", seedsText, "Seeds to play each level with, as 1-5")->capture_default_str();
     cli.add_option("--jobs", parallel, "Plays at once")->check(CLI::PositiveNumber)->capture_default_str();
     cli.add_option("--content", content, "The content folder to play")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(cli, argc, argv);
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     try {
         dw::Log::SetQuiet(true);
         const int count = dw::CampaignLevels::Count(content);

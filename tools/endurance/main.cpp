@@ -1,5 +1,7 @@
 // deepwake-soak MINUTES DATA_DIR [CONTENT_DIR]: the bot plays the whole game in turn for MINUTES
 // (tools/soak builds this with the sanitizers and runs it).
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -9,24 +11,23 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/common/CommandLine.hpp"
 #include "tools/endurance/Soak.hpp"
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: deepwake-soak MINUTES DATA_DIR [CONTENT_DIR]\n");
-        return 2;
-    }
-    char* end = nullptr;
-    const double minutes = std::strtod(argv[1], &end);
-    if (*end != '\0' || !(minutes > 0 && minutes <= 24 * 60)) {
-        std::fprintf(stderr, "MINUTES: expected a number of minutes above 0 and at most a day, got %s\n", argv[1]);
-        return 2;
-    }
+    CLI::App cli{"The bot plays the whole game in turn for MINUTES (tools/soak runs this in the sanitizer build)"};
+    double minutes = 0;
+    dw::AppOptions options;
+    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    cli.add_option("MINUTES", minutes, "How long to play, above 0 and at most a day")
+        ->required()
+        ->check(CLI::Range(1e-6, 24.0 * 60));
+    cli.add_option("DATA_DIR", options.dataDir, "The store and logs of the soak")->required();
+    cli.add_option("CONTENT_DIR", options.contentDir, "The content to play (default: the sources')")
+        ->check(CLI::ExistingDirectory);
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     try {
-        dw::AppOptions options;
         options.headless = true;
-        options.dataDir = argv[2];
-        options.contentDir = argc > 3 ? argv[3] : DEEPWAKE_CONTENT_DIR;
         dw::App app(options);
         app.world().AddSystem<dw::Bot>(app.world(), app.input());
         dw::Log::SetQuiet(true);

@@ -1,13 +1,18 @@
 // Rasterises the game's SVG icon into the PNG sizes a desktop's icon theme
 // wants: deepwake-icons ICON.svg OUT_FOLDER NAME SIZE... writes
 // OUT_FOLDER/SIZExSIZE/NAME.png for every size.
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "tools/common/CommandLine.hpp"
 
 namespace {
 
@@ -26,16 +31,19 @@ bool WritePng(const char* svg, int size, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: deepwake-icons ICON.svg OUT_FOLDER NAME SIZE...\n");
-        return 2;
-    }
-    const std::filesystem::path out = argv[2];
-    for (int i = 4; i < argc; ++i) {
-        int size = std::atoi(argv[i]);
+    CLI::App cli{"Rasterises the icon into the hicolor theme's sizes: OUT_FOLDER/NxN/NAME.png"};
+    std::string icon, name;
+    std::filesystem::path out;
+    std::vector<int> sizes;
+    cli.add_option("ICON", icon, "The SVG icon")->required()->check(CLI::ExistingFile);
+    cli.add_option("OUT_FOLDER", out, "Where the size folders go")->required();
+    cli.add_option("NAME", name, "The PNG files' name, without .png")->required();
+    cli.add_option("SIZE", sizes, "Sizes in pixels")->required()->check(CLI::Range(1, 4096));
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
+    for (int size : sizes) {
         std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        if (size <= 0 || !WritePng(argv[1], size, out / folder / (std::string(argv[3]) + ".png"))) {
-            std::fprintf(stderr, "deepwake-icons: cannot make the %s icon from %s: %s\n", argv[i], argv[1], SDL_GetError());
+        if (!WritePng(icon.c_str(), size, out / folder / (name + ".png"))) {
+            std::fprintf(stderr, "deepwake-icons: cannot make the %d icon from %s: %s\n", size, icon.c_str(), SDL_GetError());
             return 1;
         }
     }

@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -6,6 +8,7 @@
 
 #include "CampaignPlan.hpp"
 #include "LevelComposer.hpp"
+#include "tools/common/CommandLine.hpp"
 
 namespace {
 
@@ -28,17 +31,21 @@ std::string Format(const nlohmann::ordered_json& level) {
 // template level_N.json of every generated level of the plan (or only the
 // numbered ones); levels made by hand are left alone.
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s CAMPAIGN.json TEMPLATE-FOLDER [LEVEL...]\n", argv[0]);
-        return 2;
-    }
+    CLI::App cli{"Writes the template level_N.json of every generated level of the plan (levels made by hand stay)"};
+    std::string campaign;
+    std::filesystem::path templates;
+    std::set<int> only;
+    cli.add_option("CAMPAIGN", campaign, "The plan, tools/levelgen/campaign.json")->required()->check(CLI::ExistingFile);
+    cli.add_option("TEMPLATE_FOLDER", templates, "Where the levels go, content/templates")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("LEVEL", only, "Only these levels (default: all)")->check(CLI::PositiveNumber);
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     try {
-        levelgen::CampaignPlan plan = levelgen::CampaignPlan::Load(argv[1]);
-        std::set<int> only;
-        for (int i = 3; i < argc; ++i) only.insert(std::stoi(argv[i]));
+        levelgen::CampaignPlan plan = levelgen::CampaignPlan::Load(campaign);
         for (const levelgen::LevelPlan& level : plan.levels) {
             if (!level.handmade.empty() || (!only.empty() && !only.count(level.number))) continue;
-            std::filesystem::path file = std::filesystem::path(argv[2]) / ("level_" + std::to_string(level.number) + ".json");
+            std::filesystem::path file = templates / ("level_" + std::to_string(level.number) + ".json");
             std::ofstream out(file);
             out << Format(levelgen::LevelComposer(plan, level).Compose());
             if (!out) throw std::runtime_error("cannot write " + file.string());

@@ -1,3 +1,5 @@
+#include <CLI/CLI.hpp>
+
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -8,6 +10,7 @@
 #include "OggFile.hpp"
 #include "Synth.hpp"
 #include "WavFile.hpp"
+#include "tools/common/CommandLine.hpp"
 
 namespace {
 
@@ -31,17 +34,22 @@ void PrintSeam(const std::vector<float>& s) {
 // of the parameter file (or only the named ones) as a mono WAV or a stereo
 // Ogg Vorbis file, as its name ends.
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PARAMETERS.json OUTPUT-FOLDER [CLIP...]\n", argv[0]);
-        return 2;
-    }
+    CLI::App cli{"Writes every clip of the parameter file (or the named ones) as WAV or Ogg Vorbis, as its name ends"};
+    std::string parameters;
+    std::filesystem::path output;
+    std::set<std::string> only;
+    cli.add_option("PARAMETERS", parameters, "The clips' recipes (clips.json, music.json, ...)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    cli.add_option("OUTPUT_FOLDER", output, "Where the files go, content/sound")->required()->check(CLI::ExistingDirectory);
+    cli.add_option("CLIP", only, "Only these files (default: all)");
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     try {
-        soundgen::SoundBook book = soundgen::SoundBook::Load(argv[1]);
-        std::set<std::string> only(argv + 3, argv + argc);
+        soundgen::SoundBook book = soundgen::SoundBook::Load(parameters);
         soundgen::Synth synth(book.sampleRate);
         for (const soundgen::ClipRecipe& clip : book.clips) {
             if (!only.empty() && !only.count(clip.file)) continue;
-            std::filesystem::path file = std::filesystem::path(argv[2]) / clip.file;
+            std::filesystem::path file = output / clip.file;
             const soundgen::Synth::Stereo sound = synth.Render(clip);
             if (file.extension() == ".ogg") {
                 soundgen::OggFile::Write(file, sound.left, sound.right, book.sampleRate, book.oggQuality);
