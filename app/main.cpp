@@ -26,6 +26,7 @@
 #include "engine/input/InputRecording.hpp"
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/platform/ContentLookup.hpp"
+#include "engine/render/RasterCache.hpp"
 #include "engine/store/DataFolder.hpp"
 #include "session/CampaignLevels.hpp"
 #include "session/CharacterHolder.hpp"
@@ -379,6 +380,8 @@ int main(int argc, char** argv) {
         return kBadCommandLine;
     }
     options.renderer = *dw::RendererChoice::Parse(renderer);
+    // A player's window starts with the art its last start drew; headless runs (tests, tools) leave the cache alone.
+    if (!options.headless) options.rasterCache = dw::RasterCache::DefaultFolder();
     if (options.contentDir.empty()) {
         std::string looked;
         for (const auto& at : dw::ContentLookup::Candidates(dw::ContentLookup::ProgramFolder())) looked += "\n  " + at.string();

@@ -17,8 +17,10 @@
 //          load_ms=<level 1> menu_load_ms=<menu>
 //
 // --draw: the same play drawn every frame with the software renderer into
-// an offscreen window (the whole scene, interface included), and where a
-// drawn frame's time goes, in milliseconds per frame:
+// an offscreen window (the whole scene, interface included), its art kept in
+// a raster cache of the bench's own (so the first run's load_ms rasterises
+// the art and later runs' read it back, as a player's second start does), and
+// where a drawn frame's time goes, in milliseconds per frame:
 //
 //   RESULT impl=deepwake bench=level mode=draw draw_fps=<n> allocs_per_frame=<n> frame_ms=<ms> game_ms=<ms>
 //          world_ms=<ms> ui_ms=<ms> present_ms=<ms> rest_ms=<ms> load_ms=<level 1>
@@ -170,7 +172,10 @@ dw::AppOptions OptionsFor(const std::string& scene) {
 Run PlayLevel(int level, bool drawn) {
     dw::GlobalValue::levelPlaying = level;
     dw::App app(OptionsFor("Playing Campaign"));
-    if (drawn) app.world().GetSystem<dw::RenderSystem>()->drawEveryFrame = true;
+    if (drawn) {
+        app.world().GetSystem<dw::RenderSystem>()->drawEveryFrame = true;
+        app.world().GetSystem<dw::RenderSystem>()->UseRasterCache(DataDir() / "rasters");
+    }
     app.world().AddSystem<dw::Bot>(app.world(), app.input(), botSkill);
     Probe& probe = app.world().AddSystem<Probe>(app.world(), drawn);
     Clock::time_point start = Clock::now();

@@ -109,6 +109,7 @@ void App::InstallPlatform(const std::filesystem::path& dataDir) {
     platform.headless = options_.headless;
     platform.fullscreen = options_.fullscreen;
     platform.renderer = options_.renderer;
+    platform.rasterCache = options_.rasterCache;
     platform.icon = options_.contentDir / "art" / "icon.svg";
     // The player's own key bindings (rebinding saves there) and pad mappings, when they have made any.
     platform.inputSettings = dataDir / "input.json";

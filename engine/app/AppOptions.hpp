@@ -24,6 +24,7 @@ struct AppOptions {
     RendererMode renderer = RendererMode::Auto;  // which of SDL's renderers draws the window
     std::filesystem::path screenshot;       // a PNG of the last frame (with frames)
     std::filesystem::path trace;            // JSON Lines of the drawn camera and player, one per frame
+    std::filesystem::path rasterCache;      // SVG rasters kept here between runs; empty: drawn afresh each start
 };
 
 }  // namespace dw

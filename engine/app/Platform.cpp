@@ -34,6 +34,7 @@ PlatformSystem& Platform::Install(World& world, const PlatformOptions& options) 
     }
     RenderSystem& render = world.AddSystem<RenderSystem>(world, display);
     render.drawEveryFrame = !options.headless;
+    if (!options.rasterCache.empty()) render.UseRasterCache(options.rasterCache);
     render.skipUnchanged = !options.headless;
     world.AddSystem<UISystem>(world);
     world.AddSystem<HouseAds>(world);

@@ -23,6 +23,7 @@ struct PlatformOptions {
     std::filesystem::path icon;                // the window's icon
     std::filesystem::path inputSettings;       // key bindings file, where rebinding saves; missing or empty: the defaults
     std::filesystem::path controllerMappings;  // extra gamepad mappings (gamecontrollerdb format), when present
+    std::filesystem::path rasterCache;         // SVG rasters kept here between runs; empty: none
 };
 
 // Opens the display and gives a world its platform systems: input, UI,

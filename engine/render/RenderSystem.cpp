@@ -165,6 +165,10 @@ void RenderSystem::AddOverlay(RenderOverlay* o) {
 void RenderSystem::AddDebugSource(DebugDrawSource* s) { debugSources_.push_back(s); }
 void RenderSystem::RemoveDebugSource(DebugDrawSource* s) { Erase(debugSources_, s); }
 
+void RenderSystem::UseRasterCache(const std::filesystem::path& folder) {
+    atlas_->UseCache(std::make_unique<RasterCache>(folder, display_->pixelScale()));
+}
+
 void RenderSystem::RequestScreenshot(std::filesystem::path file) { screenshotFile_ = std::move(file); }
 
 void RenderSystem::EndFrame() {
@@ -228,6 +232,7 @@ void RenderSystem::CheckPixelScale() {
         atlas_->Clear();
         texts_->Clear();
         redraw_ = true;
+        if (RasterCache* cache = atlas_->cache()) cache->SetDrawScale(scale);
     }
     pixelScale_ = scale;
     // GL and the like draw at fractions of a pixel without gaps; only the software renderer cuts to whole pixels.

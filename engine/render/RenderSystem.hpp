@@ -57,6 +57,9 @@ public:
     // The last frame was drawn and shown; false when it was left undrawn as unchanged (or not drawn at all).
     bool presented() const { return presented_; }
 
+    // Keeps SVG rasters in this folder between runs (RasterCache), so the next start draws its art at once.
+    void UseRasterCache(const std::filesystem::path& folder);
+
     Display& display() const { return *display_; }
     const RenderStats& stats() const { return stats_; }
     // Texture uploads since the renderer was made.

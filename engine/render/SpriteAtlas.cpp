@@ -96,6 +96,16 @@ sdl::Surface Rasterise(const SpriteAsset& asset, int width, int height) {
     return padded;
 }
 
+// The raster ready to pack: from the disk cache when it holds this one, else rasterised and kept there.
+sdl::Surface CachedRaster(RasterCache* cache, std::uint64_t hash, const SpriteAsset& asset, int width, int height) {
+    if (!cache || !asset.vector) return Rasterise(asset, width, height);
+    sdl::Surface kept(cache->Load(asset.name, hash, width + 2 * kPadding, height + 2 * kPadding));
+    if (kept) return kept;
+    sdl::Surface made = Rasterise(asset, width, height);
+    if (made) cache->Store(asset.name, hash, width + 2 * kPadding, height + 2 * kPadding, *made);
+    return made;
+}
+
 }  // namespace
 
 void SpriteAtlas::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -139,7 +149,13 @@ const AtlasRegion* SpriteAtlas::Get(const SpriteAsset& asset, int width, int hei
 
 std::unique_ptr<AtlasRegion> SpriteAtlas::Make(const SpriteAsset& asset, int width, int height) {
     if (unreadable_.count(&asset)) return nullptr;
-    sdl::Surface pixels = Rasterise(asset, width, height);
+    std::uint64_t hash = 0;
+    if (cache_ && asset.vector) {
+        auto known = hashes_.find(&asset);
+        if (known == hashes_.end()) known = hashes_.emplace(&asset, RasterCache::HashOf(asset.bytes)).first;
+        hash = known->second;
+    }
+    sdl::Surface pixels = CachedRaster(cache_.get(), hash, asset, width, height);
     if (!pixels) {
         unreadable_.insert(&asset);
         Log::Warning("cannot draw the sprite art/" + asset.name + " (" + SDL_GetError() + "); it is left out");

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/render/RasterCache.hpp"
 #include "engine/render/ShelfPacker.hpp"
 #include "engine/render/SpriteAsset.hpp"
 
@@ -46,6 +48,9 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // Forgets every raster (the output's pixel density changed).
     void Clear();
+    // Keeps SVG rasters on disk too and reads them back there first (the player's cache; none by default).
+    void UseCache(std::unique_ptr<RasterCache> cache) { cache_ = std::move(cache); }
+    RasterCache* cache() const { return cache_.get(); }
 
 private:
     struct TextureDeleter {
@@ -67,6 +72,8 @@ private:
     std::set<const SpriteAsset*> unreadable_;  // pictures that failed to rasterise: named once, never tried again
     std::map<const SpriteAsset*, int> exactRasters_;  // how many sizes of each sprite were made exactly
     long uploads_ = 0;
+    std::unique_ptr<RasterCache> cache_;
+    std::map<const SpriteAsset*, std::uint64_t> hashes_;  // each picture file's hash, for the cache
 };
 
 }  // namespace dw
