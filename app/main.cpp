@@ -35,6 +35,7 @@
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/bot/MenuPilot.hpp"
+#include "tools/common/CommandLine.hpp"
 
 namespace {
 
@@ -371,14 +372,7 @@ int main(int argc, char** argv) {
                      typo.c_str());
         return kBadCommandLine;
     }
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::Success& e) {
-        return cli.exit(e);
-    } catch (const CLI::ParseError& e) {
-        cli.exit(e);
-        return kBadCommandLine;
-    }
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     options.renderer = *dw::RendererChoice::Parse(renderer);
     // A player's window starts with the art its last start drew; headless runs (tests, tools) leave the cache alone.
     if (!options.headless) options.rasterCache = dw::RasterCache::DefaultFolder();

@@ -5,7 +5,7 @@
 
 namespace tools {
 
-// Parses a tool's command line as the game parses its own: --help prints the
+// Parses the game's or a tool's command line, the same for all: --help prints the
 // usage and the tool exits 0; a mistake prints what is wrong and exits 2.
 // Nothing when the tool should go on.
 inline std::optional<int> ParseOrExit(CLI::App& cli, int argc, char** argv) {
