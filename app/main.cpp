@@ -223,10 +223,12 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     // and neither touches the stored settings.
     if (replay) {
         CheckStoredValues(app.world(), *replay, game.replay);
-        dw::GameSettings::HoldAssists(dw::GameSettings::Assists{replay->header.gameSpeed, replay->header.invincible});
+        dw::GameSettings::HoldAssists(dw::GameSettings::Assists{
+            replay->header.gameSpeed, replay->header.invincible, static_cast<dw::GameSettings::ShootMode>(replay->header.shooting)});
         dw::GlobalValue::HoldForThisRun(replay->header.stored);
     } else if (!game.record.empty()) {
-        dw::GameSettings::HoldAssists(dw::GameSettings::Assists{dw::GameSettings::GameSpeed(), dw::GameSettings::Invincible()});
+        dw::GameSettings::HoldAssists(
+            dw::GameSettings::Assists{dw::GameSettings::GameSpeed(), dw::GameSettings::Invincible(), dw::GameSettings::Shooting()});
     }
     // The player's settings; a --fullscreen on the command line wins over the stored window mode.
     dw::GameSettings::Apply(app.world(), !options.headless && !options.fullscreen);
@@ -245,6 +247,7 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         header.level = dw::GlobalValue::levelPlaying;
         header.gameSpeed = dw::GameSettings::GameSpeed();
         header.invincible = dw::GameSettings::Invincible();
+        header.shooting = static_cast<int>(dw::GameSettings::Shooting());
         header.stored = dw::GlobalValue::PlayShaping();
         header.daily = dw::DailyChallenge::day;
         app.Record(game.record, std::move(header));

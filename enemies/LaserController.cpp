@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.hpp"
 #include "enemies/LaserTrap.hpp"
+#include "session/SoundCues.hpp"
 #include "engine/render/Camera.hpp"
 
 namespace dw {
@@ -83,6 +84,7 @@ Routine LaserController::WorkingCo(float delay) {
             if (!trap) continue;
             trap->Warning();
             SoundManager::PlaySfxAt(warningSound, trap->transform().position());
+            SoundCues::Raise(SoundCue::LaserCharge, Vector2(trap->transform().position()), time().time());
         }
         strikeAt = time().time() + delay;
         co_await WaitForSeconds{delay};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenery/ScreenShake.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -15,6 +16,7 @@ DW_COMPONENT(Miner);
 
 namespace {
 
+constexpr float kBlastShake = 0.18f;        // world units the view shakes by when a mine goes off
 constexpr float kMinFalloff = 0.2f;        // the blast's edge still deals a fifth
 constexpr float kSteadyLightAlpha = 0.6f;  // the light's opacity when it stays on instead of blinking
 
@@ -76,6 +78,7 @@ void Miner::TakeDamage(int, Vector2, GameObject*) {
     if (exploded) return;
     exploded = true;
     if (ExplosionFX) world().Instantiate(*ExplosionFX, transform().position(), 0);
+    ScreenShake::Kick(world(), kBlastShake, 0.35f);
     if (canMakeDamage) CheckDamage();
     SoundManager::PlaySfxAt(soundDestroy, transform().position());
     gameObject().SetActive(false);

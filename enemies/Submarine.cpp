@@ -18,6 +18,7 @@
 #include "player/Player.hpp"
 #include "player/Rocket.hpp"
 #include "session/PlaySession.hpp"
+#include "session/SoundCues.hpp"
 
 namespace dw {
 
@@ -271,6 +272,7 @@ void Submarine::FireLaser() {
     if (!getClose || !order || order->attackType != AttackType::Laser || !Playing()) return;
     if (Laser) Laser->SetTrigger("fire");
     SoundManager::PlaySfx(laserSound);
+    SoundCues::Raise(SoundCue::BossAttack, Vector2(transform().position()), time().time());
 }
 
 void Submarine::ShowSideWarning() {
@@ -291,6 +293,7 @@ Routine Submarine::AttackRocketCo(POS) {
     if (const AttackOrder* order = CurrentOrder(); !order || !order->Rocket) co_return;
     ShowSideWarning();
     SoundManager::PlaySfx(soundWarning);
+    SoundCues::Raise(SoundCue::BossAttack, Vector2(transform().position()), time().time());
     co_await WaitForSeconds{delayWarning};
     HideWarnings();
     if (anim) anim->SetTrigger("action");
@@ -345,6 +348,7 @@ Routine Submarine::AttackCo() {
     co_await WaitForSeconds{world().random.Range(timeAttackMin, timeAttackMax)};
     ShowSideWarning();
     SoundManager::PlaySfx(soundWarning);
+    SoundCues::Raise(SoundCue::Warning, Vector2(transform().position()), time().time());
     co_await WaitForSeconds{delayWarning};
     HideWarnings();
     if (!isReadyAttack) StartCoroutine(AttackCo());

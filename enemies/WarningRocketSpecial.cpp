@@ -1,5 +1,6 @@
 #include "enemies/WarningRocketSpecial.hpp"
 
+#include "session/SoundCues.hpp"
 #include "audio/SoundManager.hpp"
 #include "enemies/PlayerFacing.hpp"
 
@@ -49,6 +50,8 @@ void WarningRocketSpecial::ShowWarning(int pos) {
     Show(MiddleR, pos == 1 && !right);
     Show(DownR, pos == 2 && !right);
     SoundManager::PlaySfx(sound);
+    const Ref<GameObject>& sign = pos == 0 ? (right ? Up : UpR) : pos == 1 ? (right ? Middle : MiddleR) : (right ? Down : DownR);
+    SoundCues::Raise(SoundCue::Warning, Vector2(sign ? sign->transform().position() : transform().position()), time().time());
     StartCoroutine(ShowWarningCo());
 }
 

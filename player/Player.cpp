@@ -21,6 +21,7 @@
 #include "player/Rocket.hpp"
 #include "player/SpeedZone.hpp"
 #include "player/TimedPower.hpp"
+#include "scenery/ScreenShake.hpp"
 #include "session/GameSettings.hpp"
 #include "session/PlaySession.hpp"
 
@@ -50,6 +51,9 @@ void Player::Reflect(TypeBuilder<Player>& t) {
         .Field("bullet", &Player::bullet)
         .Field("shootPoint", &Player::shootPoint)
         .Field("shootFX", &Player::shootFX)
+        .Field("holdShootSeconds", &Player::holdShootSeconds)
+        .Field("autoShootSeconds", &Player::autoShootSeconds)
+        .Field("hitShake", &Player::hitShake)
         .Field("shootSound", &Player::shootSound)
         .Field("delayAnimation", &Player::delayAnimation)
         .Field("maxShootEnegry", &Player::maxShootEnegry)
@@ -96,8 +100,34 @@ void Player::ReadInput() {
     input = {VirtualInput::GetAxis("Horizontal") + Input::GetAxis("Horizontal"),
              VirtualInput::GetAxis("Vertical") + Input::GetAxis("Vertical")};
     if (anim) anim->speed = Mathf::Clamp(1.5f * input.x, -0.5f, 1) + 1;
-    if (VirtualInput::GetButtonDown("Shoot") || Input::GetButtonDown("Shoot")) StartCoroutine(ShootCo());
+    if (ShootAsked()) StartCoroutine(ShootCo());
     if ((VirtualInput::GetButtonDown("Dash") || Input::GetButtonDown("Dash")) && !isDogging) StartCoroutine(DoggeCo());
+}
+
+bool Player::ShootAsked() {
+    const bool down = VirtualInput::GetButtonDown("Shoot") || Input::GetButtonDown("Shoot");
+    switch (GameSettings::Shooting()) {
+        case GameSettings::ShootMode::Press:
+            return down;
+        case GameSettings::ShootMode::Hold:
+            return Every(VirtualInput::GetButton("Shoot") || Input::GetButton("Shoot"), down, holdShootSeconds);
+        case GameSettings::ShootMode::Auto: {
+            const bool playing = PlaySession::Current && PlaySession::Current->Playing();
+            return Every(playing, down && playing, autoShootSeconds);
+        }
+    }
+    return down;
+}
+
+bool Player::Every(bool on, bool now, float period) {
+    if (!on) {
+        shotClock_ = 0;
+        return false;
+    }
+    shotClock_ += time().deltaTime();
+    if (!now && shotClock_ < period) return false;
+    shotClock_ = 0;
+    return true;
 }
 
 void Player::RechargeShootEnergy(float dt) {
@@ -205,7 +235,7 @@ Routine Player::ShootCo() {
         Vector3 at = shootPoint->transform().position();
         GameObject* copy = world().Instantiate(bullet->gameObject(), at, 0);
         if (auto* rocket = copy->GetComponent<Rocket>()) rocket->Init(Vector2::right(), 1, false, &gameObject(), false);
-        if (shootFX) world().Instantiate(*shootFX, at, 0);
+        if (shootFX && !GameSettings::NoFlashes()) world().Instantiate(*shootFX, at, 0);
     }
     SoundManager::PlaySfxAt(shootSound, transform().position());
     co_await WaitForSeconds{kRechargeAfterShot};
@@ -254,6 +284,7 @@ void Player::TakeDamage(int amount, Vector2, GameObject* instigator) {
     Log::Debug("hit by " + (instigator ? instigator->name : std::string("nothing")) + " for " + std::to_string(amount) +
                ", health " + std::to_string(static_cast<int>(currentHealth)) + " at " + std::to_string(time().time()) +
                " s");
+    ScreenShake::Kick(world(), hitShake, 0.3f);
     if (currentHealth > 0) {
         if (anim) anim->SetTrigger("hit");
         StartCoroutine(BlinkEffecrCo());

@@ -66,6 +66,9 @@ public:
     Ref<GameObject> shootFX;        // muzzle effect template
     AudioClip shootSound;           // played on every shot
     float delayAnimation = 0.2f;    // seconds from the "attack" trigger to the rocket
+    float holdShootSeconds = 0.3f;  // seconds between rockets while Shoot is held (hold-to-shoot)
+    float autoShootSeconds = 0.45f; // seconds between rockets fired by themselves (auto-shoot)
+    float hitShake = 0.12f;         // world units the view shakes by when the submarine is hit
     float maxShootEnegry = 100;     // shoot energy when full
     float currentShootEnegry = 0;   // set to maxShootEnegry on the first frame
     bool allowRecharge = false;     // set for good one second after the first shot
@@ -137,6 +140,10 @@ public:
 
 private:
     void ReadInput();
+    // Whether a rocket goes now, as the player's shooting setting has it.
+    bool ShootAsked();
+    // True once every `period` seconds while `on`, and at once when `now`; the count starts again when off.
+    bool Every(bool on, bool now, float period);
     void UpdateScreenLimits();
     void KeepInsideScreen(float dt);
     void RechargeShootEnergy(float dt);
@@ -147,6 +154,7 @@ private:
     Ref<Animator> anim;
     Ref<Controller2D> controller;
     Ref<Rigidbody2D> rig;
+    float shotClock_ = 0;  // seconds since the last rocket of a held or automatic fire
 };
 
 }  // namespace dw

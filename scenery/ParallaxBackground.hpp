@@ -23,8 +23,11 @@ public:
     // The picture offset of a layer of this rate after the target moved this far: -1 < u < 1.
     static float OffsetFor(float travelled, float speedBG);
 
+    float highContrastShade = 0.4f;      // the layers' brightness with high contrast on (1 as drawn)
+
 private:
     float startPosX = 0;
+    std::vector<Color> colors_;          // each layer's own tint, which the shade multiplies
 };
 
 }  // namespace dw

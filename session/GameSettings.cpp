@@ -12,6 +12,7 @@
 #include "engine/platform/AssetFolder.hpp"
 #include "engine/platform/Screen.hpp"
 #include "engine/platform/SystemLocale.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "session/GhostTrack.hpp"
 #include "session/GlobalValue.hpp"
@@ -57,6 +58,27 @@ bool GameSettings::AdsOff() { return Flag("AdsOff"); }
 void GameSettings::AdsOff(bool on) { Write("AdsOff", on ? 1 : 0); }
 bool GameSettings::AdsFail() { return Flag("AdsFail"); }
 void GameSettings::AdsFail(bool on) { Write("AdsFail", on ? 1 : 0); }
+
+int GameSettings::TextSize() {
+    // Only the three sizes the layout is checked at.
+    const int stored = Read("TextSize", 100, 100, 150);
+    return stored >= 150 ? 150 : stored >= 125 ? 125 : 100;
+}
+void GameSettings::TextSize(int percent) { Write("TextSize", percent >= 150 ? 150 : percent >= 125 ? 125 : 100); }
+bool GameSettings::HighContrast() { return Flag("HighContrast"); }
+void GameSettings::HighContrast(bool on) { Write("HighContrast", on ? 1 : 0); }
+bool GameSettings::ScreenShake() { return Read("ScreenShake", 1, 0, 1) == 1; }
+void GameSettings::ScreenShake(bool on) { Write("ScreenShake", on ? 1 : 0); }
+bool GameSettings::NoFlashes() { return Flag("NoFlashes"); }
+void GameSettings::NoFlashes(bool on) { Write("NoFlashes", on ? 1 : 0); }
+bool GameSettings::SoundCues() { return Flag("SoundCues"); }
+void GameSettings::SoundCues(bool on) { Write("SoundCues", on ? 1 : 0); }
+GameSettings::ShootMode GameSettings::Shooting() {
+    return heldAssists_ ? heldAssists_->shooting : static_cast<ShootMode>(Read("Shooting", 0, 0, 2));
+}
+void GameSettings::Shooting(ShootMode mode) { Write("Shooting", std::clamp(static_cast<int>(mode), 0, 2)); }
+bool GameSettings::OneHanded() { return Flag("OneHanded"); }
+void GameSettings::OneHanded(bool on) { Write("OneHanded", on ? 1 : 0); }
 
 std::string GameSettings::Language() {
     if (runLanguage_) return *runLanguage_;
@@ -112,6 +134,7 @@ void GameSettings::Apply(World& world, bool screen) {
         audio->effectsVolume = static_cast<float>(EffectsVolume()) / 100;
     }
     world.time.gameSpeed = static_cast<float>(GameSpeed()) / 100;
+    if (RenderSystem* render = world.GetSystem<RenderSystem>()) render->textScale = static_cast<float>(TextSize()) / 100;
     if (AdNetwork* ads = AdNetwork::Current()) {
         ads->SetAdsOff(AdsOff());
         ads->SetFailLoads(AdsFail());

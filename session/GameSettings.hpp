@@ -23,6 +23,13 @@ class World;
 //   "AdsOff"          1/0, default 0: no banner, interstitial or splash (videos the player asks for still play)
 //   "AdsFail"         1/0, default 0: every ad load fails (a developer's switch, for the retries)
 //   "Language"        text, one of Strings::kLanguages: picked from the system's locale on the first start
+//   "TextSize"        100, 125 or 150, default 100: every text's size, in percent
+//   "HighContrast"    1/0, default 0: the backdrops behind the play are darkened
+//   "ScreenShake"     1/0, default 1: a hit or a blast shakes the view
+//   "NoFlashes"       1/0, default 0: no flashes at all (beyond reduced flashing: no muzzle flash either)
+//   "SoundCues"       1/0, default 0: a marker at the screen's edge shows each warning sound
+//   "Shooting"        0..2, default 0: the shoot button fires once a press, again and again while held, or by itself
+//   "OneHanded"       1/0, default 0: the one-handed controls are bound (the bindings file holds them)
 class GameSettings {
 public:
     static int MusicVolume();
@@ -43,6 +50,21 @@ public:
     static void AdsOff(bool on);
     static bool AdsFail();
     static void AdsFail(bool on);
+    static int TextSize();
+    static void TextSize(int percent);
+    static bool HighContrast();
+    static void HighContrast(bool on);
+    static bool ScreenShake();
+    static void ScreenShake(bool on);
+    static bool NoFlashes();
+    static void NoFlashes(bool on);
+    static bool SoundCues();
+    static void SoundCues(bool on);
+    enum class ShootMode { Press = 0, Hold = 1, Auto = 2 };
+    static ShootMode Shooting();
+    static void Shooting(ShootMode mode);
+    static bool OneHanded();
+    static void OneHanded(bool on);
     // The language the game speaks; storing one also switches to it.
     static std::string Language();
     static void Language(std::string_view code);
@@ -52,7 +74,7 @@ public:
     // languages that the game speaks (English when none), which is stored.
     static void ChooseLanguage(std::optional<std::string> forThisRun, const std::filesystem::path& contentDir);
 
-    // The mix levels and the game speed into this world's systems and clock,
+    // The mix levels, the text size and the game speed into this world's systems and clock,
     // the ad switches into the ad network; with `screen`, also full screen or a window.
     static void Apply(World& world, bool screen);
     // The full data reset: every stored key and every ghost goes, progress and
@@ -69,6 +91,7 @@ public:
     struct Assists {
         int gameSpeed = 100;  // percent
         bool invincible = false;
+        ShootMode shooting = ShootMode::Press;
     };
     static void HoldAssists(std::optional<Assists> assists);
     static bool AssistsHeld() { return heldAssists_.has_value(); }

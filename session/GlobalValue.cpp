@@ -108,10 +108,11 @@ bool GlobalValue::TutorialDash() { return Flag("TutorialDash"); }
 void GlobalValue::TutorialDash(bool value) { Flag("TutorialDash", value); }
 bool GlobalValue::ReducedFlashing() {
     // Every mine, laser trap and blink asks each frame: from memory while no store was written or switched.
+    // Turning flashes off calms everything that reduced flashing calms, too.
     static std::uint64_t readAt = 0;
     static bool on = false;
     if (readAt != KeyValueStore::Changes() + 1) {
-        on = Flag("ReducedFlashing");
+        on = Flag("ReducedFlashing") || Flag("NoFlashes");
         readAt = KeyValueStore::Changes() + 1;
     }
     return on;

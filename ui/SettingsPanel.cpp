@@ -24,6 +24,7 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
         .Field("ghostsToggle", &SettingsPanel::ghostsToggle)
         .Field("adsOffToggle", &SettingsPanel::adsOffToggle)
         .Field("adsFailToggle", &SettingsPanel::adsFailToggle)
+        .Field("accessPanel", &SettingsPanel::accessPanel)
         .Method("MusicChanged", &SettingsPanel::MusicChanged)
         .Method("EffectsChanged", &SettingsPanel::EffectsChanged)
         .Method("FullScreenChanged", &SettingsPanel::FullScreenChanged)
@@ -32,7 +33,8 @@ void SettingsPanel::Reflect(TypeBuilder<SettingsPanel>& t) {
         .Method("FlashingChanged", &SettingsPanel::FlashingChanged)
         .Method("GhostsChanged", &SettingsPanel::GhostsChanged)
         .Method("AdsOffChanged", &SettingsPanel::AdsOffChanged)
-        .Method("AdsFailChanged", &SettingsPanel::AdsFailChanged);
+        .Method("AdsFailChanged", &SettingsPanel::AdsFailChanged)
+        .Method("OpenAccess", &SettingsPanel::OpenAccess);
 }
 
 void SettingsPanel::OnEnable() { ShowValues(); }
@@ -104,6 +106,11 @@ void SettingsPanel::GhostsChanged() {
 void SettingsPanel::AdsOffChanged() {
     if (adsOffToggle) GameSettings::AdsOff(adsOffToggle->isOn);
     Applied();
+}
+
+void SettingsPanel::OpenAccess() {
+    SoundManager::Click();
+    if (accessPanel) accessPanel->SetActive(true);
 }
 
 void SettingsPanel::AdsFailChanged() {

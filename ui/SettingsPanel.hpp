@@ -26,6 +26,7 @@ public:
     Ref<Toggle> ghostsToggle;
     Ref<Toggle> adsOffToggle;
     Ref<Toggle> adsFailToggle;   // a developer's switch: every ad load fails
+    Ref<GameObject> accessPanel; // language and accessibility (AccessPanel), opened over this one
 
     static void Reflect(TypeBuilder<SettingsPanel>& t);
 
@@ -42,6 +43,8 @@ public:
     void GhostsChanged();
     void AdsOffChanged();
     void AdsFailChanged();
+    // The button that opens the language and accessibility page.
+    void OpenAccess();
 
 private:
     void ShowValues();

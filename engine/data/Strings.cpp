@@ -93,6 +93,14 @@ bool Strings::Ships(std::string_view code) {
     return std::find(kLanguages.begin(), kLanguages.end(), code) != kLanguages.end();
 }
 
+std::string_view Strings::NativeName(std::string_view code) {
+    static constexpr std::array<std::string_view, kLanguages.size()> kNames = {"English", "Deutsch", "Español",
+                                                                               "Français", "Português (Brasil)"};
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (kLanguages[i] == code) return kNames[i];
+    return code;
+}
+
 std::optional<std::string> Strings::Match(std::string_view locale) {
     // "pt_BR.UTF-8@euro": the language and the region, before the code set and the variant.
     std::string name = Lower(locale.substr(0, locale.find_first_of(".@")));

@@ -24,6 +24,8 @@ public:
     static void Use(std::string_view code, const std::filesystem::path& contentDir);
     static const std::string& language();
     static bool Ships(std::string_view code);
+    // A shipped language's name in itself ("Deutsch"), as a player looks for it in a list.
+    static std::string_view NativeName(std::string_view code);
     // The shipped language a locale or browser language names ("de_DE.UTF-8",
     // "pt-br", "fr-CA"), or nothing for one the game does not speak ("C", "ja_JP").
     static std::optional<std::string> Match(std::string_view locale);

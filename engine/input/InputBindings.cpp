@@ -154,6 +154,21 @@ InputBindings InputBindings::Defaults() {
     return d;
 }
 
+InputBindings InputBindings::OneHanded() {
+    InputBindings d = Defaults();
+    for (AxisBinding& axis : d.axes) {
+        // Only W A S D: the arrows are for the other hand.
+        axis.negativeKeys.erase(axis.negativeKeys.begin());
+        axis.positiveKeys.erase(axis.positiveKeys.begin());
+    }
+    d.buttons = {
+        {"Shoot", {Key::Space}, {PadButton::LeftShoulder}},
+        {"Dash", {Key::LeftShift}, {PadButton::LeftStick}},
+        {"Pause", {Key::Escape}, {PadButton::Back}},
+    };
+    return d;
+}
+
 InputBindings InputBindings::Load(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return Defaults();

@@ -49,6 +49,10 @@ public:
     std::vector<ButtonBinding> buttons;
 
     static InputBindings Defaults();
+    // Everything under one hand: W A S D, Space, Left Shift and Escape on the
+    // keyboard; on a pad the left stick and d-pad, LB to shoot, the left
+    // stick's click to dash and Back to pause.
+    static InputBindings OneHanded();
     // The defaults with the file's entries laid over them; a missing file
     // gives the defaults. Throws ContentError naming the place that is wrong.
     static InputBindings Load(const std::filesystem::path& file);

@@ -120,7 +120,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         const Line line{parsed, name, where};
         if (!header) {
             header = true;
-            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "stored", "daily"});
+            line.OnlyKeys({"version", "seed", "scene", "level", "game_speed", "invincible", "shooting", "stored", "daily"});
             const std::int64_t version =
                 line.Integer("version", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
             if (version != 1 && version != 2)
@@ -137,6 +137,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             if (parsed.contains("game_speed"))
                 r.header.gameSpeed = static_cast<int>(line.Integer("game_speed", Time::kSlowestSpeedPercent, 100));
             if (parsed.contains("invincible")) r.header.invincible = line.Flag("invincible");
+            if (parsed.contains("shooting")) r.header.shooting = static_cast<int>(line.Integer("shooting", 0, 2));
             if (parsed.contains("stored")) r.header.stored = line.Stored("stored");
             if (parsed.contains("daily")) r.header.daily = line.Text("daily");
             continue;
@@ -162,6 +163,7 @@ std::string InputRecording::HeaderLine() const {
     // Left out at their defaults, so a run without assists reads as it always did.
     if (header.gameSpeed != 100) first["game_speed"] = header.gameSpeed;
     if (header.invincible) first["invincible"] = 1;
+    if (header.shooting != 0) first["shooting"] = header.shooting;
     if (!header.stored.empty()) first["stored"] = header.stored;
     if (!header.daily.empty()) first["daily"] = header.daily;
     return first.dump() + "\n";

@@ -9,10 +9,11 @@
 namespace dw {
 
 // The inputs of one run, as a JSON Lines file: a header line
-//   {"version":2,"seed":S,"scene":"...","level":N,"game_speed":P,"invincible":1}
+//   {"version":2,"seed":S,"scene":"...","level":N,"game_speed":P,"invincible":1,"shooting":M}
 // (the assists the run was played with: "game_speed" in percent, 50..100,
-// and "invincible" 0|1; each is written only when it is not the default,
-// 100 and 0, and a file without them replays at the defaults)
+// "invincible" 0|1 and "shooting" 0..2, how the shoot button fired: once a
+// press, while held, by itself; each is written only when it is not the
+// default, 100, 0 and 0, and a file without them replays at the defaults)
 // then one line per frame on which the input changed
 //   {"f":F,"h":H,"v":V,"shoot":0|1,"dash":0|1,"still":1}
 // (f counts frames from 0; h and v are the "Horizontal" and "Vertical"
@@ -29,6 +30,7 @@ public:
         int level = 0;
         int gameSpeed = 100;      // percent of normal speed (an assist)
         bool invincible = false;  // the submarine took no damage (an assist)
+        int shooting = 0;         // 0 a rocket a press, 1 rockets while held, 2 rockets by themselves (an assist)
         int version = 2;          // 1: frames on which the play stood still are not marked
         // Stored values that shape the play (the game names them), as they were when recording began; a
         // replay plays from them instead of its own store's. Empty in older files.

@@ -16,6 +16,7 @@ class Camera : public Behaviour {
 public:
     float orthographicSize = 5;                          // world units from the view's centre to its top edge
     Color backgroundColor{0.03f, 0.12f, 0.22f, 1};       // fills the view before anything is drawn
+    Vector2 drawOffset;                                  // world units the view is drawn off its place (a shake); conversions ignore it
 
     static void Reflect(TypeBuilder<Camera>& t);
 

@@ -244,7 +244,7 @@ void RenderSystem::DrawFrame() {
     View& view = view_;
     float size = camera && camera->orthographicSize > 0 ? camera->orthographicSize : kDefaultViewSize;
     view.ppu = kDesignHeight / (2 * size);
-    view.eye = camera ? Vector2(camera->transform().position()) : Vector2{};
+    view.eye = camera ? Vector2(camera->transform().position()) + camera->drawOffset : Vector2{};
     float halfW = kDesignWidth / (2 * view.ppu), halfH = kDesignHeight / (2 * view.ppu);
     view.world = {view.eye.x - halfW, view.eye.y - halfH, 2 * halfW, 2 * halfH};
 
