@@ -17,7 +17,7 @@ DW_COMPONENT(UI_UI);
 
 namespace {
 
-constexpr Color kStarMissing{0, 0, 0, 0.3f};
+constexpr Color kStarMissing{1, 1, 1, 0};  // its slot, outlined to stand out from every sea, shows through
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace dw {
 // and which of the game's pictures it shows.
 struct HouseAdCreative {
     AdFormat format = AdFormat::Banner;
-    std::string headline;
+    std::string headline;  // string table keys: the ad speaks the player's language
     std::string body;
     std::string art;       // sprite name: the submarine or creature in front
     std::string backdrop;  // sprite name: the water behind it; "" for plain glass
@@ -21,7 +21,7 @@ struct HouseAdCreative {
 // The house ads of the content, content/ads/house_ads.json:
 //
 //   { "banner": [ad, ...], "interstitial": [...], "rewarded": [...], "splash": [...] }
-//   ad: { "headline": "Endless mode", "body": "...", "art": "sub_0.svg", "backdrop": "..." }
+//   ad: { "headline": "ads.endless", "body": "ads.endless.body", "art": "sub_0.svg", "backdrop": "..." }
 //
 // Every list is optional; "headline" is required, the rest may be left out.
 class HouseAdCreatives {

@@ -63,6 +63,9 @@ Image& AddImage(GameObject& o, const std::string& sprite, Color color = Color::w
     return *image;
 }
 
+// A creative's headline and body are string table keys; a creative without a body shows none.
+const std::string& Translated(const std::string& key) { return key.empty() ? key : Strings::Get(key); }
+
 Text& AddText(GameObject& o, const std::string& text, float size, Color color, TextAnchor alignment, bool bold) {
     auto* label = o.AddComponent<Text>();
     label->text = text;
@@ -114,9 +117,9 @@ void HouseAdScreen::BuildBanner(GameObject& root) {
     GameObject& art = Element(strip, "Art", At({0, 0.5f}, {90, 0}, {130, 64}));
     AddImage(art, creative_.art).preserveAspect = true;
     GameObject& headline = Element(strip, "Headline", {{0, 0.5f}, {0, 0.5f}, {180, 13}, {900, 34}, {0, 0.5f}});
-    AddText(headline, creative_.headline, 27, kHeadline, TextAnchor::MiddleLeft, true);
+    AddText(headline, Translated(creative_.headline), 27, kHeadline, TextAnchor::MiddleLeft, true);
     GameObject& body = Element(strip, "Body", {{0, 0.5f}, {0, 0.5f}, {180, -17}, {900, 28}, {0, 0.5f}});
-    AddText(body, creative_.body, 20, kBody, TextAnchor::MiddleLeft, false);
+    AddText(body, Translated(creative_.body), 20, kBody, TextAnchor::MiddleLeft, false);
     AddBadge(strip, At({1, 0.5f}, {-56, 0}, {56, 30}));
 }
 
@@ -131,9 +134,9 @@ void HouseAdScreen::BuildCard(GameObject& root) {
     AddImage(art, creative_.art).preserveAspect = true;
     AddBadge(window, At({0, 1}, {44, -24}, {64, 32}));
     GameObject& headline = Element(card, "Headline", At({0.5f, 0.5f}, {0, -110}, {780, 56}));
-    AddText(headline, creative_.headline, 42, kHeadline, TextAnchor::MiddleCenter, true);
+    AddText(headline, Translated(creative_.headline), 42, kHeadline, TextAnchor::MiddleCenter, true);
     GameObject& body = Element(card, "Body", At({0.5f, 0.5f}, {0, -162}, {780, 40}));
-    AddText(body, creative_.body, 25, kBody, TextAnchor::MiddleCenter, false);
+    AddText(body, Translated(creative_.body), 25, kBody, TextAnchor::MiddleCenter, false);
     BuildCloseButton(card, {0.5f, 0.5f}, {0, -226});
 }
 
@@ -144,9 +147,9 @@ void HouseAdScreen::BuildVideo(GameObject& root) {
     AddImage(art, creative_.art).preserveAspect = true;
     art_ = art.GetComponent<RectTransform>();
     GameObject& headline = Element(screen, "Headline", At({0.5f, 1}, {0, -70}, {1000, 60}));
-    AddText(headline, creative_.headline, 44, kHeadline, TextAnchor::MiddleCenter, true);
+    AddText(headline, Translated(creative_.headline), 44, kHeadline, TextAnchor::MiddleCenter, true);
     GameObject& body = Element(screen, "Body", At({0.5f, 1}, {0, -122}, {1000, 40}));
-    AddText(body, creative_.body, 26, kBody, TextAnchor::MiddleCenter, false);
+    AddText(body, Translated(creative_.body), 26, kBody, TextAnchor::MiddleCenter, false);
     AddBadge(screen, At({0, 1}, {60, -40}, {64, 32}));
     GameObject& track = Element(screen, "Progress", At({0.5f, 0}, {0, 56}, {900, 22}));
     AddImage(track, "ui_slider_track.svg");

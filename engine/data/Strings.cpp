@@ -153,7 +153,8 @@ std::string Strings::Number(long long n) {
         for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
             digits.insert(static_cast<std::size_t>(at), grouping.separator);
     }
-    return n < 0 ? "-" + digits : digits;
+    if (n < 0) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 }  // namespace dw

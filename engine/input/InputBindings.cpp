@@ -10,6 +10,7 @@
 #include "engine/core/FileContents.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/data/ContentError.hpp"
+#include "engine/data/Strings.hpp"
 #include "engine/data/JsonText.hpp"
 
 namespace dw {
@@ -314,11 +315,16 @@ std::string InputBindings::PadButtonName(PadButton button) {
 }
 
 std::string InputBindings::PadButtonLabel(PadButton button) {
-    static const char* const kLabels[kPadButtonCount] = {
-        "Pad A",    "Pad B",      "Pad X",         "Pad Y",        "Pad Back",   "Pad Guide",   "Pad Start", "Left Stick",
-        "Right Stick", "Pad LB", "Pad RB", "D-pad Up", "D-pad Down", "D-pad Left", "D-pad Right"};
-    int i = static_cast<int>(button);
-    return i >= 0 && i < kPadButtonCount ? kLabels[i] : "Pad ?";
+    // The pad's own letters and words ("A", "LB", "Start") read the same in every language; around them, the player's.
+    static const char* const kNames[kPadButtonCount] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "", "", "LB", "RB",
+                                                        "", "", "", ""};
+    static const char* const kKeys[kPadButtonCount] = {"", "", "", "", "", "", "", "input.leftStickButton",
+                                                       "input.rightStickButton", "", "", "input.dpadUp", "input.dpadDown",
+                                                       "input.dpadLeft", "input.dpadRight"};
+    const int i = static_cast<int>(button);
+    if (i < 0 || i >= kPadButtonCount) return Strings::Format("input.padButton", {{"name", "?"}});
+    if (*kKeys[i]) return Strings::Get(kKeys[i]);
+    return Strings::Format("input.padButton", {{"name", kNames[i]}});
 }
 
 const AxisBinding* InputBindings::FindAxis(std::string_view name) const {

@@ -33,7 +33,9 @@ bool TextFit::Fits(TTF_Font* font, std::string_view text, int boxWidth, int boxH
     const float lineSkip = static_cast<float>(std::max(1, TTF_FontLineSkip(font)));
     const int lines = static_cast<int>(std::lround(static_cast<float>(wrappedHeight) / lineSkip));
     const int room = std::max(1, static_cast<int>(std::floor(static_cast<float>(boxHeight) / lineSkip + 0.25f)));
-    return wrappedWidth <= boxWidth && lines <= room && WordsFit(font, text, boxWidth);
+    // One line may stand a little taller than its box (its height holds room above and below the letters), not much.
+    const bool tallEnough = lines > 1 || wrappedHeight * 10 <= boxHeight * 13;
+    return wrappedWidth <= boxWidth && lines <= room && tallEnough && WordsFit(font, text, boxWidth);
 }
 
 int TextFit::Smallest(float size) { return std::max(1, static_cast<int>(std::ceil(size * kSmallestShare))); }

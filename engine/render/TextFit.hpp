@@ -10,8 +10,9 @@ namespace dw {
 // language and at any text size: it wraps at the box's width between words,
 // and when a word is still wider than the box or the lines are more than the
 // box holds, it is drawn smaller, step by step, down to kSmallestShare of its
-// size at 100 % text (a larger text size grows only what has room to grow). A line's height holds room above and below the letters, so one line
-// may stand a little taller than its box; a second line may not.
+// size at 100 % text (a larger text size grows only what has room to grow).
+// A line's height holds room above and below the letters, so one line may
+// stand up to 30 % taller than its box; a second line may not.
 class TextFit {
 public:
     static constexpr float kSmallestShare = 0.5f;  // of the label's size at 100 % text

@@ -90,7 +90,7 @@ TEST(HudTest, BarsGlideTowardsHealthAndEnergy) {
 TEST(HudTest, StarsLightUpAsTheyAreCollected) {
     MenuScene s;
     s.Begin();
-    const Color dim{0, 0, 0, 0.3f};
+    const Color dim{1, 1, 1, 0};
     const Color lit = Color::white();
     const Color expected[4][3] = {{dim, dim, dim}, {lit, dim, dim}, {lit, lit, dim}, {lit, lit, lit}};
     for (int n = 0; n <= 3; ++n) {

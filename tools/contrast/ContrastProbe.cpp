@@ -1,0 +1,116 @@
+#include "tools/contrast/ContrastProbe.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.hpp"
+#include "engine/data/Project.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/platform/DesignResolution.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "session/PlaySession.hpp"
+#include "ui/UI_UI.hpp"
+
+namespace dw {
+namespace {
+
+constexpr int kPad = 3;  // pixels around a box, for edges smoothed past it
+
+ContrastMeter::Box Around(Vector3 low, Vector3 high) {
+    // Screen points count from the bottom; the shot's rows from the top.
+    const int x0 = static_cast<int>(std::floor(std::min(low.x, high.x))) - kPad;
+    const int x1 = static_cast<int>(std::ceil(std::max(low.x, high.x))) + kPad;
+    const int top = static_cast<int>(std::floor(kDesignHeight - std::max(low.y, high.y))) - kPad;
+    const int bottom = static_cast<int>(std::ceil(kDesignHeight - std::min(low.y, high.y))) + kPad;
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+bool InView(const ContrastMeter::Box& b) {
+    return b.x >= 0 && b.y >= 0 && b.x + b.width <= kDesignWidth && b.y + b.height <= kDesignHeight;
+}
+
+}  // namespace
+
+ContrastProbe::ContrastProbe(World& world, std::vector<double> atSeconds)
+    : world_(world), atSeconds_(std::move(atSeconds)) {}
+
+void ContrastProbe::Gather() {
+    targets_.clear();
+    const Camera* camera = Camera::main(world_);
+    const Project* project = world_.project;
+    if (!camera || !project) return;
+    const std::optional<int> enemy = project->LayerOf("Enemy"), pickup = project->LayerOf("Pickup");
+    std::vector<Collider2D*> colliders;
+    world_.FindObjectsOfType(colliders);
+    for (Collider2D* collider : colliders) {
+        GameObject& o = collider->gameObject();
+        const bool hazard = enemy && o.layer == *enemy, item = pickup && o.layer == *pickup;
+        if ((!hazard && !item) || !o.activeInHierarchy()) continue;
+        std::vector<SpriteRenderer*> sprites;
+        o.GetComponentsInChildren(sprites, false);
+        for (SpriteRenderer* sprite : sprites) {
+            if (!sprite->enabled() || sprite->color.a <= 0) continue;
+            const Vector3 at = sprite->transform().position();
+            const Vector2 half = sprite->worldSize() * 0.5f;
+            const ContrastMeter::Box box = Around(camera->WorldToScreenPoint({at.x - half.x, at.y - half.y, 0}),
+                                                  camera->WorldToScreenPoint({at.x + half.x, at.y + half.y, 0}));
+            if (InView(box)) targets_.push_back({hazard ? "hazard" : "pickup", o.name, sprite, nullptr, box});
+        }
+    }
+    // The heads-up display's star slots, empty while no star of the play has been taken.
+    const UI_UI* hud = world_.FindObjectOfType<UI_UI>();
+    if (!hud || !hud->starContainer) return;
+    std::vector<Image*> slots;
+    hud->starContainer->GetComponentsInChildren(slots, false);
+    for (Image* slot : slots) {
+        const RectTransform* rect = slot->GetComponent<RectTransform>();
+        if (!rect || slot->color.a <= 0) continue;
+        const Rect r = rect->screenRect();
+        targets_.push_back({"star slot", slot->gameObject().name, nullptr, slot, Around({r.x, r.y, 0}, {r.x + r.width, r.y + r.height, 0})});
+    }
+}
+
+void ContrastProbe::Show(bool shown) {
+    for (Target& t : targets_) {
+        if (t.sprite) t.sprite->SetEnabled(shown);
+        if (t.graphic) t.graphic->SetEnabled(shown);
+    }
+}
+
+void ContrastProbe::BeginFrame() {
+    RenderSystem* render = world_.GetSystem<RenderSystem>();
+    if (!render) return;
+    switch (step_) {
+        case Step::Waiting: {
+            const bool playing = PlaySession::Current && PlaySession::Current->Playing();
+            if (next_ >= atSeconds_.size() || !playing || world_.time.time() < atSeconds_[next_]) return;
+            // Held still, so the two shots differ only by what is hidden.
+            gameSpeed_ = world_.time.gameSpeed;
+            world_.time.gameSpeed = 0;
+            Gather();
+            render->RequestCapture();
+            step_ = Step::ShootingWith;
+            return;
+        }
+        case Step::ShootingWith:
+            with_ = render->lastCapture();
+            Show(false);
+            render->RequestCapture();
+            step_ = Step::ShootingWithout;
+            return;
+        case Step::ShootingWithout:
+            for (const Target& t : targets_)
+                findings_.push_back({t.kind, t.name, ContrastMeter::Measure(with_, render->lastCapture(), t.box)});
+            Show(true);
+            world_.time.gameSpeed = gameSpeed_;
+            ++next_;
+            step_ = Step::Waiting;
+            return;
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,82 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.hpp"
+#include "engine/core/World.hpp"
+#include "engine/data/ContentError.hpp"
+#include "session/GlobalValue.hpp"
+#include "tools/bot/Bot.hpp"
+#include "tools/contrast/ContrastProbe.hpp"
+
+// deepwake-contrast: lets the bot play two levels of each sea and
+// measures, on screenshots of the play, how well the hazards, the pickups and
+// the empty star slots stand out from that sea's backdrop; prints the lowest
+// ratio of each per sea and exits 1 when one is under 3:1.
+namespace {
+
+struct Sea {
+    const char* name;
+    std::vector<int> levels;
+};
+
+const Sea kSeas[] = {{"Sunlit Shallows", {3, 8}},  {"Coral Gardens", {13, 18}}, {"Frozen Trench", {23, 28}},
+                     {"Ember Vents", {33, 38}},    {"The Abyss", {43, 48}}};
+
+std::vector<dw::ContrastProbe::Finding> Measure(int level) {
+    dw::AppOptions options;
+    options.headless = true;
+    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.dataDir = std::filesystem::temp_directory_path() / ("deepwake-contrast-" + std::to_string(level));
+    options.scene = "Playing Campaign";
+    options.seed = 7;
+    options.seconds = 14;
+    dw::GlobalValue::levelPlaying = level;
+    dw::App app(options);
+    app.world().AddSystem<dw::Bot>(app.world(), app.input());
+    auto& probe = app.world().AddSystem<dw::ContrastProbe>(app.world(), std::vector<double>{3, 6, 9, 12});
+    app.Run();
+    std::filesystem::remove_all(options.dataDir);
+    return probe.findings();
+}
+
+}  // namespace
+
+int main() {
+    try {
+        bool enough = true;
+        std::printf("%-16s %-10s %6s %6s  %s\n", "sea", "kind", "lowest", "under3", "lowest one");
+        for (const Sea& sea : kSeas) {
+            struct Worst {
+                double ratio = 1e9;
+                std::string name;
+                int under = 0, measured = 0;
+            };
+            std::map<std::string, Worst> byKind;
+            for (int level : sea.levels) {
+                for (const dw::ContrastProbe::Finding& f : Measure(level)) {
+                    if (f.result.pixels == 0) continue;
+                    Worst& w = byKind[f.kind];
+                    ++w.measured;
+                    if (!f.result.enough()) ++w.under;
+                    if (f.result.ratio < w.ratio) {
+                        w.ratio = f.result.ratio;
+                        w.name = f.name + " (level " + std::to_string(level) + ")";
+                    }
+                }
+            }
+            for (const auto& [kind, w] : byKind) {
+                std::printf("%-16s %-10s %6.2f %3d/%-3d %s\n", sea.name, kind.c_str(), w.ratio, w.under, w.measured,
+                            w.name.c_str());
+                enough = enough && w.under == 0;
+            }
+        }
+        return enough ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "deepwake-contrast: %s\n", e.what());
+        return 3;
+    }
+}
