@@ -86,6 +86,11 @@ void AccessPanel::ShowValues() {
     if (shootingSlider) shootingSlider->interactable = !GameSettings::AssistsHeld();
 }
 
+void AccessPanel::Store(const Ref<Toggle>& toggle, void (*store)(bool)) {
+    if (toggle) store(toggle->isOn);
+    Applied();
+}
+
 void AccessPanel::Applied() {
     GameSettings::Apply(world(), false);
     ShowValues();
@@ -118,24 +123,12 @@ void AccessPanel::OneHandedChanged() {
     Applied();
 }
 
-void AccessPanel::HighContrastChanged() {
-    if (highContrastToggle) GameSettings::HighContrast(highContrastToggle->isOn);
-    Applied();
-}
+void AccessPanel::HighContrastChanged() { Store(highContrastToggle, GameSettings::HighContrast); }
 
-void AccessPanel::ScreenShakeChanged() {
-    if (screenShakeToggle) GameSettings::ScreenShake(screenShakeToggle->isOn);
-    Applied();
-}
+void AccessPanel::ScreenShakeChanged() { Store(screenShakeToggle, GameSettings::ScreenShake); }
 
-void AccessPanel::NoFlashesChanged() {
-    if (noFlashesToggle) GameSettings::NoFlashes(noFlashesToggle->isOn);
-    Applied();
-}
+void AccessPanel::NoFlashesChanged() { Store(noFlashesToggle, GameSettings::NoFlashes); }
 
-void AccessPanel::SoundCuesChanged() {
-    if (soundCuesToggle) GameSettings::SoundCues(soundCuesToggle->isOn);
-    Applied();
-}
+void AccessPanel::SoundCuesChanged() { Store(soundCuesToggle, GameSettings::SoundCues); }
 
 }  // namespace dw

@@ -43,6 +43,8 @@ public:
 private:
     void ShowValues();
     void Applied();
+    // Stores a toggle's state through the setting's setter, then applies.
+    void Store(const Ref<Toggle>& toggle, void (*store)(bool));
 };
 
 }  // namespace dw
