@@ -81,11 +81,11 @@ TEST(ContrastProbeTest, TheAbyssKeepsEverythingInSight) {
     options.dataDir = data.Path();
     options.scene = "Playing Campaign";
     options.seed = 7;
-    options.seconds = 8;
+    options.seconds = 14;
     GlobalValue::levelPlaying = 43;
     App app(options);
     app.world().AddSystem<Bot>(app.world(), app.input());
-    auto& probe = app.world().AddSystem<ContrastProbe>(app.world(), std::vector<double>{3, 6});
+    auto& probe = app.world().AddSystem<ContrastProbe>(app.world(), std::vector<double>{3, 6, 9, 12});
     app.Run();
     ASSERT_TRUE(probe.done());
     int slots = 0, hazards = 0;

@@ -40,6 +40,7 @@ ContrastProbe::ContrastProbe(World& world, std::vector<double> atSeconds)
 
 void ContrastProbe::Gather() {
     targets_.clear();
+    display_.clear();
     const Camera* camera = Camera::main(world_);
     const Project* project = world_.project;
     if (!camera || !project) return;
@@ -58,12 +59,18 @@ void ContrastProbe::Gather() {
             const Vector2 half = sprite->worldSize() * 0.5f;
             const ContrastMeter::Box box = Around(camera->WorldToScreenPoint({at.x - half.x, at.y - half.y, 0}),
                                                   camera->WorldToScreenPoint({at.x + half.x, at.y + half.y, 0}));
-            if (InView(box)) targets_.push_back({hazard ? "hazard" : "pickup", o.name, sprite, nullptr, box});
+            // Named with its part ("Sea mine 2/Shell"), so the lowest one says what to redraw.
+            std::string name = o.name;
+            if (&sprite->gameObject() != &o) name += "/" + sprite->gameObject().name;
+            if (InView(box)) targets_.push_back({hazard ? "hazard" : "pickup", name, sprite, nullptr, box});
         }
     }
     // The heads-up display's star slots, empty while no star of the play has been taken.
     const UI_UI* hud = world_.FindObjectOfType<UI_UI>();
-    if (!hud || !hud->starContainer) return;
+    if (!hud) return;
+    hud->gameObject().GetComponentsInChildren(display_, false);
+    std::erase_if(display_, [](const Graphic* g) { return !g->enabled(); });
+    if (!hud->starContainer) return;
     std::vector<Image*> slots;
     hud->starContainer->GetComponentsInChildren(slots, false);
     for (Image* slot : slots) {
@@ -74,11 +81,22 @@ void ContrastProbe::Gather() {
     }
 }
 
-void ContrastProbe::Show(bool shown) {
+void ContrastProbe::Show(bool shown, bool ofThePlay) {
     for (Target& t : targets_) {
+        if ((t.kind != "star slot") != ofThePlay) continue;
         if (t.sprite) t.sprite->SetEnabled(shown);
         if (t.graphic) t.graphic->SetEnabled(shown);
     }
+}
+
+void ContrastProbe::ShowDisplay(bool shown) {
+    for (Graphic* g : display_) g->SetEnabled(shown);
+}
+
+void ContrastProbe::Measure(const Screenshot& without, bool ofThePlay) {
+    for (const Target& t : targets_)
+        if ((t.kind != "star slot") == ofThePlay)
+            findings_.push_back({t.kind, t.name, ContrastMeter::Measure(with_, without, t.box)});
 }
 
 void ContrastProbe::BeginFrame() {
@@ -88,7 +106,7 @@ void ContrastProbe::BeginFrame() {
         case Step::Waiting: {
             const bool playing = PlaySession::Current && PlaySession::Current->Playing();
             if (next_ >= atSeconds_.size() || !playing || world_.time.time() < atSeconds_[next_]) return;
-            // Held still, so the two shots differ only by what is hidden.
+            // Held still, so the shots differ only by what is hidden.
             gameSpeed_ = world_.time.gameSpeed;
             world_.time.gameSpeed = 0;
             Gather();
@@ -98,14 +116,27 @@ void ContrastProbe::BeginFrame() {
         }
         case Step::ShootingWith:
             with_ = render->lastCapture();
-            Show(false);
+            Show(false, false);
             render->RequestCapture();
             step_ = Step::ShootingWithout;
             return;
         case Step::ShootingWithout:
-            for (const Target& t : targets_)
-                findings_.push_back({t.kind, t.name, ContrastMeter::Measure(with_, render->lastCapture(), t.box)});
-            Show(true);
+            Measure(render->lastCapture(), false);
+            Show(true, false);
+            ShowDisplay(false);
+            render->RequestCapture();
+            step_ = Step::ShootingBare;
+            return;
+        case Step::ShootingBare:
+            with_ = render->lastCapture();
+            Show(false, true);
+            render->RequestCapture();
+            step_ = Step::ShootingBareWithout;
+            return;
+        case Step::ShootingBareWithout:
+            Measure(render->lastCapture(), true);
+            Show(true, true);
+            ShowDisplay(true);
             world_.time.gameSpeed = gameSpeed_;
             ++next_;
             step_ = Step::Waiting;

@@ -16,7 +16,9 @@ class World;
 // out stands out from the sea behind it: the hazards, the pickups and the
 // heads-up display's empty star slots. At each of the given game seconds it
 // holds the play still, shoots the frame, hides them, shoots it again and
-// measures each one in view (ContrastMeter), then lets the play go on.
+// measures each one in view (ContrastMeter), then lets the play go on. The
+// hazards and pickups are shot again with the heads-up display hidden: what
+// passes behind its panels is measured against the sea, not the panel.
 class ContrastProbe : public System {
 public:
     struct Finding {
@@ -34,7 +36,7 @@ public:
     const std::vector<Finding>& findings() const { return findings_; }
 
 private:
-    enum class Step { Waiting, ShootingWith, ShootingWithout };
+    enum class Step { Waiting, ShootingWith, ShootingWithout, ShootingBare, ShootingBareWithout };
     struct Target {
         std::string kind, name;
         SpriteRenderer* sprite = nullptr;  // one of the two
@@ -43,7 +45,10 @@ private:
     };
 
     void Gather();
-    void Show(bool shown);
+    // Shows or hides the targets of the play (hazards, pickups) or of the heads-up display.
+    void Show(bool shown, bool ofThePlay);
+    void Measure(const Screenshot& without, bool ofThePlay);
+    void ShowDisplay(bool shown);
 
     World& world_;
     std::vector<double> atSeconds_;
@@ -51,6 +56,7 @@ private:
     Step step_ = Step::Waiting;
     float gameSpeed_ = 1;
     std::vector<Target> targets_;
+    std::vector<Graphic*> display_;  // the heads-up display's graphics drawn when the probe came
     Screenshot with_;
     std::vector<Finding> findings_;
 };

@@ -48,6 +48,7 @@ std::vector<dw::ContrastProbe::Finding> Measure(int level) {
 int main() {
     try {
         bool enough = true;
+        std::vector<std::string> under;
         std::printf("%-16s %-10s %6s %6s  %s\n", "sea", "kind", "lowest", "under3", "lowest one");
         for (const Sea& sea : kSeas) {
             struct Worst {
@@ -61,7 +62,13 @@ int main() {
                     if (f.result.pixels == 0) continue;
                     Worst& w = byKind[f.kind];
                     ++w.measured;
-                    if (!f.result.enough()) ++w.under;
+                    if (!f.result.enough()) {
+                        ++w.under;
+                        char line[160];
+                        std::snprintf(line, sizeof line, "  %s, level %d, %s: %.2f", f.kind.c_str(), level, f.name.c_str(),
+                                      f.result.ratio);
+                        under.emplace_back(line);
+                    }
                     if (f.result.ratio < w.ratio) {
                         w.ratio = f.result.ratio;
                         w.name = f.name + " (level " + std::to_string(level) + ")";
@@ -74,6 +81,8 @@ int main() {
                 enough = enough && w.under == 0;
             }
         }
+        if (!under.empty()) std::printf("under 3:1:\n");
+        for (const std::string& line : under) std::printf("%s\n", line.c_str());
         return enough ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "deepwake-contrast: %s\n", e.what());
