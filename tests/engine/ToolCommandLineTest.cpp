@@ -36,6 +36,7 @@ TEST_P(ToolCommandLine, HelpExitsZeroAndAMistakeTwoDoingNothing) {
 const ToolCase kTools[] = {
     {"ContactSheetLevelOutOfRange", "tools/contactsheet/deepwake-contactsheet", "shots 0"},
     {"ContactSheetNoFolder", "tools/contactsheet/deepwake-contactsheet", ""},
+    {"ContrastMissingContent", "tools/contrast/deepwake-contrast", "--content missing"},
     {"CurveUnknownFlag", "tools/curve/deepwake-curve", "--fast"},
     {"SoakNoMinutes", "tools/endurance/deepwake-soak", "0 data"},
     {"IconsNoSizes", "tools/icons/deepwake-icons", "icon.svg out name"},

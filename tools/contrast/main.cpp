@@ -1,7 +1,10 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/data/ContentError.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
+#include "tools/common/CommandLine.hpp"
 #include "tools/contrast/ContrastProbe.hpp"
 
 // deepwake-contrast: lets the bot play two levels of each sea and
@@ -26,10 +30,10 @@ struct Sea {
 const Sea kSeas[] = {{"Sunlit Shallows", {3, 8}},  {"Coral Gardens", {13, 18}}, {"Frozen Trench", {23, 28}},
                      {"Ember Vents", {33, 38}},    {"The Abyss", {43, 48}}};
 
-std::vector<dw::ContrastProbe::Finding> Measure(int level) {
+std::vector<dw::ContrastProbe::Finding> Measure(int level, const std::filesystem::path& content) {
     dw::AppOptions options;
     options.headless = true;
-    options.contentDir = DEEPWAKE_CONTENT_DIR;
+    options.contentDir = content;
     options.dataDir = std::filesystem::temp_directory_path() / ("deepwake-contrast-" + std::to_string(level));
     options.scene = "Playing Campaign";
     options.seed = 7;
@@ -45,7 +49,11 @@ std::vector<dw::ContrastProbe::Finding> Measure(int level) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App cli{"How well the hazards, the pickups and the empty star slots stand out from each sea, on screenshots"};
+    std::filesystem::path content = DEEPWAKE_CONTENT_DIR;
+    cli.add_option("--content", content, "The content folder to play")->check(CLI::ExistingDirectory);
+    if (std::optional<int> exit = tools::ParseOrExit(cli, argc, argv)) return *exit;
     try {
         bool enough = true;
         std::vector<std::string> under;
@@ -58,7 +66,7 @@ int main() {
             };
             std::map<std::string, Worst> byKind;
             for (int level : sea.levels) {
-                for (const dw::ContrastProbe::Finding& f : Measure(level)) {
+                for (const dw::ContrastProbe::Finding& f : Measure(level, content)) {
                     if (f.result.pixels == 0) continue;
                     Worst& w = byKind[f.kind];
                     ++w.measured;
