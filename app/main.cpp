@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -216,7 +217,14 @@ int Play(dw::AppOptions options, const GameOptions& game) {
     }
     options.fixedFrames = replay.has_value() || !game.record.empty();
     dw::GameMode::developerShortcuts = game.dev;
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames once main has given the page back: the app must outlive this call.
+    static std::unique_ptr<dw::App> kept;
+    kept = std::make_unique<dw::App>(options);
+    dw::App& app = *kept;
+#else
     dw::App app(options);
+#endif
     dw::GameSettings::ChooseLanguage(game.language, options.contentDir);
     // A replay plays with the assists and the stored state it was recorded with (the
     // submarine, the tutorials seen), a recording keeps the assists it starts with,

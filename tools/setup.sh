@@ -13,29 +13,7 @@ packages=(cmake g++ make pkg-config
 # Tools that need more (the fuzz build needs clang) name their packages here.
 packages+=(${DEEPWAKE_EXTRA_PACKAGES:-})
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-apt_run() {
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  for attempt in $(seq 1 30); do
-    if DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@"; then
-      return 0
-    fi
-    echo "apt-get $1 failed (attempt $attempt), the package lock may be held; retrying in 10 s" >&2
-    sleep 10
-  done
-  return 1
-}
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  apt_run update -q
-  apt_run install -y -q "${missing[@]}"
-fi
+"$root/tools/install-packages" "${packages[@]}"
 
 build=${DEEPWAKE_BUILD_DIR:-$root/build}
 build_type=${DEEPWAKE_BUILD_TYPE:-RelWithDebInfo}

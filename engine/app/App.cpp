@@ -14,6 +14,7 @@
 #include <sys/utsname.h>
 #endif
 
+#include "engine/app/BrowserLoop.hpp"
 #include "engine/app/Platform.hpp"
 #include "engine/app/PlatformSystem.hpp"
 #include "engine/app/StoreNotice.hpp"
@@ -190,15 +191,28 @@ int App::Run() {
     // Told in the player's language, which the game chooses once the store is open.
     ShowStoreNotice();
     scenes_->LoadNow(startScene_);
-    auto start = std::chrono::steady_clock::now();
-    while (!ShouldStop()) {
-        float real = options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame();
-        // Fixed frames make a run repeatable; a window still paces them in real time.
-        world_->Frame(options_.fixedFrames ? options_.frameSeconds : real);
-        NotePlayEnd();
-        NoteWhatItIsDoing();
+    start_ = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+    BrowserLoop::Run([this] { return Step(); }, [this] { return Finish(); }, options_.headless);
+#else
+    while (Step()) {
     }
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return Finish();
+#endif
+}
+
+bool App::Step() {
+    if (ShouldStop()) return false;
+    float real = options_.headless ? options_.frameSeconds : platform_->WaitForNextFrame();
+    // Fixed frames make a run repeatable; a window still paces them in real time.
+    world_->Frame(options_.fixedFrames ? options_.frameSeconds : real);
+    NotePlayEnd();
+    NoteWhatItIsDoing();
+    return true;
+}
+
+int App::Finish() {
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
     PrintResult(wallMs);
     const bool written = FinishOutputs();
     if (world_->exitCode() != ExitCode::kOk) return world_->exitCode();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 
 #include "engine/app/AppOptions.hpp"
@@ -26,6 +27,7 @@ public:
     ~App();
 
     // Loads the start scene (ContentError when it is broken or there is none) and runs; the exit code.
+    // In the web build it never returns: the browser runs the frames and the program exits at the end.
     int Run();
 
     // Records this run's inputs to file (saved at the run's end) under
@@ -50,6 +52,10 @@ private:
     // In a window, puts the store's trouble on screen for the player (StoreNotice).
     void ShowStoreNotice();
     bool ShouldStop() const;
+    // One frame of the loop; false, having run none, once the run should stop.
+    bool Step();
+    // After the last frame: the RESULT line, the outputs; the exit code.
+    int Finish();
     void PrintResult(double wallMs) const;
     // Tells the crash report which scene and level the run is in.
     void NoteWhatItIsDoing();
@@ -67,6 +73,7 @@ private:
     PlatformSystem* platform_ = nullptr;
     InputRecorder* recorder_ = nullptr;
     MotionTrace* trace_ = nullptr;
+    std::chrono::steady_clock::time_point start_;
     double endedAt_ = -1;
     int playsEnded_ = 0;
     bool endSeen_ = false;  // the report said "ended" last frame

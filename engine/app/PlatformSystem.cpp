@@ -22,6 +22,12 @@ namespace dw {
 namespace {
 
 constexpr auto kPausedNap = std::chrono::milliseconds(50);  // how often a paused game looks for focus again
+#ifdef __EMSCRIPTEN__
+// The browser calls each frame at the screen's animation frame; a sleep there would only hold the page up.
+constexpr bool kPacedByTheBrowser = true;
+#else
+constexpr bool kPacedByTheBrowser = false;
+#endif
 
 // deepwake-<time>.png, numbered -2, -3, ... when the player took another one within the same second.
 std::filesystem::path TimestampName(const std::filesystem::path& folder) {
@@ -57,7 +63,7 @@ void PlatformSystem::BeginFrame() {
     if (input->quitRequested()) world_.Quit();
     interrupted_ = false;
     if (input->focusChanged() && pauseOnFocusLoss) SetPaused(!input->focused());
-    if (pauseOnFocusLoss && ((input->focusChanged() && !input->focused()) || input->gamepadLost())) interrupted_ = true;
+    if (pauseOnFocusLoss && (input->focusLost() || input->gamepadLost())) interrupted_ = true;
     Hotkeys();
 }
 
@@ -90,7 +96,7 @@ float PlatformSystem::WaitForNextFrame() {
         lastFrame_ = Clock::now();
     }
     if (paused_) {
-        std::this_thread::sleep_for(kPausedNap);
+        if (!kPacedByTheBrowser) std::this_thread::sleep_for(kPausedNap);
         lastFrame_ = Clock::now();
         screenTime_ = ScreenTime{};
         return 0;
@@ -102,7 +108,7 @@ float PlatformSystem::WaitForNextFrame() {
     const RenderSystem* render = world_.GetSystem<RenderSystem>();
     const bool presented = render && render->presented();
     bool vsynced = display_ && display_->vsync() && !vsyncIgnored_ && !display_->minimized() && presented;
-    if (rate > 0 && !vsynced) {
+    if (rate > 0 && !vsynced && !kPacedByTheBrowser) {
         auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
         if (presented) {
             std::this_thread::sleep_until(lastFrame_ + period);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace dw {
@@ -20,6 +23,19 @@ bool Parses(std::string_view text, N& out) {
     auto [at, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && at == end;
 }
+
+#ifdef __EMSCRIPTEN__
+// Emscripten 3.1.6's C++ library has no floating-point from_chars; strtof reads the same
+// numbers once what from_chars refuses (leading spaces, a plus sign) is refused first.
+bool Parses(std::string_view text, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) || text.front() == '+') return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(copy.c_str(), &end);
+    return errno != ERANGE && end == copy.c_str() + copy.size();
+}
+#endif
 
 }  // namespace
 

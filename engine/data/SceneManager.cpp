@@ -10,6 +10,16 @@
 #include "engine/data/SceneLoader.hpp"
 
 namespace dw {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// A page served without cross-origin isolation cannot start a thread: the file is read at a frame's end instead.
+constexpr std::launch kReading = std::launch::deferred;
+#else
+constexpr std::launch kReading = std::launch::async;
+#endif
+
+}  // namespace
 
 SceneManager::SceneManager(World& world, const Project& project, TemplateLibrary& templates)
     : world_(world), project_(project), templates_(templates) {}
@@ -65,7 +75,7 @@ AsyncSceneLoad& SceneManager::LoadSceneAsync(std::string_view name) {
     async_->name_ = std::string(name);
     try {
         std::string file = FileOf(name);
-        async_->reading_ = std::async(std::launch::async,
+        async_->reading_ = std::async(kReading,
                                       [dir = project_.contentDir, file] { return SceneData::Read(dir, file); });
     } catch (const ContentError& e) {
         async_->error_ = e.what();
@@ -80,7 +90,7 @@ int SceneManager::activeSceneIndex() const { return project_.SceneIndex(active_)
 void SceneManager::FinishAsync() {
     AsyncSceneLoad& load = *async_;
     if (load.done_ || !load.reading_.valid()) return;
-    if (waitForBackgroundLoads) load.reading_.wait();
+    if (waitForBackgroundLoads || kReading == std::launch::deferred) load.reading_.wait();
     if (load.reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     load.progress_ = 0.9f;
     if (!load.allowSceneActivation) return;

@@ -14,7 +14,8 @@ class TemplateLibrary;
 class World;
 
 // A scene load running in the background: the file is read and parsed on
-// a loader thread, the objects are built on the game thread after a frame.
+// a loader thread (in the web build, which has no threads, at the end of the
+// frame that asked), the objects are built on the game thread after a frame.
 class AsyncSceneLoad {
 public:
     // 0 at the start, 0.9 once the file is read, 1 once the scene is active.

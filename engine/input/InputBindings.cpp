@@ -12,6 +12,7 @@
 #include "engine/data/ContentError.hpp"
 #include "engine/data/Strings.hpp"
 #include "engine/data/JsonText.hpp"
+#include "engine/store/BrowserStorage.hpp"
 
 namespace dw {
 namespace {
@@ -275,6 +276,7 @@ bool InputBindings::Save(const std::filesystem::path& file) const {
         Log::Error("the control settings could not be saved as " + file.string() + ": " + ec.message());
         return false;
     }
+    BrowserStorage::Save();
     return true;
 }
 

@@ -55,6 +55,7 @@ void InputSystem::BeginFrame() {
     virtual_.BeginFrame(frame_);
     pointerEvents_.clear();
     focusChanged_ = false;
+    focusLost_ = false;
     gamepadLost_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -67,9 +68,11 @@ void InputSystem::Handle(const SDL_Event& e) {
             quitRequested_ = true;
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+            // A hidden window (a browser tab put behind another) is as far from the player as an unfocused one.
+            if ((e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN) && focused_) {
                 focused_ = false;
                 focusChanged_ = true;
+                focusLost_ = true;
                 ReleaseEverything();
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
                 focused_ = true;

@@ -104,6 +104,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
     bool focused() const { return focused_; }
     bool focusChanged() const { return focusChanged_; }  // gained or lost this frame
+    // Lost this frame, even when it came back in the same frame (a browser tab hidden and shown
+    // again: its frames stand still meanwhile, so both events arrive together).
+    bool focusLost() const { return focusLost_; }
 
 private:
     struct AxisState {
@@ -145,6 +148,7 @@ private:
     bool quitRequested_ = false;
     bool focused_ = true;
     bool focusChanged_ = false;
+    bool focusLost_ = false;
     bool gamepadLost_ = false;
     InputDevice lastDevice_ = InputDevice::None;
 };

@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#ifndef __EMSCRIPTEN__
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#endif
 
 namespace dw {
 
+#ifdef __EMSCRIPTEN__
+// The browser looks after the page and its full screen.
+bool WindowManager::Present(SDL_Window* /*window*/) { return true; }
+#else
 bool WindowManager::Present(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -25,5 +31,6 @@ bool WindowManager::Present(SDL_Window* window) {
     if (data) XFree(data);
     return found;
 }
+#endif
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/store/BrowserStorage.hpp"
 
 #include <sqlite3.h>
 
@@ -301,8 +302,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& folder, std::string_vi
         failure = std::string("cannot open the store: ") + e.what();
     }
     if (failure.empty()) {
-        persistent = true;
-        Log::Info("store: using " + path.string());
+        // A browser that refused its storage leaves a file that works but lasts only as long as the page.
+        problem = BrowserStorage::Problem();
+        persistent = problem.empty();
+        if (persistent) Log::Info("store: using " + path.string());
+        else Log::Error("store: " + problem + "; progress will be kept for this session only");
         TakeInRescuedRows();
         MergePending();
         return;
@@ -583,6 +587,7 @@ bool KeyValueStore::TryFlush() {
     }
     pending.Clear();
     pendingOnDisk = false;
+    BrowserStorage::Save();
     return true;
 }
 
