@@ -43,16 +43,25 @@ def find_chromium():
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+    extra = {}
+
+    def translate_path(self, path):
+        first, _, rest = path.lstrip("/").partition("/")
+        if first in self.extra:
+            return os.path.join(self.extra[first], os.path.basename(rest.split("?")[0]))
+        return super().translate_path(path)
 
     def log_message(self, *args):
         pass
 
 
 class Site:
-    """A plain static server for the site folder on 127.0.0.1 (a free port), as a player's would be."""
+    """A plain static server for the site folder on 127.0.0.1 (a free port), as a player's would be;
+    extra maps a first path segment to another folder (the test's recordings)."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder, extra=None):
+        handler_class = type("SiteHandler", (QuietHandler,), {"extra": {k: str(v) for k, v in (extra or {}).items()}})
+        handler = functools.partial(handler_class, directory=str(folder))
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
@@ -89,6 +98,7 @@ class Browser:
         self._reply_ready = threading.Condition()
         self.events = queue.Queue()
         self.console = []
+        self.console_times = {}  # when each console line last came, in ms since the epoch
         threading.Thread(target=self._read, daemon=True).start()
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         self.session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
@@ -119,6 +129,7 @@ class Browser:
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(arg.get("value", arg.get("description", ""))) for arg in params.get("args", []))
             self.console.append(text)
+            self.console_times[text] = params.get("timestamp")
             self.events.put(("console", text))
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})
@@ -159,6 +170,7 @@ class Browser:
     def open(self, url):
         """Opens url in the page; console lines from before are dropped."""
         self.console.clear()
+        self.console_times.clear()
         while not self.events.empty():
             self.events.get_nowait()
         self.page("Page.navigate", url=url)
@@ -183,8 +195,10 @@ class Browser:
             if kind == "console" and test(text):
                 return text
 
-    def evaluate(self, expression):
-        result = self.page("Runtime.evaluate", expression=expression, returnByValue=True)
+    def evaluate(self, expression, timeout=60):
+        """The value of a JavaScript expression in the page (a promise's once it settles)."""
+        result = self.page("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
+                           awaitPromise=True)
         return result.get("result", {}).get("value")
 
     def screenshot(self, path):

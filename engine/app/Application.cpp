@@ -9,6 +9,14 @@ void Application::Quit() {
     if (PlatformSystem* p = PlatformSystem::current()) p->Quit();
 }
 
+bool Application::CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool Application::OpenURL(std::string_view url) { return ExternalLink::Open(url); }
 
 int Application::targetFrameRate() {

@@ -9,6 +9,9 @@ class Application {
 public:
     // Ends the frame loop after the current frame.
     static void Quit();
+    // False in a browser page, where closing the tab is quitting and a game that
+    // ended itself would leave the player in front of a dead page.
+    static bool CanQuit();
     // Opens an http or https address in the browser, or a store address in the
     // software centre (ExternalLink); anything else is refused and logged.
     static bool OpenURL(std::string_view url);

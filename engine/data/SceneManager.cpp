@@ -51,6 +51,7 @@ void SceneManager::Activate(const SceneData& data, const std::string& name) {
     active_ = name;
     lastError_.clear();
     world_.Awaken(roots);
+    Log::Info("scene \"" + name + "\" is running");
 }
 
 void SceneManager::LoadNow(std::string_view name) {

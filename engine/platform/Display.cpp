@@ -58,6 +58,12 @@ Display::Display(const DisplayDef& def) {
                                  "WAYLAND_DISPLAY set?); --headless runs without a window");
     }
 
+#ifdef __EMSCRIPTEN__
+    // A 2D view needs no depth buffer, and a page's canvas no alpha to blend with the page: in a
+    // browser drawing in software (no GPU) both cost time on every pixel.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+#endif
     Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (def.headless) windowFlags |= SDL_WINDOW_HIDDEN;
     window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,

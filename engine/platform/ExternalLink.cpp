@@ -22,7 +22,7 @@ bool HostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c 
 bool UrlChar(char c) { return c > 0x20 && c < 0x7F; }
 
 // appstream://org.example.App: the desktop's software centre opens the app's page.
-std::string StorePageRefusal(std::string_view id) {
+[[maybe_unused]] std::string StorePageRefusal(std::string_view id) {
     if (id.empty() || !std::all_of(id.begin(), id.end(), HostChar) || id.front() == '.' || id.front() == '-') {
         return "the store address names no valid app id";
     }
@@ -34,7 +34,13 @@ std::string StorePageRefusal(std::string_view id) {
 std::string ExternalLink::Refusal(std::string_view url) {
     if (url.empty()) return "the address is empty";
     if (!std::all_of(url.begin(), url.end(), UrlChar)) return "the address has spaces or control characters";
-    if (StartsWithNoCase(url, kStoreScheme)) return StorePageRefusal(url.substr(kStoreScheme.size()));
+    if (StartsWithNoCase(url, kStoreScheme)) {
+#ifdef __EMSCRIPTEN__
+        return "a browser has no software centre to show a store page";
+#else
+        return StorePageRefusal(url.substr(kStoreScheme.size()));
+#endif
+    }
     std::size_t schemeEnd = 0;
     if (StartsWithNoCase(url, "https://")) {
         schemeEnd = 8;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Button.hpp"
@@ -182,6 +183,7 @@ void MenuPilot::BeginFrame() {
     }
     Selectable* focused = ui->focused();
     if (focused == want) {
+        if (const Level* level = want->GetComponent<Level>()) Log::Info("bot: making for level " + std::to_string(level->ID));
         Press(PadButton::South);
     } else if (!focused || !ui->CanFocus(*focused)) {
         Press(PadButton::DpadDown);  // the panel on top then focuses its first button
