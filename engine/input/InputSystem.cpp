@@ -74,7 +74,8 @@ void InputSystem::Handle(const SDL_Event& e) {
                 focusChanged_ = true;
                 focusLost_ = true;
                 ReleaseEverything();
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+            } else if ((e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                       !focused_) {
                 focused_ = true;
                 focusChanged_ = true;
             }

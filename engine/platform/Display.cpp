@@ -14,10 +14,26 @@
 #include "engine/platform/SdlHandles.hpp"
 #include "engine/platform/WindowManager.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace dw {
 namespace {
 
 std::runtime_error SdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+#ifdef __EMSCRIPTEN__
+// WebGL calls itself "WebKit WebGL" to glGetString; the browser names the device behind it (SwiftShader where
+// the page has no GPU: headless, a virtual machine, a blocked driver) through its debug extension.
+EM_JS(void, WebGLDevice, (char* out, int size), {
+    var gl = document.createElement("canvas").getContext("webgl");
+    var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
+    stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "", out, size);
+    var lose = gl ? gl.getExtension("WEBGL_lose_context") : null;
+    if (lose) lose.loseContext();
+});
+#endif
 
 // What SDL made, and for GL renderers the device behind it (the context is current once the renderer exists).
 RendererReport Report(SDL_Renderer* renderer) {
@@ -27,10 +43,16 @@ RendererReport Report(SDL_Renderer* renderer) {
     report.name = info.name ? info.name : "unknown";
     report.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (!report.name.starts_with("opengl")) return report;
+#ifdef __EMSCRIPTEN__
+    char device[256] = "";
+    WebGLDevice(device, sizeof device);
+    report.device = device;
+#else
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* device = getString ? getString(GL_RENDERER) : nullptr;
     if (device) report.device = reinterpret_cast<const char*>(device);
+#endif
     return report;
 }
 

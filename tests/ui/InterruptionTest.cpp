@@ -88,6 +88,32 @@ INSTANTIATE_TEST_SUITE_P(Runs, FocusLoss,
                          ::testing::Values(FocusCase{"PlayersRun", true}, FocusCase{"RecordedRun", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Away and back between two frames: a browser tab put behind another gets no frames until it is shown again,
+// so both events arrive in the same frame; the player was still away.
+struct AwayCase {
+    const char* name;
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+};
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
+class AwayAndBack : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(AwayAndBack, WithinOneFrameStillShowsThePausePanel) {
+    Playing s(true);
+    PushWindow(GetParam().away);
+    PushWindow(GetParam().back);
+    s.Frame();
+    EXPECT_TRUE(s.paused());
+    EXPECT_FALSE(s.platform->paused()) << "back in focus: time and sound run under the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, AwayAndBack,
+                         ::testing::Values(AwayCase{"FocusLostAndGained", SDL_WINDOWEVENT_FOCUS_LOST,
+                                                    SDL_WINDOWEVENT_FOCUS_GAINED},
+                                           AwayCase{"HiddenAndShown", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GamepadHotPlug, UnpluggingPausesAndAPadPluggedInAgainResumesAndSteers) {
     Playing s(true, true);
     auto pad = std::make_unique<VirtualPad>();
