@@ -21,6 +21,7 @@ Module.preRun = (Module.preRun || []).concat(function () {
     }
     removeRunDependency('data folder');
   });
+  var whenSaved = [];
   // Saves that come while one is on its way wait for it and go as one.
   Module.saveDataFolder = function () {
     if (refused) return;
@@ -35,8 +36,23 @@ Module.preRun = (Module.preRun || []).concat(function () {
       if (again) {
         again = false;
         Module.saveDataFolder();
+      } else {
+        whenSaved.splice(0).forEach(function (done) { done(); });
       }
     });
+  };
+  // Settles once every save asked for so far is in the browser's storage (a save takes a few
+  // milliseconds: a tab closed in between keeps the one before).
+  Module.dataFolderSaved = function () {
+    return new Promise(function (done) {
+      if (saving) whenSaved.push(done); else done();
+    });
+  };
+  // The store folds its journal into the file as the program exits: that is saved too.
+  var pageOnExit = Module.onExit;
+  Module.onExit = function (code) {
+    Module.saveDataFolder();
+    if (pageOnExit) pageOnExit(code);
   };
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
 });
