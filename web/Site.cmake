@@ -1,12 +1,11 @@
 # The web build's program is the page's script and wasm, with the content
 # packed beside them: all of it lands in site/, ready for a static server.
 set(DW_SITE_DIR ${CMAKE_BINARY_DIR}/site)
-set(DW_FONTS /usr/share/fonts/truetype/dejavu)
 file(GLOB_RECURSE DW_CONTENT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_target_properties(deepwake PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${DW_SITE_DIR}
   SUFFIX .js
-  # A changed content file, page script or font packs the site again.
+  # A changed content file or page script packs the site again.
   LINK_DEPENDS "${DW_CONTENT_FILES};${CMAKE_SOURCE_DIR}/web/storage.js")
 target_link_options(deepwake PRIVATE
   -sENVIRONMENT=web
@@ -21,9 +20,6 @@ target_link_options(deepwake PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-functions.json
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','addRunDependency','removeRunDependency']"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
-  # The program finds its content beside itself, as on the desktop; the fonts where the desktop has them.
-  # (SHELL: keeps each flag with its value: CMake drops repeated options.)
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-  "SHELL:--preload-file ${DW_FONTS}/DejaVuSans.ttf@${DW_FONTS}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${DW_FONTS}/DejaVuSans-Bold.ttf@${DW_FONTS}/DejaVuSans-Bold.ttf")
+  # The program finds its content beside itself, as on the desktop.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${DW_SITE_DIR}/index.html COPYONLY)

@@ -1,6 +1,8 @@
 #include "engine/core/CrashReport.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <execinfo.h>
+#endif
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/utsname.h>
@@ -20,7 +22,6 @@ namespace {
 constexpr std::size_t kPathBytes = 4096;
 constexpr std::size_t kLineBytes = 240;  // a log line longer than this is cut in a report
 constexpr int kLinesKept = 24;
-constexpr int kFramesKept = 64;
 constexpr std::array<int, 5> kFatalSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Fixed buffers the handler reads; filled only outside it.
@@ -34,8 +35,6 @@ std::atomic<int> nextLine{0};
 std::mutex noteLock;
 struct sigaction previous[kFatalSignals.size()];
 std::atomic<bool> crashing{false};
-// Room to run on when the stack itself has overflowed.
-alignas(16) char alternateStack[64 * 1024];
 
 void CopyInto(char* into, std::size_t size, std::string_view text) {
     const std::size_t n = std::min(size - 1, text.size());
@@ -59,6 +58,34 @@ void Put(int fd, const char* text) {
         left -= static_cast<std::size_t>(wrote);
     }
 }
+
+// A page has neither glibc's unwinder nor a stack of its own for a handler: a trap there aborts the
+// program, and the browser's console shows its stack.
+#ifndef __EMSCRIPTEN__
+constexpr int kFramesKept = 64;
+// Room to run on when the stack itself has overflowed.
+alignas(16) char alternateStack[64 * 1024];
+
+void PutBacktrace(int fd) {
+    Put(fd, "\nbacktrace:\n");
+    void* frames[kFramesKept];
+    const int count = ::backtrace(frames, kFramesKept);
+    ::backtrace_symbols_fd(frames, count, fd);
+}
+
+void ReadyTheHandler() {
+    // The first backtrace loads the unwinder; in the handler it would allocate.
+    void* frames[1];
+    ::backtrace(frames, 1);
+    stack_t stack{};
+    stack.ss_sp = alternateStack;
+    stack.ss_size = sizeof alternateStack;
+    ::sigaltstack(&stack, nullptr);
+}
+#else
+void PutBacktrace(int) {}
+void ReadyTheHandler() {}
+#endif
 
 // Decimal digits of value, at least width of them, into out (which holds 24 bytes).
 void Digits(char* out, long long value, int width) {
@@ -139,10 +166,7 @@ void WriteReport(int signal) {
         Put(fd, keptTarget);
         Put(fd, " (to the last second)\n");
     }
-    Put(fd, "\nbacktrace:\n");
-    void* frames[kFramesKept];
-    const int count = ::backtrace(frames, kFramesKept);
-    ::backtrace_symbols_fd(frames, count, fd);
+    PutBacktrace(fd);
     Put(fd, "\nlast log lines:\n");
     const int next = nextLine.load();
     for (int i = std::max(0, next - kLinesKept); i < next; ++i) {
@@ -198,13 +222,7 @@ std::string About() {
 void CrashReport::Install(const std::filesystem::path& folder) {
     CopyInto(folderPath, sizeof folderPath, folder.string());
     CopyInto(about, sizeof about, About());
-    // The first backtrace loads the unwinder; in the handler it would allocate.
-    void* frames[1];
-    ::backtrace(frames, 1);
-    stack_t stack{};
-    stack.ss_sp = alternateStack;
-    stack.ss_size = sizeof alternateStack;
-    ::sigaltstack(&stack, nullptr);
+    ReadyTheHandler();
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
         struct sigaction action {};
         action.sa_sigaction = OnFatalSignal;
