@@ -26,13 +26,19 @@ std::runtime_error SdlFailure(const std::string& what) { return std::runtime_err
 #ifdef __EMSCRIPTEN__
 // WebGL calls itself "WebKit WebGL" to glGetString; the browser names the device behind it (SwiftShader where
 // the page has no GPU: headless, a virtual machine, a blocked driver) through its debug extension.
-EM_JS(void, WebGLDevice, (char* out, int size), {
+EM_JS(void, WebGLDeviceInto, (char* out, int size), {
     var gl = document.createElement("canvas").getContext("webgl");
     var info = gl ? gl.getExtension("WEBGL_debug_renderer_info") : null;
     stringToUTF8(info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "", out, size);
     var lose = gl ? gl.getExtension("WEBGL_lose_context") : null;
     if (lose) lose.loseContext();
 });
+
+std::string WebGLDevice() {
+    char device[256] = "";
+    WebGLDeviceInto(device, sizeof device);
+    return device;
+}
 #endif
 
 // What SDL made, and for GL renderers the device behind it (the context is current once the renderer exists).
@@ -44,9 +50,7 @@ RendererReport Report(SDL_Renderer* renderer) {
     report.accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     if (!report.name.starts_with("opengl")) return report;
 #ifdef __EMSCRIPTEN__
-    char device[256] = "";
-    WebGLDevice(device, sizeof device);
-    report.device = device;
+    report.device = WebGLDevice();
 #else
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -111,16 +115,7 @@ Display::Display(const DisplayDef& def) {
 void Display::OpenRenderer(const DisplayDef& def) {
     const RendererMode mode = def.software ? RendererMode::Software : def.renderer;
     if (mode != RendererMode::Software) {
-        const Uint32 flags = SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
-        if (renderer_) {
-            const RendererChoice choice = RendererChoice::For(mode, Report(renderer_.get()));
-            rendererReason_ = choice.reason;
-            if (!choice.software) return;
-            renderer_.reset();
-        } else {
-            rendererReason_ = std::string("no accelerated renderer (") + SDL_GetError() + ")";
-        }
+        if (OpenAccelerated(mode, def.vsync)) return;
     } else {
         rendererReason_ = def.software ? "pinned, for the same pixels everywhere" : RendererChoice::For(mode, {}).reason;
     }
@@ -128,6 +123,27 @@ void Display::OpenRenderer(const DisplayDef& def) {
     // (on a machine without a GPU a software GL), which costs more than the drawing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+}
+
+bool Display::OpenAccelerated(RendererMode mode, bool vsync) {
+#ifdef __EMSCRIPTEN__
+    // A canvas that once held a WebGL context never gives a 2D one, so the browser is asked before any renderer is made.
+    if (const RendererChoice choice = RendererChoice::For(mode, {"opengles2", true, WebGLDevice()}); choice.software) {
+        rendererReason_ = choice.reason;
+        return false;
+    }
+#endif
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+    if (!renderer_) {
+        rendererReason_ = std::string("no accelerated renderer (") + SDL_GetError() + ")";
+        return false;
+    }
+    const RendererChoice choice = RendererChoice::For(mode, Report(renderer_.get()));
+    rendererReason_ = choice.reason;
+    if (!choice.software) return true;
+    renderer_.reset();
+    return false;
 }
 
 void Display::SetIcon(const std::filesystem::path& file) {

@@ -90,6 +90,9 @@ public:
 
 private:
     void OpenRenderer(const DisplayDef& def);
+    // Makes the accelerated renderer and keeps it unless the choice for mode is SDL's software one (a software
+    // rasteriser behind it); false, with the reason noted, when it is not kept.
+    bool OpenAccelerated(RendererMode mode, bool vsync);
     // Full screen without a window manager: a borderless window over the whole screen.
     void Cover(bool on);
 
