@@ -1,10 +1,13 @@
 // Level 1 played by the bot, from load to the finish gate, several times.
 //
-//   bench_level [--draw] [--content DIR] [--human] [runs]
+//   bench_level [--draw] [--content DIR] [--human] [--level N]... [runs]
 //
 // --content plays another content folder (an older one, to compare the
 // engine alone on the same levels); --human lets the bot play with its
 // human-like skill, which must allocate nothing per frame either.
+// --level plays other levels too (level 1 is always played first): each
+// later level gets a line of its own, with its wall time per frame against
+// level 1's (goal: a late level at most twice level 1's cost per frame).
 // Headless (the default): simulated seconds per wall second of the play on
 // one core, heap allocations per steady frame of the play (from one second
 // into it to its end; counted over every play after the first, which grows
@@ -14,7 +17,8 @@
 // and for the menu:
 //
 //   RESULT impl=deepwake bench=level speedup=<x> allocs_per_frame=<n> first_allocs_per_frame=<n>
-//          load_ms=<level 1> menu_load_ms=<menu>
+//          load_ms=<level 1> menu_load_ms=<menu> frame_us=<us>
+//   RESULT impl=deepwake bench=level level=<n> speedup=<x> allocs_per_frame=<n> frame_us=<us> vs_level1=<ratio>
 //
 // --draw: the same play drawn every frame with the software renderer into
 // an offscreen window (the whole scene, interface included), its art kept in
@@ -214,58 +218,84 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Every run of one level, summed: the plays after the first count (the
+// first grows the pools, as a player's first play does), unless there is one.
+struct Summary {
+    std::vector<double> speedups, loads, menuLoads, fps, frameUs;
+    long long steadyFrames = 0, allocations = 0;
+    double firstAllocsPerFrame = 0;
+    Phases phases;
+
+    double perFrame() const { return steadyFrames > 0 ? 1.0 / static_cast<double>(steadyFrames) : 0; }
+    double allocsPerFrame() const { return static_cast<double>(allocations) * perFrame(); }
+};
+
+Summary PlayRuns(int level, bool drawn, int runs) {
+    Summary s;
+    for (int i = 0; i < runs; ++i) {
+        Run r = PlayLevel(level, drawn);
+        if (!drawn && level == 1) s.menuLoads.push_back(LoadMenuMs());
+        s.speedups.push_back(r.gameSeconds / r.playSeconds);
+        s.fps.push_back(static_cast<double>(r.frames - 1) / r.playSeconds);
+        s.frameUs.push_back(r.playSeconds * 1e6 / static_cast<double>(std::max(1LL, r.frames - 1)));
+        s.loads.push_back(r.loadMs);
+        if (i == 0) s.firstAllocsPerFrame = static_cast<double>(r.allocations) / std::max(1LL, r.steadyFrames);
+        if (i > 0 || runs == 1) {
+            s.steadyFrames += r.steadyFrames;
+            s.allocations += r.allocations;
+            s.phases.game += r.phases.game;
+            s.phases.world += r.phases.world;
+            s.phases.ui += r.phases.ui;
+            s.phases.present += r.phases.present;
+            s.phases.rest += r.phases.rest;
+        }
+        std::printf("level %d run %d: outcome=%s game_seconds=%.2f play_ms=%.1f speedup=%.0f fps=%.0f load_ms=%.1f "
+                    "steady_frames=%lld allocs=%lld\n",
+                    level, i + 1, r.outcome.c_str(), r.gameSeconds, r.playSeconds * 1000, s.speedups.back(), s.fps.back(),
+                    r.loadMs, r.steadyFrames, r.allocations);
+    }
+    return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     dw::Log::SetQuiet(true);
     bool drawn = false;
     int runs = 0;
+    std::vector<int> laterLevels;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--draw") == 0) drawn = true;
         else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) contentDir = argv[++i];
         else if (std::strcmp(argv[i], "--human") == 0) botSkill = dw::BotSkill::Human(1);
+        else if (std::strcmp(argv[i], "--level") == 0 && i + 1 < argc) laterLevels.push_back(std::max(1, std::atoi(argv[++i])));
         else runs = std::max(1, std::atoi(argv[i]));
     }
     if (runs == 0) runs = drawn ? 1 : 5;
     // A real framebuffer to draw into, without a screen.
     if (drawn) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
-    std::vector<double> speedups, loads, menuLoads, fps;
-    long long steadyFrames = 0, allocations = 0;
-    double firstAllocsPerFrame = 0;
-    Phases phases;
-    for (int i = 0; i < runs; ++i) {
-        Run r = PlayLevel(1, drawn);
-        if (!drawn) menuLoads.push_back(LoadMenuMs());
-        speedups.push_back(r.gameSeconds / r.playSeconds);
-        fps.push_back(static_cast<double>(r.frames - 1) / r.playSeconds);
-        loads.push_back(r.loadMs);
-        if (i == 0) firstAllocsPerFrame = static_cast<double>(r.allocations) / std::max(1LL, r.steadyFrames);
-        if (i > 0 || runs == 1) {
-            steadyFrames += r.steadyFrames;
-            allocations += r.allocations;
-            phases.game += r.phases.game;
-            phases.world += r.phases.world;
-            phases.ui += r.phases.ui;
-            phases.present += r.phases.present;
-            phases.rest += r.phases.rest;
-        }
-        std::printf("run %d: outcome=%s game_seconds=%.2f play_ms=%.1f speedup=%.0f fps=%.0f load_ms=%.1f steady_frames=%lld allocs=%lld\n",
-                    i + 1, r.outcome.c_str(), r.gameSeconds, r.playSeconds * 1000, speedups.back(), fps.back(),
-                    r.loadMs, r.steadyFrames, r.allocations);
-    }
-    double perFrame = steadyFrames > 0 ? 1.0 / static_cast<double>(steadyFrames) : 0;
-    double allocsPerFrame = static_cast<double>(allocations) * perFrame;
+    const Summary first = PlayRuns(1, drawn, runs);
+    const double perFrame = first.perFrame();
     if (drawn) {
-        double frameMs = (phases.game + phases.world + phases.ui + phases.present + phases.rest) * perFrame;
+        const Phases& p = first.phases;
+        double frameMs = (p.game + p.world + p.ui + p.present + p.rest) * perFrame;
         std::printf("RESULT impl=deepwake bench=level mode=draw draw_fps=%.0f allocs_per_frame=%.3f frame_ms=%.3f "
                     "game_ms=%.3f world_ms=%.3f ui_ms=%.3f present_ms=%.3f rest_ms=%.3f load_ms=%.1f\n",
-                    Median(fps), allocsPerFrame, frameMs, phases.game * perFrame, phases.world * perFrame,
-                    phases.ui * perFrame, phases.present * perFrame, phases.rest * perFrame, Median(loads));
+                    Median(first.fps), first.allocsPerFrame(), frameMs, p.game * perFrame, p.world * perFrame,
+                    p.ui * perFrame, p.present * perFrame, p.rest * perFrame, Median(first.loads));
     } else {
         std::printf("RESULT impl=deepwake bench=level speedup=%.0f allocs_per_frame=%.3f first_allocs_per_frame=%.3f "
-                    "load_ms=%.1f menu_load_ms=%.1f\n",
-                    Median(speedups), allocsPerFrame, firstAllocsPerFrame, Median(loads), Median(menuLoads));
+                    "load_ms=%.1f menu_load_ms=%.1f frame_us=%.2f\n",
+                    Median(first.speedups), first.allocsPerFrame(), first.firstAllocsPerFrame, Median(first.loads),
+                    Median(first.menuLoads), Median(first.frameUs));
+    }
+    for (int level : laterLevels) {
+        const Summary later = PlayRuns(level, drawn, runs);
+        std::printf("RESULT impl=deepwake bench=level level=%d speedup=%.0f allocs_per_frame=%.3f frame_us=%.2f "
+                    "vs_level1=%.2f\n",
+                    level, Median(later.speedups), later.allocsPerFrame(), Median(later.frameUs),
+                    Median(later.frameUs) / Median(first.frameUs));
     }
     std::filesystem::remove_all(DataDir());
     return 0;
