@@ -24,7 +24,11 @@ bool ConfirmDialog::open() const { return panel && panel->activeSelf(); }
 void ConfirmDialog::Ask(const std::string& question, const std::string& confirmText, std::function<void()> onConfirm) {
     onConfirm_ = std::move(onConfirm);
     if (message) message->text = question;
-    if (confirmLabel) confirmLabel->text = confirmText;
+    if (confirmLabel) {
+        // The label's own key ("OK") would read over the answer each question names.
+        confirmLabel->key.clear();
+        confirmLabel->text = confirmText;
+    }
     if (!panel) return;
     if (panel->activeSelf()) panel->SetActive(false);
     panel->SetActive(true);

@@ -1,14 +1,17 @@
 #include "ui/KeyBindingRow.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/data/Strings.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/app/PlatformSystem.hpp"
+#include "engine/input/BindingConflict.hpp"
 #include "engine/input/InputNames.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
+#include "ui/ConfirmDialog.hpp"
 
 namespace dw {
 
@@ -21,6 +24,20 @@ void AddOnce(std::vector<T>& list, T item) {
     if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
+// The string table key of the title the settings show for a place.
+std::string TitleKey(const BindingPlace& place) {
+    if (place.name == "Vertical") return place.direction > 0 ? "action.up" : "action.down";
+    if (place.name == "Horizontal") return place.direction > 0 ? "action.right" : "action.left";
+    std::string key = "action." + place.name;
+    key[7] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[7])));
+    return key;
+}
+
+std::string NameOf(const BindingConflict::Input& input) {
+    if (const Key* key = std::get_if<Key>(&input)) return InputNames::Key(*key);
+    return InputBindings::PadButtonLabel(std::get<PadButton>(input));
+}
+
 }  // namespace
 
 void KeyBindingRow::Reflect(TypeBuilder<KeyBindingRow>& t) {
@@ -28,6 +45,7 @@ void KeyBindingRow::Reflect(TypeBuilder<KeyBindingRow>& t) {
         .Field("direction", &KeyBindingRow::direction)
         .Field("bindingsTxt", &KeyBindingRow::bindingsTxt)
         .Field("listenSeconds", &KeyBindingRow::listenSeconds)
+        .Field("confirm", &KeyBindingRow::confirm)
         .Method("Add", &KeyBindingRow::Add)
         .Method("Clear", &KeyBindingRow::Clear)
         .Method("Defaults", &KeyBindingRow::Defaults);
@@ -55,6 +73,18 @@ std::string KeyBindingRow::Describe(const InputBindings& bindings, const std::st
     return out.empty() ? "(nothing)" : out;
 }
 
+std::string KeyBindingRow::Question(const BindingConflict& conflict) {
+    const std::string other = Strings::Get(TitleKey(conflict.holder));
+    const std::string action = Strings::Get(TitleKey(conflict.to));
+    if (conflict.exchanged) {
+        return Strings::Format("settings.conflict.swap", {{"key", NameOf(conflict.input)},
+                                                          {"other", other},
+                                                          {"action", action},
+                                                          {"old", NameOf(*conflict.exchanged)}});
+    }
+    return Strings::Format("settings.conflict.move", {{"key", NameOf(conflict.input)}, {"other", other}, {"action", action}});
+}
+
 void KeyBindingRow::OnEnable() { ShowBindings(); }
 
 void KeyBindingRow::OnDisable() {
@@ -79,9 +109,14 @@ void KeyBindingRow::Edit(Change change) {
     std::vector<PadButton>* pad = bindings.PadButtons(inputName, direction);
     if (!keys || !pad) return;
     change(*keys, *pad);
-    if (!input->bindingsFile.empty()) bindings.Save(input->bindingsFile);
-    input->SetBindings(std::move(bindings));
-    ShowBindings();
+    Store(*input, std::move(bindings));
+}
+
+void KeyBindingRow::Store(InputSystem& input, InputBindings bindings) {
+    if (!input.bindingsFile.empty()) bindings.Save(input.bindingsFile);
+    input.SetBindings(std::move(bindings));
+    // Every row shows what it has now: a swap changes another action's too.
+    for (KeyBindingRow* row : world().FindObjectsOfType<KeyBindingRow>()) row->ShowBindings();
 }
 
 void KeyBindingRow::Add() {
@@ -140,10 +175,39 @@ void KeyBindingRow::Update() {
     // The key just bound (Escape, say) must not also close the panel this frame: navigation waits a frame.
     listening_ = nullptr;
     releasePending_ = true;
-    Edit([&](std::vector<Key>& keys, std::vector<PadButton>& pad) {
-        if (key && !platformKey) AddOnce(keys, *key);
-        if (button) AddOnce(pad, *button);
+    Bind(input->bindings(), platformKey ? std::nullopt : key, button);
+}
+
+void KeyBindingRow::Bind(const InputBindings& bindings, std::optional<Key> key, std::optional<PadButton> button) {
+    const BindingPlace here{inputName, direction};
+    std::optional<BindingConflict> conflict;
+    if (key) conflict = BindingConflict::Find(bindings, here, *key);
+    if (!conflict && button) conflict = BindingConflict::Find(bindings, here, *button);
+    if (!conflict) {
+        Edit([&](std::vector<Key>& keys, std::vector<PadButton>& pad) {
+            if (key) AddOnce(keys, *key);
+            if (button) AddOnce(pad, *button);
+        });
+        return;
+    }
+    if (!confirm) {
+        Resolve(*conflict);
+        return;
+    }
+    ShowBindings();
+    const BindingConflict asked = *conflict;
+    Ref<KeyBindingRow> self = this;
+    confirm->Ask(Question(asked), Strings::Get("button.swap"), [self, asked] {
+        if (self) self->Resolve(asked);
     });
+}
+
+void KeyBindingRow::Resolve(const BindingConflict& conflict) {
+    InputSystem* input = world().GetSystem<InputSystem>();
+    if (!input) return;
+    InputBindings bindings = input->bindings();
+    conflict.Apply(bindings);
+    Store(*input, std::move(bindings));
 }
 
 }  // namespace dw

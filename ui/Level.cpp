@@ -29,6 +29,8 @@ void Level::Reflect(TypeBuilder<Level>& t) {
         .Field("star1", &Level::star1)
         .Field("star2", &Level::star2)
         .Field("star3", &Level::star3)
+        .Field("boss", &Level::boss)
+        .Field("bossMark", &Level::bossMark)
         .Method("Play", static_cast<void (Level::*)()>(&Level::Play));
 }
 
@@ -47,6 +49,7 @@ void Level::Start() {
     Show(star3, open_ && stars > 2);
     Show(imageLocked, !open_);
     Show(starGroup, open_);
+    Show(bossMark, boss);
     if (auto* button = GetComponent<Button>()) button->interactable = open_;
 }
 

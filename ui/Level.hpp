@@ -19,6 +19,8 @@ public:
     Ref<GameObject> star1;
     Ref<GameObject> star2;
     Ref<GameObject> star3;
+    bool boss = false;          // the level ends in a boss fight: its button carries the boss mark
+    Ref<GameObject> bossMark;   // shown on a boss level's button, open or not
 
     static void Reflect(TypeBuilder<Level>& t);
 

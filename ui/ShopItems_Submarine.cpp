@@ -3,7 +3,9 @@
 #include "engine/data/Strings.hpp"
 #include "ui/GameMode.hpp"
 #include "audio/SoundManager.hpp"
+#include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UISystem.hpp"
 #include "session/CharacterHolder.hpp"
@@ -24,6 +26,8 @@ void ShopItems_Submarine::Reflect(TypeBuilder<ShopItems_Submarine>& t) {
         .Field("state", &ShopItems_Submarine::state)
         .Field("refusedColor", &ShopItems_Submarine::refusedColor)
         .Field("refusedSeconds", &ShopItems_Submarine::refusedSeconds)
+        .Field("unaffordableColor", &ShopItems_Submarine::unaffordableColor)
+        .Field("unaffordableTint", &ShopItems_Submarine::unaffordableTint)
         .Method("Unlock", &ShopItems_Submarine::Unlock)
         .Method("Pick", &ShopItems_Submarine::Pick);
 }
@@ -42,6 +46,20 @@ void ShopItems_Submarine::Start() {
         pricetxt->text = Strings::Number(price);
         priceColor = pricetxt->color;
     }
+    if (Image* image = UnlockButton ? UnlockButton->GetComponent<Image>() : nullptr) buttonColor = image->color;
+    ShowAffordable();
+}
+
+void ShopItems_Submarine::ShowAffordable() {
+    const std::uint64_t changes = KeyValueStore::Changes() + 1;
+    if (isUnlock || changes == coinsReadAt) return;
+    coinsReadAt = changes;
+    const bool canPay = GlobalValue::SavedCoins() >= price;
+    if (canPay == affordable) return;
+    affordable = canPay;
+    if (pricetxt) pricetxt->color = affordable ? priceColor : unaffordableColor;
+    if (Image* image = UnlockButton ? UnlockButton->GetComponent<Image>() : nullptr)
+        image->color = affordable ? buttonColor : unaffordableTint;
 }
 
 void ShopItems_Submarine::ShowButtons() {
@@ -50,6 +68,7 @@ void ShopItems_Submarine::ShowButtons() {
 }
 
 void ShopItems_Submarine::Update() {
+    ShowAffordable();
     if (!isUnlock || !state) return;
     int picked = GlobalValue::CharacterPicked(0, false);
     bool isPicked = picked == CharacterID || (picked == 0 && unlockDefault);
@@ -91,7 +110,7 @@ Routine ShopItems_Submarine::RefusedCo() {
     if (!pricetxt) co_return;
     pricetxt->color = refusedColor;
     co_await WaitForSecondsRealtime{refusedSeconds};
-    if (pricetxt) pricetxt->color = priceColor;
+    if (pricetxt) pricetxt->color = affordable ? priceColor : unaffordableColor;
 }
 
 void ShopItems_Submarine::Pick() {

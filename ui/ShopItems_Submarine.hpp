@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/World.hpp"
 
 namespace dw {
@@ -20,6 +22,8 @@ public:
     Ref<Text> state;                   // "Picked" or "Choose"
     Color refusedColor{0.7f, 0.04f, 0.04f, 1};  // the price's colour for a moment after a refused purchase
     float refusedSeconds = 0.8f;                // how long, in seconds of real time
+    Color unaffordableColor{0.62f, 0.66f, 0.72f, 1};  // the price's colour while the balance falls short of it
+    Color unaffordableTint{0.62f, 0.62f, 0.66f, 1};   // the buy button's image tint meanwhile
 
     static void Reflect(TypeBuilder<ShopItems_Submarine>& t);
 
@@ -37,6 +41,8 @@ public:
 
 private:
     void ShowButtons();
+    // Greys the price and its button while the balance cannot pay it (read again only after a store write).
+    void ShowAffordable();
     // Counts the submarines owned after a purchase, for the achievement that asks for all of them.
     void CheckHangar();
     // Says "not enough coins" to the eye too: the price turns red for a moment.
@@ -45,6 +51,9 @@ private:
     int price = 1;
     bool isUnlock = false;
     Color priceColor;  // the price's own colour, shown again after a refusal
+    Color buttonColor;  // the buy button image's own colour
+    bool affordable = true;
+    std::uint64_t coinsReadAt = 0;  // the store's change count when the balance was last read; 0: never
     Ref<SoundManager> soundManager;
     int CharacterID = 0;
 };

@@ -28,6 +28,10 @@ public:
 
     bool isSliding() const { return sliding; }
 
+protected:
+    // Back wraps from the first page to the last, so it only does nothing on a map of one page.
+    bool CanGoBack() const override { return howManyBlocks > 1; }
+
 private:
     Routine NextCo();
 

@@ -47,6 +47,7 @@ InputSystem* InputSystem::current() { return LiveInstances<InputSystem>::newest(
 
 void InputSystem::SetBindings(InputBindings bindings) {
     bindings_ = std::move(bindings);
+    ++bindingsRevision_;
     axes_.assign(bindings_.axes.size(), AxisState{});
 }
 

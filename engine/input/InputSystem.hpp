@@ -97,6 +97,8 @@ public:
     const VirtualInputState& virtualInput() const { return virtual_; }
 
     const InputBindings& bindings() const { return bindings_; }
+    // Grows with every SetBindings, so what is worked out from the bindings is worked out again only then.
+    unsigned bindingsRevision() const { return bindingsRevision_; }
     void SetBindings(InputBindings bindings);
     std::filesystem::path bindingsFile;  // where the player's bindings are saved; empty: they are not
     bool LoadControllerMappings(const std::filesystem::path& file) { return pads_.LoadMappings(file); }
@@ -132,6 +134,7 @@ private:
     World& world_;
     std::unique_ptr<sdl::Subsystem> events_;
     InputBindings bindings_;
+    unsigned bindingsRevision_ = 0;
     std::vector<AxisState> axes_;  // parallel to bindings_.axes
     Gamepads pads_;
     std::array<bool, kKeyCount> held_{};

@@ -421,6 +421,35 @@ void RenderSystem::DrawSprite(const Sprite& sprite, const Rect& screen, Color co
     ++stats_.sprites;
 }
 
+void RenderSystem::DrawSliced(const Sprite& sprite, const Rect& screen, Color color, float border) {
+    if (!sprite || screen.width <= 0 || screen.height <= 0 || border <= 0) return;
+    const SpriteAsset& asset = *sprite.asset();
+    // Design pixels of each corner: the picture's own, unless the rectangle is too small to keep a middle a third of it.
+    const float corner = std::min({border, screen.width / 3, screen.height / 3});
+    const AtlasRegion* region = atlas_->Find(asset, corner / border * pixelScale_);
+    if (!region) return;
+    const int cutX = std::clamp(static_cast<int>(std::lround(border * region->w / asset.width)), 0, region->w / 2);
+    const int cutY = std::clamp(static_cast<int>(std::lround(border * region->h / asset.height)), 0, region->h / 2);
+    // Raster columns left to right and rows top to bottom; the screen's rows run bottom-up.
+    const int srcX[4] = {0, cutX, region->w - cutX, region->w};
+    const int srcY[4] = {0, cutY, region->h - cutY, region->h};
+    const float dstX[4] = {screen.x, screen.x + corner, screen.x + screen.width - corner, screen.x + screen.width};
+    const float top = screen.y + screen.height;
+    const float dstY[4] = {top, top - corner, screen.y + corner, screen.y};
+    Tint(region->texture, color);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect src{region->x + srcX[column], region->y + srcY[row], srcX[column + 1] - srcX[column],
+                               srcY[row + 1] - srcY[row]};
+            const Rect piece{dstX[column], dstY[row + 1], dstX[column + 1] - dstX[column], dstY[row] - dstY[row + 1]};
+            if (src.w <= 0 || src.h <= 0 || piece.width <= 0 || piece.height <= 0) continue;
+            // Pieces share their edges, put on whole pixels alike, so they meet without a seam.
+            Copy(region->texture, src, ToLogical(piece), 0, SDL_FLIP_NONE, pixelScale_);
+        }
+    }
+    ++stats_.sprites;
+}
+
 void RenderSystem::DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,
                             const Rect& screen, Color color) {
     int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;

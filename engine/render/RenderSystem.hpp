@@ -89,6 +89,10 @@ public:
     // The part uv of the sprite (0..1 of its width and height, origin
     // bottom-left) stretched over the rectangle.
     void DrawSprite(const Sprite& sprite, const Rect& screen, Color color, const Rect& uv = {0, 0, 1, 1});
+    // The sprite over screen in nine pieces: `border` picture units along each edge keep the picture's own
+    // scale (shrunk evenly only where they would take more than a third of a side), the edges stretch along and the
+    // middle both ways, so a panel's round corners and rivets stay round at any size.
+    void DrawSliced(const Sprite& sprite, const Rect& screen, Color color, float border);
     // size is the font's pixel height in design pixels (times textScale); lines
     // wrap at the rectangle's width, and a text too big for it is drawn smaller (TextFit).
     void DrawText(const void* owner, std::string_view text, const Font& font, float size, TextAnchor anchor,

@@ -43,8 +43,9 @@ const TextCache::Rendered* TextCache::Get(const void* owner, std::string_view te
     Entry& e = entries_[owner];
     if (e.texture && e.text == text && e.font == font.path() && e.pixelSize == pixelSize && e.box == box)
         return &e.rendered;
-    e.text = std::string(text);
-    e.font = font.path();
+    // Assigned in place: a counter that changes keeps its buffers.
+    e.text.assign(text);
+    if (e.font != font.path()) e.font = font.path();
     e.pixelSize = pixelSize;
     e.box = box;
     e.texture.reset();

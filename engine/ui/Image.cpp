@@ -15,7 +15,8 @@ void Image::Reflect(TypeBuilder<Image>& t) {
         .Field("sprite", &Image::sprite)
         .Field("fillMethod", &Image::fillMethod, {"None", "Horizontal", "Vertical"})
         .Field("fillAmount", &Image::fillAmount)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("sliceBorder", &Image::sliceBorder);
 }
 
 void Image::Draw(RenderSystem& render, const Rect& screen, float opacity) {
@@ -23,6 +24,10 @@ void Image::Draw(RenderSystem& render, const Rect& screen, float opacity) {
     if (c.a <= 0) return;
     const Sprite& shown = lookSprite_ ? lookSprite_ : sprite;
     Rect area = screen;
+    if (shown && sliceBorder > 0 && !preserveAspect && fillMethod == FillMethod::None) {
+        render.DrawSliced(shown, area, c, sliceBorder);
+        return;
+    }
     if (shown && preserveAspect) {
         Vector2 natural = shown.size();
         float scale = std::min(area.width / natural.x, area.height / natural.y);

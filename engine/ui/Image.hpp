@@ -16,6 +16,7 @@ public:
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;          // 0..1 of the width or height shown
     bool preserveAspect = false;   // fit the sprite inside the rectangle instead of stretching it
+    float sliceBorder = 0;         // picture units along each edge kept unstretched (round corners at any size); 0: none
 
     static void Reflect(TypeBuilder<Image>& t);
 

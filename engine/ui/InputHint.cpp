@@ -26,9 +26,14 @@ void InputHint::Update() {
     const InputSystem* input = InputSystem::current();
     if (!label || !input) return;
     InputDevice device = InUse();
+    // Filled again only when what it reads changed: filling builds strings, and a hint is up every frame of a play.
+    const Filled now{input, device, input->bindingsRevision(), Strings::revision()};
     const std::string& chosen = device == InputDevice::Gamepad ? gamepad : device == InputDevice::Pointer ? touch : keyboard;
-    std::string shown = chosen.empty() ? std::string() : InputNames::Fill(Strings::Get(chosen), input->bindings(), device);
-    if (label->text != shown) label->text = shown;
+    if (now == filled_ && chosen == filledKey_ && label->text == shownText_) return;
+    filled_ = now;
+    filledKey_ = chosen;
+    shownText_ = chosen.empty() ? std::string() : InputNames::Fill(Strings::Get(chosen), input->bindings(), device);
+    if (label->text != shownText_) label->text = shownText_;
 }
 
 }  // namespace dw

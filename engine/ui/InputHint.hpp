@@ -7,6 +7,8 @@
 
 namespace dw {
 
+class InputSystem;
+
 // A hint that names the controls the player is using: the Text on its object
 // shows the text for the last device played with (keyboard when nothing was
 // used yet, or the gamepad when one is connected), with every {Name} replaced
@@ -25,6 +27,19 @@ public:
     void Update() override;
     // The device the hint speaks of now.
     static InputDevice InUse();
+
+private:
+    // What the shown text was filled from.
+    struct Filled {
+        const InputSystem* input = nullptr;
+        InputDevice device = InputDevice::None;
+        unsigned bindings = 0;
+        unsigned strings = 0;
+        bool operator==(const Filled&) const = default;
+    };
+    Filled filled_;
+    std::string filledKey_;
+    std::string shownText_;
 };
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "enemies/Submarine.hpp"
 #include "session/CampaignLevels.hpp"
 #include "session/CharacterHolder.hpp"
 #include "session/LevelManager.hpp"
@@ -67,6 +68,19 @@ TEST(MenuContentTest, TheMenuHasEveryLevelButtonAndSellsTheHeldSubmarines) {
     EXPECT_EQ(sold.size(), 3u);
     EXPECT_EQ(defaults, 1);
     EXPECT_EQ(holders[0]->Characters[0]->templateName, "submarine") << "the fallback is the submarine owned from the start";
+}
+
+// The map marks a boss level by its button's data: it must be exactly the
+// levels whose template brings a boss, or a player is warned of a fight
+// that never comes (or meets one unwarned).
+TEST(MenuContentTest, TheMapMarksExactlyTheLevelsWithABoss) {
+    ShippedContent c;
+    for (const Level* level : c.In<Level>("Menu")) {
+        std::vector<Submarine*> bosses;
+        c.templates.Get("level_" + std::to_string(level->ID)).GetComponentsInChildren(bosses, true);
+        EXPECT_EQ(level->boss, !bosses.empty()) << "level " << level->ID;
+        EXPECT_TRUE(level->bossMark) << "level " << level->ID;
+    }
 }
 
 }  // namespace

@@ -342,7 +342,8 @@ TEST(FrontEndScenesTest, FullScreenByItsKeysIsStoredAndShownByTheToggle) {
 
 // Rebinding: ADD takes the next key or pad button (not the press that chose
 // ADD) but not the platform's own keys, several bindings stay, the file
-// keeps them, and Escape bound as a key does not also close the panel.
+// keeps them, and Escape bound as a key does not also close the panel. A key
+// another action has (Escape pauses) is taken only once the player agrees.
 // About tells how to play with the keys as they are bound, not as they
 // were shipped: a player who moved Shoot reads the key that now shoots.
 TEST(FrontEndScenesTest, AboutNamesTheBindingsInUse) {
@@ -381,6 +382,19 @@ TEST(FrontEndScenesTest, RebindingAddsThePressesClearsAndRestoresAndSavesThem) {
     s.Key(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(row->listening());
     EXPECT_TRUE(Shows(s, "Menu/Settings")) << "the key bound does not close the panel";
+    ASSERT_TRUE(Shows(s, "Menu/Settings/Confirm/Panel")) << "Escape pauses: the row asks first";
+    EXPECT_EQ(Object(s, "Menu/Settings/Confirm/Panel/Window/Message")->GetComponent<Text>()->text,
+              "Escape is bound to PAUSE. Move it to SHOOT?");
+    s.Frame(1);
+    EXPECT_EQ(Object(s, "Menu/Settings/Confirm/Panel/Window/Yes/Label")->GetComponent<Text>()->text, "SWAP")
+        << "the answer is named, not the label's own OK";
+    EXPECT_TRUE(input.bindings().FindButton("Shoot")->keys.empty()) << "nothing moves before the answer";
+    s.Key(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(s.Focused(), "Yes");
+    s.Key(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(input.bindings().FindButton("Pause")->keys, std::vector<Key>{Key::P});
+    EXPECT_EQ(Object(s, "Menu/Settings/Window/Pause")->GetComponent<KeyBindingRow>()->bindingsTxt->text, "P, Pad Start");
+    ASSERT_EQ(s.Focused(), "Add") << "the focus comes back to the row";
     s.Key(SDL_SCANCODE_RETURN);
     s.Pad(SDL_CONTROLLER_BUTTON_Y);
     s.Key(SDL_SCANCODE_RETURN);
