@@ -79,9 +79,9 @@ void SoundManager::PlaySfx(const AudioClip& clip, float volume) {
     if (Instance) Instance->PlaySound(clip, *Instance->soundFx, volume);
 }
 
-void SoundManager::PlaySfxAt(const AudioClip& clip, const Vector3& where) {
+void SoundManager::PlaySfxAt(const AudioClip& clip, const Vector3& where, float volume) {
     if (!Instance || !clip) return;
-    Instance->soundFx->PlayOneShot(clip, SoundVolume(), ScreenPan::At(Instance->world(), where));
+    Instance->soundFx->PlayOneShot(clip, SoundVolume() * volume, ScreenPan::At(Instance->world(), where));
     if (Log::DebugEnabled()) Log::Debug("sound: " + clip.ToText());
 }
 
@@ -97,6 +97,10 @@ void SoundManager::PlaySfx(const std::vector<AudioClip>& clips) {
 
 void SoundManager::PlaySfx(const std::vector<AudioClip>& clips, float volume) {
     if (const AudioClip* clip = Pick(clips)) PlaySfx(*clip, volume);
+}
+
+void SoundManager::PlaySfxAt(const std::vector<AudioClip>& clips, const Vector3& where, float volume) {
+    if (const AudioClip* clip = Pick(clips)) PlaySfxAt(*clip, where, volume);
 }
 
 void SoundManager::PlayMusic(const AudioClip& clip) {

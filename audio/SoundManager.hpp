@@ -43,7 +43,9 @@ public:
     static void PlaySfx(const std::vector<AudioClip>& clips);
     static void PlaySfx(const std::vector<AudioClip>& clips, float volume);
     // From where it happens in the world: panned by that place on screen.
-    static void PlaySfxAt(const AudioClip& clip, const Vector3& where);
+    static void PlaySfxAt(const AudioClip& clip, const Vector3& where, float volume = 1);
+    // One of clips at random, from where it happens.
+    static void PlaySfxAt(const std::vector<AudioClip>& clips, const Vector3& where, float volume = 1);
     static void PlayMusic(const AudioClip& clip);
     static void PlayMusic(const AudioClip& clip, float volume);
     static void Click();

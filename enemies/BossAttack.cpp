@@ -1,5 +1,7 @@
 #include "enemies/BossAttack.hpp"
 
+#include "audio/SoundManager.hpp"
+
 namespace dw {
 
 bool BossAttack::Absorbs(GameObject*) { return false; }
@@ -10,5 +12,7 @@ void BossAttack::OnDisable() { Cancel(); }
 void BossAttack::ShowTell(bool shown) {
     if (tell) tell->SetActive(shown);
 }
+
+void BossAttack::PlayFromBoss(const AudioClip& clip) const { SoundManager::PlaySfxAt(clip, transform().position()); }
 
 }  // namespace dw

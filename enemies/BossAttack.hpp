@@ -41,6 +41,8 @@ protected:
             .Field("soundStrike", &T::soundStrike);
     }
     void ShowTell(bool shown);
+    // Heard from where the boss is on screen, as the game's other effects are.
+    void PlayFromBoss(const AudioClip& clip) const;
 };
 
 }  // namespace dw

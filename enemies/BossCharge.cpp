@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.hpp"
 #include "enemies/Submarine.hpp"
 
 namespace dw {
@@ -33,7 +32,7 @@ Routine BossCharge::ChargeCo() {
     boss_->patrolHeld = true;
     tellEnds_ = time().time() + tellSeconds;
     ShowTell(true);
-    SoundManager::PlaySfx(soundTell);
+    PlayFromBoss(soundTell);
     for (float t = 0; t < tellSeconds; t += time().deltaTime()) {
         boss_->lunge = drawBack * std::min(1.0f, t / (tellSeconds * 0.5f));
         co_await NextFrame{};
@@ -42,7 +41,7 @@ Routine BossCharge::ChargeCo() {
     telling_ = false;
     running_ = true;
     ShowRam(true);
-    SoundManager::PlaySfx(soundStrike);
+    PlayFromBoss(soundStrike);
     while (boss_->offset2 + boss_->lunge > -beyond) {
         boss_->lunge -= chargeSpeed * time().deltaTime();
         co_await NextFrame{};

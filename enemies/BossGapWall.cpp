@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.hpp"
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/Submarine.hpp"
 #include "enemies/ViewLanes.hpp"
@@ -35,10 +34,10 @@ Routine BossGapWall::WallCo() {
     striking_ = true;
     movesAt_ = time().time() + tellSeconds;
     ShowPieces(true, false);
-    SoundManager::PlaySfx(soundTell);
+    PlayFromBoss(soundTell);
     co_await WaitForSeconds{tellSeconds};
     ShowPieces(false, true);
-    SoundManager::PlaySfx(soundStrike);
+    PlayFromBoss(soundStrike);
     while (offset_ < beyond) {
         offset_ += speed * time().deltaTime();
         co_await NextFrame{};

@@ -1,6 +1,5 @@
 #include "enemies/BossLaneSweep.hpp"
 
-#include "audio/SoundManager.hpp"
 #include "enemies/ViewLanes.hpp"
 #include "engine/render/Camera.hpp"
 
@@ -55,11 +54,11 @@ Routine BossLaneSweep::SweepCo() {
     for (POS lane : order_) {
         const SweepBand* band = BandOf(lane);
         if (band) Show(band->tell, true);
-        SoundManager::PlaySfx(soundTell);
+        PlayFromBoss(soundTell);
         co_await WaitForSeconds{tellSeconds};
         if (band) Show(band->tell, false);
         if (band) Show(band->live, true);
-        SoundManager::PlaySfx(soundStrike);
+        PlayFromBoss(soundStrike);
         co_await WaitForSeconds{liveSeconds};
         if (band) Show(band->live, false);
     }

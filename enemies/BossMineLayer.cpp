@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "audio/SoundManager.hpp"
 #include "enemies/PlayerFacing.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/render/Camera.hpp"
@@ -28,11 +27,11 @@ void BossMineLayer::Strike(Submarine& boss, const AttackOrder& order, POS) {
 Routine BossMineLayer::LayCo(int rows, int perRow) {
     striking_ = true;
     ShowTell(true);
-    SoundManager::PlaySfx(soundTell);
+    PlayFromBoss(soundTell);
     co_await WaitForSeconds{tellSeconds};
     ShowTell(false);
     for (int row = 0; row < rows; ++row) {
-        SoundManager::PlaySfx(soundStrike);
+        PlayFromBoss(soundStrike);
         LayRow(perRow);
         co_await WaitForSeconds{interval};
     }

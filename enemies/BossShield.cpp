@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundManager.hpp"
 #include "enemies/Submarine.hpp"
 #include "engine/core/Mathf.hpp"
 #include "player/Player.hpp"
@@ -28,7 +27,7 @@ void BossShield::Strike(Submarine& boss, const AttackOrder& order, POS) {
     order_ = order;
     up_ = true;
     if (shell) shell->SetActive(true);
-    SoundManager::PlaySfx(soundUp);
+    PlayFromBoss(soundUp);
     StartCoroutine(HoldCo());
 }
 
@@ -36,7 +35,7 @@ Routine BossShield::HoldCo() {
     co_await WaitForSeconds{std::max(0.0f, upSeconds - tellSeconds)};
     glowing_ = true;
     ShowTell(true);
-    SoundManager::PlaySfx(soundTell);
+    PlayFromBoss(soundTell);
     co_await WaitForSeconds{tellSeconds};
     Lower();
     StartCoroutine(BurstCo());
@@ -44,7 +43,7 @@ Routine BossShield::HoldCo() {
 
 Routine BossShield::BurstCo() {
     for (int i = 0; i < order_.rocketNumber && boss_; ++i) {
-        SoundManager::PlaySfx(soundStrike);
+        PlayFromBoss(soundStrike);
         boss_->FireVolley(order_);
         co_await WaitForSeconds{order_.rocketFireRate};
     }
@@ -55,12 +54,12 @@ bool BossShield::Absorbs(GameObject* instigator) {
     // The dash's trigger is a child of the submarine; a rocket flies on its own.
     const bool dash = instigator && instigator->GetComponentInParent<Player>();
     if (!dash) {
-        SoundManager::PlaySfx(soundBlocked);
+        PlayFromBoss(soundBlocked);
         return true;
     }
     StopAllCoroutines();
     Lower();
-    SoundManager::PlaySfx(soundBreak);
+    PlayFromBoss(soundBreak);
     if (breakFX && shell) world().Instantiate(*breakFX, shell->transform().position(), 0);
     return false;
 }

@@ -271,7 +271,7 @@ void Submarine::FireLaser() {
     const AttackOrder* order = CurrentOrder();
     if (!getClose || !order || order->attackType != AttackType::Laser || !Playing()) return;
     if (Laser) Laser->SetTrigger("fire");
-    SoundManager::PlaySfx(laserSound);
+    SoundManager::PlaySfxAt(laserSound, transform().position());
     SoundCues::Raise(SoundCue::BossAttack, Vector2(transform().position()), time().time());
 }
 
@@ -292,7 +292,7 @@ void Submarine::HideWarnings() {
 Routine Submarine::AttackRocketCo(POS) {
     if (const AttackOrder* order = CurrentOrder(); !order || !order->Rocket) co_return;
     ShowSideWarning();
-    SoundManager::PlaySfx(soundWarning);
+    SoundManager::PlaySfxAt(soundWarning, transform().position());
     SoundCues::Raise(SoundCue::BossAttack, Vector2(transform().position()), time().time());
     co_await WaitForSeconds{delayWarning};
     HideWarnings();
@@ -301,7 +301,7 @@ Routine Submarine::AttackRocketCo(POS) {
     for (int i = 0;; ++i) {
         const AttackOrder* order = CurrentOrder();
         if (!order || i >= order->rocketNumber) break;
-        SoundManager::PlaySfx(soundAttackRocket);
+        SoundManager::PlaySfxAt(soundAttackRocket, transform().position());
         FireVolley(*order);
         co_await WaitForSeconds{order->rocketFireRate};
     }
@@ -347,7 +347,7 @@ Routine Submarine::AttackCo() {
     co_await WaitForSeconds{kFirstWarningDelay};
     co_await WaitForSeconds{world().random.Range(timeAttackMin, timeAttackMax)};
     ShowSideWarning();
-    SoundManager::PlaySfx(soundWarning);
+    SoundManager::PlaySfxAt(soundWarning, transform().position());
     SoundCues::Raise(SoundCue::Warning, Vector2(transform().position()), time().time());
     co_await WaitForSeconds{delayWarning};
     HideWarnings();
@@ -377,7 +377,7 @@ void Submarine::GetCloseCo() {
     ArmHitBox(true);
     ShowBeam(true);
     offset2 = kEngageDistance;
-    SoundManager::PlaySfx(soundShowup);
+    SoundManager::PlaySfxAt(soundShowup, transform().position());
     StartCoroutine(AttackCo());
 }
 
@@ -401,7 +401,7 @@ void Submarine::Stop() {
     if (imageSprite) imageSprite->color = Color::white();
     HideWarnings();
     getClose = true;
-    if (!soundLaugh.empty()) SoundManager::PlaySfx(soundLaugh, laughVolume);
+    if (!soundLaugh.empty()) SoundManager::PlaySfxAt(soundLaugh, transform().position(), laughVolume);
 }
 
 void Submarine::TakeDamage(int damage, Vector2, GameObject* instigator) {
@@ -413,7 +413,7 @@ void Submarine::TakeDamage(int damage, Vector2, GameObject* instigator) {
     if (isBlinking) return;
     currentHealth -= static_cast<float>(damage);
     if (currentHealth > 0) {
-        SoundManager::PlaySfx(soundHit);
+        SoundManager::PlaySfxAt(soundHit, transform().position());
         if (anim) anim->SetTrigger("hit");
         StartCoroutine(BlinkEffecrCo());
         if (!secondPhase && HealthPercent() < secondPhaseBelow) EnterSecondPhase();
@@ -424,7 +424,7 @@ void Submarine::TakeDamage(int damage, Vector2, GameObject* instigator) {
 
 void Submarine::EnterSecondPhase() {
     secondPhase = true;
-    SoundManager::PlaySfx(soundSecondPhase);
+    SoundManager::PlaySfxAt(soundSecondPhase, transform().position());
     if (secondPhaseYSpeed > 0) movingYSpeed = secondPhaseYSpeed;
     if (secondPhaseOrders.empty()) return;
     attackOrders = secondPhaseOrders;
@@ -445,7 +445,7 @@ Routine Submarine::BlinkEffecrCo() { return DamageBlink(imageSprite, blinkColor,
 void Submarine::Dead() {
     isDead = true;
     if (anim) anim->SetTrigger("die");
-    SoundManager::PlaySfx(soundDead);
+    SoundManager::PlaySfxAt(soundDead, transform().position());
     if (dieFX) world().Instantiate(*dieFX, transform().position(), 0);
     PlayFightMusic(false);
     gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/data/Project.hpp"
 #include "engine/data/SceneLoader.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "session/LevelManager.hpp"
 #include "scenery/ParallaxBackground.hpp"
@@ -69,6 +72,39 @@ TEST(CampaignBackdrop, EveryLevelBringsParallaxLayersInDepth) {
         ASSERT_TRUE(level);
         SCOPED_TRACE(level.name());
         ExpectDepth({&level.Load(c.world)});
+    }
+}
+
+// Each level copies its own landmarks in (the generator's motif_level_N, the
+// levels made by hand too): art behind the sea's scenery that nothing
+// collides with, and no two levels of a sea alike.
+TEST(CampaignBackdrop, EveryLevelOfASeaHasLandmarksOfItsOwn) {
+    Content c;
+    LevelManager* levels = nullptr;
+    for (GameObject* root : c.Scene("Playing Campaign")) {
+        if (!levels) levels = root->GetComponent<LevelManager>();
+    }
+    ASSERT_NE(levels, nullptr);
+    std::vector<std::set<std::string>> sea;
+    for (std::size_t i = 0; i < levels->Levels.size(); ++i) {
+        SCOPED_TRACE(levels->Levels[i].name());
+        Transform* found = levels->Levels[i].Load(c.world).transform().Find("Motif");
+        ASSERT_NE(found, nullptr) << "no landmarks";
+        GameObject* motif = &found->gameObject();
+        std::vector<SpriteRenderer*> art;
+        motif->GetComponentsInChildren(art, true);
+        ASSERT_FALSE(art.empty());
+        std::set<std::string> look;
+        for (SpriteRenderer* piece : art) {
+            look.insert(piece->sprite.ToText());
+            EXPECT_TRUE(piece->sprite) << piece->gameObject().name;
+            EXPECT_TRUE(piece->sortingLayer < 0 || (piece->sortingLayer == 0 && piece->sortingOrder < -5))
+                << piece->gameObject().name << " is not behind the scenery";
+        }
+        EXPECT_EQ(motif->GetComponentInChildren<Collider2D>(true), nullptr) << "landmarks are only to look at";
+        if (i % 10 == 0) sea.clear();
+        EXPECT_EQ(std::find(sea.begin(), sea.end(), look), sea.end()) << "looks like another level of its sea";
+        sea.push_back(look);
     }
 }
 

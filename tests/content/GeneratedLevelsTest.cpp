@@ -37,5 +37,29 @@ TEST(GeneratedLevelsTest, TheCommittedLevelsAreWhatThePlanMakes) {
     EXPECT_GT(compared, 0);
 }
 
+// Levels of one sea are told apart by their landmarks: a plan that gives two
+// of them the same motif, or one the plan does not have, is refused with the place.
+TEST(GeneratedLevelsTest, APlanWhoseLevelsOfASeaShareAMotifIsRefused) {
+    const struct {
+        const char* name;
+        const char* second;  // the second level's motif
+        const char* place;   // named in the refusal
+    } cases[] = {{"shared in one sea", "wreck", "/levels/1/motif"}, {"unknown", "castle", "/levels/1/motif"}};
+    for (const auto& c : cases) {
+        test::TempFolder out;
+        std::ofstream(out.Path() / "plan.json")
+            << R"({"seas": [{"name": "S", "columns": ["rock_column_a.svg"]}],
+                  "motifs": {"wreck": [{"template": "motif_wreck"}], "arches": [{"template": "motif_arch"}]},
+                  "levels": [{"level": 1, "sea": 1, "motif": "wreck", "handmade": "level_1"},
+                             {"level": 2, "sea": 1, "motif": ")"
+            << c.second << R"(", "handmade": "level_2"}]})";
+        const std::string command = std::string(DEEPWAKE_LEVELGEN_PATH) + " \"" + (out.Path() / "plan.json").string() + "\" \"" +
+                                    out.Path().string() + "\" > /dev/null 2> \"" + (out.Path() / "error.txt").string() + "\"";
+        EXPECT_NE(std::system(command.c_str()), 0) << c.name;
+        EXPECT_NE(Read(out.Path() / "error.txt").find(c.place), std::string::npos) << c.name << ": " << Read(out.Path() / "error.txt");
+        EXPECT_FALSE(std::filesystem::exists(out.Path() / "motif_level_1.json")) << c.name << ": nothing is written";
+    }
+}
+
 }  // namespace
 }  // namespace dw

@@ -15,6 +15,8 @@
 #include "enemies/Submarine.hpp"
 #include "engine/data/Project.hpp"
 #include "engine/data/TemplateLibrary.hpp"
+#include "engine/render/Animator.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {
@@ -178,6 +180,41 @@ TEST(BossAttackTest, EveryBossHasAnAttackNoOtherBossHas) {
         EXPECT_TRUE(kinds.insert(s.attack->Kind()).second) << c.boss << " shares its attack";
     }
 }
+
+// Each boss fires its own beam and raises its own side signs, in its sea's style.
+TEST(BossAttackTest, EveryBossHasItsOwnBeamAndSideSigns) {
+    std::set<std::string> looks;
+    for (const PhaseCase& c : kPhases) {
+        ShippedBoss s(c.boss);
+        ASSERT_TRUE(s.boss->Laser && s.boss->WarningL && s.boss->WarningR) << c.boss;
+        const std::string beam = s.boss->Laser->controller.ToText();
+        const std::string left = s.boss->WarningL->GetComponent<SpriteRenderer>()->sprite.ToText();
+        const std::string right = s.boss->WarningR->GetComponent<SpriteRenderer>()->sprite.ToText();
+        EXPECT_EQ(left, right) << c.boss;
+        EXPECT_TRUE(looks.insert(beam).second) << c.boss << " shares its beam " << beam;
+        EXPECT_TRUE(looks.insert(left).second) << c.boss << " shares its side sign " << left;
+    }
+}
+
+class BossSounds : public ::testing::TestWithParam<PhaseCase> {};
+
+// The boss waits on the right of the view: its show-up, its tells and its
+// strikes are heard from the right, as every effect of the play is heard
+// from where it happens.
+TEST_P(BossSounds, ComeFromItsSideOfTheScreen) {
+    ShippedBoss s(GetParam().boss, false);
+    s.boss->Play(true);
+    std::vector<float> pans;
+    for (int i = 0; i < 60 * 4; ++i) {
+        s.Frame();
+        for (const auto& voice : s.combat.audio->Voices(*SoundManager::Instance->effectsSource())) pans.push_back(voice.pan);
+        if (i == 60) s.boss->TakeDamage(1, {}, nullptr);
+    }
+    ASSERT_FALSE(pans.empty());
+    for (float pan : pans) EXPECT_GT(pan, 0.2f);
+}
+INSTANTIATE_TEST_SUITE_P(Bosses, BossSounds, ::testing::ValuesIn(kPhases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The warden closes the lanes one at a time, away from the lane it struck at.
 TEST(BossAttackTest, TheSweepClosesTheLanesInTurn) {

@@ -65,7 +65,7 @@ public:
         beamObject->transform().SetLocalPosition({-9, 0});
         beamObject->AddComponent<SpriteRenderer>();
         auto* animation = beamObject->AddComponent<Animator>();
-        animation->controller = *AnimatorController::FromText("boss_beam.anim.json");
+        animation->controller = *AnimatorController::FromText("hermit_beam.anim.json");
         beamObject->AddComponent<FlashingSetting>();
         beam = beamObject->AddComponent<LaserBeam>();
         zone = world.CreateStagedObject("Damage", beamObject);

@@ -1,7 +1,9 @@
 #include "CampaignPlan.hpp"
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "tools/common/JsonFile.hpp"
 
@@ -33,6 +35,32 @@ std::vector<std::string> Texts(const Json& o, const char* key, const std::string
     return out;
 }
 
+SceneryKind ReadScenery(const Json& s, const std::string& here) {
+    if (!s.is_object()) Fail(here, "expected an object");
+    SceneryKind kind;
+    kind.templateName = Text(s, "template", "", here);
+    kind.place = Text(s, "place", kind.place, here);
+    kind.every = Number(s, "every", kind.every, here);
+    kind.lift = Number(s, "lift", kind.lift, here);
+    if (kind.templateName.empty()) Fail(here + "/template", "expected a template name");
+    if (kind.place != "floor" && kind.place != "ceiling" && kind.place != "water") {
+        Fail(here + "/place", "expected floor, ceiling or water");
+    }
+    if (kind.every < 2) Fail(here + "/every", "expected at least 2 units between two");
+    return kind;
+}
+
+std::map<std::string, std::vector<SceneryKind>> ReadMotifs(const Json& j, const std::string& at) {
+    if (!j.is_object()) Fail(at, "expected an object of motifs by name");
+    std::map<std::string, std::vector<SceneryKind>> motifs;
+    for (const auto& [name, pieces] : j.items()) {
+        const std::string here = at + "/" + name;
+        if (!pieces.is_array() || pieces.empty()) Fail(here, "expected a list of the pieces a motif is made of");
+        for (std::size_t i = 0; i < pieces.size(); ++i) motifs[name].push_back(ReadScenery(pieces[i], here + "/" + std::to_string(i)));
+    }
+    return motifs;
+}
+
 Sea ReadSea(const Json& j, const std::string& at) {
     if (!j.is_object()) Fail(at, "expected an object");
     Sea sea;
@@ -47,19 +75,16 @@ Sea ReadSea(const Json& j, const std::string& at) {
     if (j.contains("scenery")) {
         if (!j["scenery"].is_array()) Fail(at + "/scenery", "expected a list");
         for (std::size_t i = 0; i < j["scenery"].size(); ++i) {
-            const Json& s = j["scenery"][i];
-            std::string here = at + "/scenery/" + std::to_string(i);
-            SceneryKind kind;
-            kind.templateName = Text(s, "template", "", here);
-            kind.place = Text(s, "place", kind.place, here);
-            kind.every = Number(s, "every", kind.every, here);
-            if (kind.templateName.empty()) Fail(here + "/template", "expected a template name");
-            if (kind.place != "floor" && kind.place != "ceiling" && kind.place != "water") {
-                Fail(here + "/place", "expected floor, ceiling or water");
-            }
-            if (kind.every < 2) Fail(here + "/every", "expected at least 2 units between two");
-            sea.scenery.push_back(kind);
+            sea.scenery.push_back(ReadScenery(j["scenery"][i], at + "/scenery/" + std::to_string(i)));
         }
+    }
+    if (j.contains("motifTint")) {
+        const Json& tint = j["motifTint"];
+        if (!tint.is_array() || tint.size() != 4) Fail(at + "/motifTint", "expected a colour [r, g, b, a]");
+        for (const Json& c : tint) {
+            if (!c.is_number() || c.get<double>() < 0 || c.get<double>() > 1) Fail(at + "/motifTint", "expected numbers 0..1");
+        }
+        sea.motifTint = tint;
     }
     return sea;
 }
@@ -114,7 +139,8 @@ BossPlan ReadBoss(const Json& j, const std::string& at) {
     return boss;
 }
 
-LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
+LevelPlan ReadLevel(const Json& j, const CampaignPlan& plan, const std::string& at) {
+    const std::size_t seas = plan.seas.size();
     if (!j.is_object()) Fail(at, "expected an object");
     LevelPlan l;
     l.number = static_cast<int>(Number(j, "level", 0, at));
@@ -143,6 +169,8 @@ LevelPlan ReadLevel(const Json& j, std::size_t seas, const std::string& at) {
         }
     }
     l.pool = Texts(j, "pool", at);
+    l.motif = Text(j, "motif", "", at);
+    if (!plan.motifs.count(l.motif)) Fail(at + "/motif", "expected the name of one of the plan's motifs");
     if (j.contains("boss")) l.boss = ReadBoss(j["boss"], at + "/boss");
     if (l.handmade.empty() && l.pool.empty() && l.opening.empty()) Fail(at, "a generated level needs an opening or a pool");
     return l;
@@ -155,10 +183,16 @@ CampaignPlan CampaignPlan::Load(const std::filesystem::path& file) {
     CampaignPlan plan;
     if (!root.contains("seas") || !root["seas"].is_array()) Fail("/seas", "expected a list of seas");
     for (std::size_t i = 0; i < root["seas"].size(); ++i) plan.seas.push_back(ReadSea(root["seas"][i], "/seas/" + std::to_string(i)));
+    if (root.contains("motifs")) plan.motifs = ReadMotifs(root["motifs"], "/motifs");
     if (!root.contains("levels") || !root["levels"].is_array()) Fail("/levels", "expected a list of levels");
+    std::map<std::pair<int, std::string>, int> seen;  // (sea, motif) -> the level that has it
     for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        LevelPlan l = ReadLevel(root["levels"][i], plan.seas.size(), "/levels/" + std::to_string(i));
-        if (l.number != static_cast<int>(i) + 1) Fail("/levels/" + std::to_string(i) + "/level", "levels must be listed 1, 2, 3, ... in order");
+        const std::string at = "/levels/" + std::to_string(i);
+        LevelPlan l = ReadLevel(root["levels"][i], plan, at);
+        if (l.number != static_cast<int>(i) + 1) Fail(at + "/level", "levels must be listed 1, 2, 3, ... in order");
+        // Levels of one sea are told apart by their landmarks.
+        auto [it, fresh] = seen.try_emplace({l.sea, l.motif}, l.number);
+        if (!fresh) Fail(at + "/motif", "\"" + l.motif + "\" is level " + std::to_string(it->second) + "'s, in the same sea");
         plan.levels.push_back(std::move(l));
     }
     return plan;

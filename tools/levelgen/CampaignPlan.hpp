@@ -15,11 +15,12 @@ struct PieceDef {
     bool intro = false;       // the first meeting with this kind: alone, slow and with room around it
 };
 
-// A piece of scenery set along a sea's floor or ceiling.
+// A piece of scenery set along a sea's floor or ceiling, or one of a level's landmarks.
 struct SceneryKind {
     std::string templateName;  // "sea1_kelp"
     std::string place = "floor";  // "floor", "ceiling" or "water"
     double every = 14;         // units between two, on average
+    double lift = 0;           // a landmark's middle above the floor, below the top or (in the water) above y 0, units
 };
 
 // How a sea looks and sounds.
@@ -32,6 +33,7 @@ struct Sea {
     std::string ledge;               // the pass-through ledge, 300 x 32 px
     std::string backdrop;            // template copied once per level: the background and its layers; "" is none
     std::vector<SceneryKind> scenery;
+    nlohmann::ordered_json motifTint = {1, 1, 1, 1};  // the colour its levels' landmarks take, r g b a
 };
 
 // The fight that ends a boss level: which boss, its settings for the level
@@ -57,12 +59,14 @@ struct LevelPlan {
     std::vector<PieceDef> opening;   // laid first, in order
     std::vector<std::string> pool;   // drawn from to fill the rest
     std::string handmade;            // a template made by hand keeps this slot; the generator leaves it alone
+    std::string motif;               // the landmark that sets the level apart from the others of its sea
     std::optional<BossPlan> boss;    // the level ends in a boss fight
 };
 
 // The generator's input file, tools/levelgen/campaign.json.
 struct CampaignPlan {
     std::vector<Sea> seas;
+    std::map<std::string, std::vector<SceneryKind>> motifs;  // a level's landmark by name: the pieces it is made of
     std::vector<LevelPlan> levels;
 
     // Throws std::runtime_error naming the place that is wrong.

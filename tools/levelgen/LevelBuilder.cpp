@@ -260,6 +260,7 @@ LevelBuilder::Json LevelBuilder::Build(double gateX, double floorEnd) const {
     Json children = Json::array();
     children.push_back(FloorObject(floorEnd));
     if (!sea_.backdrop.empty()) children.push_back({{"template", sea_.backdrop}, {"name", "Backdrop"}});
+    if (!motif_.empty()) children.push_back({{"template", motif_}, {"name", "Motif"}});
     for (const Json& o : objects_) children.push_back(o);
     children.push_back({{"template", "finish_gate"}, {"name", "Gate"}, {"position", Pos(gateX, 0)}});
     Json root = {{"name", RootName()}};

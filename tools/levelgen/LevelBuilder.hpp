@@ -60,6 +60,8 @@ public:
     // A plant or animal of the sea, its template's origin at x, y (a foot on the floor, a top at the ceiling).
     void Scenery(const std::string& templateName, double x, double y);
 
+    // The template of the level's landmarks, copied in behind everything that plays.
+    void Motif(std::string templateName) { motif_ = std::move(templateName); }
     // An object made by the caller, as it stands (a trigger area, a boss).
     void Add(Json object) { objects_.push_back(std::move(object)); }
     // The root's name, which references inside the level start with ("Level 20/Boss").
@@ -124,6 +126,7 @@ private:
     std::vector<std::pair<double, double>> kept_;
     std::map<std::string, int> counts_;
     int columnTurn_ = 0;
+    std::string motif_;
 };
 
 }  // namespace levelgen

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "LevelBuilder.hpp"
+#include "MotifComposer.hpp"
 #include "Pieces.hpp"
 #include "Rng.hpp"
 
@@ -186,6 +187,7 @@ double BossArena(LevelBuilder& level, double x, const BossPlan& boss) {
 nlohmann::ordered_json LevelComposer::Compose() const {
     const Sea& sea = plan_.seas.at(static_cast<std::size_t>(level_.sea - 1));
     LevelBuilder level(sea, level_.number);
+    level.Motif(MotifComposer::TemplateName(level_.number));
     Rng rng(level_.seed * 7919u + 17u);
     // The way in: a line of coins that leads to where the first piece wants the submarine.
     // Drawn one by one: as two arguments of one call their order is the compiler's (GCC drew the rise

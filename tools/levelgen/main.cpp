@@ -8,9 +8,12 @@
 
 #include "CampaignPlan.hpp"
 #include "LevelComposer.hpp"
+#include "MotifComposer.hpp"
 #include "tools/common/CommandLine.hpp"
 
 namespace {
+
+constexpr double kPastTheGate = 24;  // units of floor past a level's gate
 
 // One object per line under the level's root, so that a change to a level reads well in a diff.
 std::string Format(const nlohmann::ordered_json& level) {
@@ -25,13 +28,21 @@ std::string Format(const nlohmann::ordered_json& level) {
     return out + "    ] }\n  ]\n}\n";
 }
 
+void Write(const std::filesystem::path& file, const nlohmann::ordered_json& made) {
+    std::ofstream out(file);
+    out << Format(made);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    std::printf("%s\n", file.filename().string().c_str());
+}
+
 }  // namespace
 
 // deepwake-levelgen CAMPAIGN.json TEMPLATE-FOLDER [LEVEL...]: writes the
 // template level_N.json of every generated level of the plan (or only the
-// numbered ones); levels made by hand are left alone.
+// numbered ones), and every level's landmarks, motif_level_N.json; levels
+// made by hand are left alone.
 int main(int argc, char** argv) {
-    CLI::App cli{"Writes the template level_N.json of every generated level of the plan (levels made by hand stay)"};
+    CLI::App cli{"Writes the template level_N.json of every generated level of the plan (levels made by hand stay) and every level's motif_level_N.json"};
     std::string campaign;
     std::filesystem::path templates;
     std::set<int> only;
@@ -44,12 +55,16 @@ int main(int argc, char** argv) {
     try {
         levelgen::CampaignPlan plan = levelgen::CampaignPlan::Load(campaign);
         for (const levelgen::LevelPlan& level : plan.levels) {
-            if (!level.handmade.empty() || (!only.empty() && !only.count(level.number))) continue;
-            std::filesystem::path file = templates / ("level_" + std::to_string(level.number) + ".json");
-            std::ofstream out(file);
-            out << Format(levelgen::LevelComposer(plan, level).Compose());
-            if (!out) throw std::runtime_error("cannot write " + file.string());
-            std::printf("%s\n", file.filename().string().c_str());
+            if (!only.empty() && !only.count(level.number)) continue;
+            // A level made by hand runs its landmarks to its planned length, and on past its gate.
+            double floorEnd = level.length + kPastTheGate;
+            if (level.handmade.empty()) {
+                const nlohmann::ordered_json made = levelgen::LevelComposer(plan, level).Compose();
+                Write(templates / ("level_" + std::to_string(level.number) + ".json"), made);
+                floorEnd = levelgen::MotifComposer::FloorEnd(made);
+            }
+            Write(templates / (levelgen::MotifComposer::TemplateName(level.number) + ".json"),
+                  levelgen::MotifComposer(plan, level).Compose(floorEnd));
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "levelgen: %s\n", e.what());
