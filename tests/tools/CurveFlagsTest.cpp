@@ -48,6 +48,8 @@ const FlagCase kCases[] = {
     {"ABossAStepUpIsFine", [](std::vector<LevelTally>& l) { Level(l, 30).humanWins = 6; }, {}},
     {"ABossLikeAWall", [](std::vector<LevelTally>& l) { Level(l, 30).humanWins = 2; },
      {"level 30: a wall, not a step: the human-like bot wins 20%, the rest of sea 3 80%"}},
+    {"ABossEasierThanItsSea", [](std::vector<LevelTally>& l) { Level(l, 40).humanWins = 9; },
+     {"level 40: no step up: the human-like bot wins 90%, more than the rest of sea 4's 70%"}},
     {"AnEasySea",
      [](std::vector<LevelTally>& l) {
          for (int n = 41; n <= 50; ++n) Level(l, n).humanWins = 7;

@@ -51,6 +51,11 @@ void CurveFlags::LevelFlags(const std::vector<LevelTally>& levels, std::vector<s
                 out.push_back(Printed("level %d: a wall, not a step: the human-like bot wins %.0f%%, the rest of sea %d %.0f%%",
                                       l.level, l.HumanWinShare(), l.sea, rest));
             }
+            // The first sea stays kind to a new player, its boss too.
+            if (l.sea > 1 && rest >= 0 && l.HumanWinShare() > rest + bossAbove) {
+                out.push_back(Printed("level %d: no step up: the human-like bot wins %.0f%%, more than the rest of sea %d's %.0f%%",
+                                      l.level, l.HumanWinShare(), l.sea, rest));
+            }
             continue;
         }
         // Its neighbours: the levels either side in the same sea, bosses aside.

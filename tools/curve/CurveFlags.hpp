@@ -19,7 +19,7 @@ struct LevelTally {
 // The levels and seas off the campaign's curve: a level the sharp bot loses
 // or never takes all three stars on, a level whose human-like win rate falls
 // far below its neighbours' in its sea (a boss a little further: a step up,
-// not a wall), a sea whose human-like win rate is off its target or above the
+// not a wall; nor one easier than the rest of its sea), a sea whose human-like win rate is off its target or above the
 // sea before. One line each, naming the level or sea and the figures.
 class CurveFlags {
 public:
@@ -27,6 +27,7 @@ public:
     double seaTolerance = 7;     // points a sea may miss its target by (the first may only do better)
     double neighbourDrop = 20;   // points a level may fall below its neighbours in the sea
     double bossDrop = 30;        // points a boss level may fall below the rest of its sea
+    double bossAbove = 5;        // points a boss level may win more often than the rest of its sea: it is a step up
 
     std::vector<std::string> Of(const std::vector<LevelTally>& levels) const;
 

@@ -229,7 +229,7 @@ void PrintFlags(const std::vector<std::string>& flags) {
         return;
     }
     std::printf("off the curve (human-like targets by sea: 95%% or more, 90, 80, 70, 60; no level 20 points below its\n"
-                "neighbours, no boss 30 below its sea; the sharp bot wins every level and takes three stars on one seed):\n");
+                "neighbours, no boss 30 below its sea nor above it; the sharp bot wins every level and takes three stars on one seed):\n");
     for (const std::string& flag : flags) std::printf("  %s\n", flag.c_str());
 }
 
