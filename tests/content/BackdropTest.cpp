@@ -25,6 +25,13 @@ struct Content {
     std::vector<GameObject*> Scene(const std::string& name) {
         return SceneLoader(world, project, templates).Build("scenes/" + name + ".json");
     }
+    // The campaign scene's list of levels.
+    LevelManager* Campaign() {
+        for (GameObject* root : Scene("Playing Campaign")) {
+            if (auto* levels = root->GetComponent<LevelManager>()) return levels;
+        }
+        return nullptr;
+    }
 };
 
 // A backdrop of at least three layers, each with a picture behind the level's
@@ -63,10 +70,7 @@ INSTANTIATE_TEST_SUITE_P(PlayScenes, SceneBackdrop, ::testing::Values("Tutorial"
 // The campaign scene has no backdrop of its own: each level brings its sea's.
 TEST(CampaignBackdrop, EveryLevelBringsParallaxLayersInDepth) {
     Content c;
-    LevelManager* levels = nullptr;
-    for (GameObject* root : c.Scene("Playing Campaign")) {
-        if (!levels) levels = root->GetComponent<LevelManager>();
-    }
+    LevelManager* levels = c.Campaign();
     ASSERT_NE(levels, nullptr);
     for (const TemplateRef& level : levels->Levels) {
         ASSERT_TRUE(level);
@@ -80,10 +84,7 @@ TEST(CampaignBackdrop, EveryLevelBringsParallaxLayersInDepth) {
 // collides with, and no two levels of a sea alike.
 TEST(CampaignBackdrop, EveryLevelOfASeaHasLandmarksOfItsOwn) {
     Content c;
-    LevelManager* levels = nullptr;
-    for (GameObject* root : c.Scene("Playing Campaign")) {
-        if (!levels) levels = root->GetComponent<LevelManager>();
-    }
+    LevelManager* levels = c.Campaign();
     ASSERT_NE(levels, nullptr);
     std::vector<std::set<std::string>> sea;
     for (std::size_t i = 0; i < levels->Levels.size(); ++i) {
