@@ -49,9 +49,10 @@ void WarningRocketSpecial::ShowWarning(int pos) {
     Show(UpR, pos == 0 && !right);
     Show(MiddleR, pos == 1 && !right);
     Show(DownR, pos == 2 && !right);
-    SoundManager::PlaySfx(sound);
     const Ref<GameObject>& sign = pos == 0 ? (right ? Up : UpR) : pos == 1 ? (right ? Middle : MiddleR) : (right ? Down : DownR);
-    SoundCues::Raise(SoundCue::Warning, Vector2(sign ? sign->transform().position() : transform().position()), time().time());
+    const Vector3 where = sign ? sign->transform().position() : transform().position();
+    SoundManager::PlaySfxAt(sound, where);
+    SoundCues::Raise(SoundCue::Warning, Vector2(where), time().time());
     StartCoroutine(ShowWarningCo());
 }
 

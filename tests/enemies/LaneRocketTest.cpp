@@ -7,6 +7,7 @@
 #include "enemies/ObstacleDamage.hpp"
 #include "enemies/RocketSpecial.hpp"
 #include "enemies/WarningRocketSpecial.hpp"
+#include "engine/render/Camera.hpp"
 #include "support/BossScene.hpp"
 
 namespace dw {
@@ -228,6 +229,19 @@ const WarningCase kWarnings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Boss, WarningSigns, ::testing::ValuesIn(kWarnings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The signs sit where their rockets will come, and so does their sound.
+TEST_F(Warnings, AreHeardFromTheirSignsSideOfTheScreen) {
+    const Vector3 centre = Camera::main(world)->transform().position();
+    signs[0]->transform().SetPosition({centre.x - 5, -2, 0});
+    signs[3]->transform().SetPosition({centre.x + 5, -2, 0});
+    panel->ShowWarning(0);
+    ASSERT_GT(s.Effects(), 0u);
+    EXPECT_LT(s.audio->Voices(*SoundManager::Instance->effectsSource()).back().pan, -0.3f);
+    s.player->transform().SetLocalScale({-1, 1, 1});
+    panel->ShowWarning(0);
+    EXPECT_GT(s.audio->Voices(*SoundManager::Instance->effectsSource()).back().pan, 0.3f);
+}
 
 TEST_F(Warnings, TheFirstWarningsTimerTakesALaterSignDownEarly) {
     panel->ShowWarning(0);
