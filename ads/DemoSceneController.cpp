@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Text.hpp"
+#include "session/GlobalValue.hpp"
 
 namespace dw {
 
@@ -20,10 +21,8 @@ void DemoSceneController::Reflect(TypeBuilder<DemoSceneController>& t) {
         .Method("updateNumberOfGemsUITexts", &DemoSceneController::updateNumberOfGemsUITexts);
 }
 
-int DemoSceneController::NumberOfGems() {
-    KeyValueStore* store = KeyValueStore::Main();
-    return store ? store->GetInt(kGems, 0) : 0;
-}
+// Read through the progress accessors, so a replay shows the gems it holds for its continue.
+int DemoSceneController::NumberOfGems() { return GlobalValue::Gems(); }
 
 void DemoSceneController::NumberOfGems(int gems) {
     if (KeyValueStore* store = KeyValueStore::Main()) {

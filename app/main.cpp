@@ -159,6 +159,7 @@ struct GameOptions {
     std::optional<int> level;
     bool bot = false;
     bool human = false;
+    bool takeContinues = false;
     std::string input = "pad";  // the bot's hands: "pad" (menus by pad, play by the named inputs) or "touch"
     bool dev = false;
     std::filesystem::path record;
@@ -182,7 +183,9 @@ void CheckStoredValues(dw::World& world, const dw::InputRecording& replay, const
     for (const auto& entry : replay.header.stored) {
         const std::string at = "line 1/stored/" + entry.first;
         const int value = entry.second;
-        if (entry.first != "CharacterPicked") {
+        if (entry.first == dw::GlobalValue::GemsKey) {
+            if (value < 0) throw dw::ContentError(file.string(), at, "expected a gem count from 0, got " + std::to_string(value));
+        } else if (entry.first != "CharacterPicked") {
             if (value != 0 && value != 1) throw dw::ContentError(file.string(), at, "expected 0 or 1, got " + std::to_string(value));
         } else if (std::find(submarines.begin(), submarines.end(), value) == submarines.end()) {
             throw dw::ContentError(file.string(), at, "expected 0 or the identity of one of the game's submarines, got " +
@@ -247,8 +250,9 @@ int Play(dw::AppOptions options, const GameOptions& game) {
         const dw::BotSkill skill = game.human ? dw::BotSkill::Human(options.seed) : dw::BotSkill{};
         const bool touch = game.input == "touch";
         app.world().AddSystem<dw::Bot>(app.world(), app.input(), skill, touch);
-        app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(), options.plays.value_or(options.headless ? 1 : 0),
-                                             touch);
+        auto& pilot = app.world().AddSystem<dw::MenuPilot>(app.world(), app.input(),
+                                                           options.plays.value_or(options.headless ? 1 : 0), touch);
+        pilot.takeContinues = game.takeContinues;
     }
     if (!game.record.empty()) {
         dw::InputRecording::Header header;
@@ -314,6 +318,10 @@ int main(int argc, char** argv) {
         ->group(play);
     auto* bot = cli.add_flag("--bot", game.bot, "Let the bot play")->group(play);
     cli.add_flag("--human", game.human, "The bot plays as a person might (with --bot)")
+        ->needs(bot)
+        ->option_text(" ")
+        ->group(play);
+    cli.add_flag("--take-continues", game.takeContinues, "The bot buys a lost play's continue when the gems cover it")
         ->needs(bot)
         ->option_text(" ")
         ->group(play);

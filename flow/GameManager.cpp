@@ -1,16 +1,21 @@
 #include "flow/GameManager.hpp"
 
+#include <algorithm>
+
 #include "ads/AdsController.hpp"
 #include "audio/SoundManager.hpp"
 #include "engine/core/Calendar.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "flow/Finish.hpp"
+#include "flow/SafePlace.hpp"
 #include "player/GhostRace.hpp"
 #include "player/Player.hpp"
 #include "session/Achievements.hpp"
 #include "session/CharacterHolder.hpp"
 #include "session/DailyChallenge.hpp"
+#include "session/GemShop.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/Records.hpp"
 #include "session/LevelManager.hpp"
@@ -22,6 +27,7 @@ DW_COMPONENT(GameManager);
 void GameManager::Reflect(TypeBuilder<GameManager>& t) {
     t.Field("gameType", &GameManager::gameType, {"CAMPAIGN", "ENDLESS"})
         .Field("countsAsLevel", &GameManager::countsAsLevel)
+        .Field("continueGraceSeconds", &GameManager::continueGraceSeconds)
         .Method("StartGame", &GameManager::StartGame)
         .Method("Gamepause", &GameManager::Gamepause)
         .Method("UnPause", &GameManager::UnPause);
@@ -70,10 +76,38 @@ void GameManager::Start() {
 // player (gone, switched off, not playing).
 void GameManager::FixedUpdate() {
     const Player* player = session.player.get();
-    if (player && player->isActiveAndEnabled() && player->isPlaying) CameraMove();
+    if (player && player->isActiveAndEnabled() && player->isPlaying) {
+        CameraMove();
+        NoteWhereItWas();
+    }
 }
 
-void GameManager::LateUpdate() { Report(); }
+void GameManager::NoteWhereItWas() {
+    constexpr int kStepsBetweenNotes = 25;
+    if (--stepsToNote_ > 0) return;
+    stepsToNote_ = kStepsBetweenNotes;
+    whereItWas_[1] = whereItWas_[0];
+    whereItWas_[0] = Vector2(session.player->transform().position());
+}
+
+// The choice is taken up here, at the same point of the frame live and in a replay.
+void GameManager::LateUpdate() {
+    if (session.ContinueOffered() && Input::TakeChoice(PlaySession::kContinueChoice)) Continue();
+    Report();
+}
+
+void GameManager::Continue() {
+    Player* player = session.player.get();
+    if (!player || !session.ContinueOffered() || !GlobalValue::SpendGems(GemShop::ContinuePrice())) return;
+    ++session.continues;
+    // Half a second to a second before the end it was still clear of what ended it.
+    const Vector3 at = SafePlace::Find(world(), *player, whereItWas_[1]);
+    player->Revive(at, continueGraceSeconds);
+    session.state = GameState::Playing;
+    Log::Info("continue for " + std::to_string(GemShop::ContinuePrice()) + " gems: back at (" + std::to_string(at.x) +
+              ", " + std::to_string(at.y) + ")");
+    Broadcast(&IListener::IOnRespawn);
+}
 
 int GameManager::Distance() const {
     const Player* player = session.player.get();
@@ -139,10 +173,15 @@ void GameManager::GameOver() {
 }
 
 void GameManager::RecordEndlessRun() {
-    Records::OfferEndless(EndlessRun{Distance(), session.coins, 1, CalendarDate::Today().ToString()});
+    const std::optional<CalendarDate> day = CalendarDate::Parse(DailyChallenge::day);
+    const int best = day ? DailyChallenge::Best(DailyChallenge::day) : GlobalValue::BestDistance();
+    if (GhostRace* race = world().FindObjectOfType<GhostRace>(); race && Distance() > best) race->KeepAsBest();
+    if (lastEnd_) Records::WithdrawEndless(*lastEnd_);
+    lastEnd_ = EndlessRun{Distance(), session.coins, std::max(1, world().report.sea), CalendarDate::Today().ToString()};
+    Records::OfferEndless(*lastEnd_);
     AchievementEvent run;
     run.endlessDistance = Distance();
-    if (const auto day = CalendarDate::Parse(DailyChallenge::day)) run.dailyStreak = DailyChallenge::Finish(*day, Distance());
+    if (day) run.dailyStreak = DailyChallenge::Finish(*day, Distance());
     Achievements::Check(run);
 }
 
@@ -168,6 +207,7 @@ void GameManager::Report() {
     if (state == GameState::Success) r.outcome = "victory";
     if (state == GameState::GameOver) r.outcome = "gameover";
     r.ended = state == GameState::Success || state == GameState::GameOver;
+    r.continues = session.continues;
 }
 
 }  // namespace dw

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/World.hpp"
@@ -6,6 +7,7 @@
 #include "session/IListener.hpp"
 #include "session/PlayDirector.hpp"
 #include "session/PlaySession.hpp"
+#include "session/Records.hpp"
 
 namespace dw {
 
@@ -21,6 +23,7 @@ public:
 
     GAMETYPE gameType = GAMETYPE::CAMPAIGN;
     bool countsAsLevel = true;  // false where the play is no campaign level (the tutorial): a win stores no level result
+    float continueGraceSeconds = 3;  // seconds of shield a continue brings the submarine back with
     std::vector<Ref<IListener>> listeners;
     PlaySession session;
 
@@ -42,6 +45,9 @@ public:
     void Victory() override;
     void GameOver() override;
     void SetNewSubmarine();
+    // Takes the continue when one is on offer: the gems are spent and the submarine comes back with full health at a safe
+    // place near where it was shortly before its end, shielded for a moment, and the play goes on.
+    void Continue();
 
 private:
     void Broadcast(void (IListener::*operation)());
@@ -49,8 +55,15 @@ private:
     // overshoot past the follow line, until the camera is past the gate.
     void CameraMove();
     void Report();
-    // An endless run that ended goes into the records and may earn an achievement.
+    // An endless run that ended goes into the records, may become the ghost to race and may earn an
+    // achievement. After a continue, its end before is taken out of the top ten for this one.
     void RecordEndlessRun();
+    // Notes, every half second of play, where the submarine was: a continue brings it back near there.
+    void NoteWhereItWas();
+
+    Vector2 whereItWas_[2];  // the submarine half a second ago and a second ago, at most
+    int stepsToNote_ = 0;
+    std::optional<EndlessRun> lastEnd_;  // the endless run as its last end recorded it
 };
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "player/Player.hpp"
+#include "session/DailyChallenge.hpp"
 #include "session/GameSettings.hpp"
 #include "session/GlobalValue.hpp"
 #include "session/PlaySession.hpp"
@@ -21,7 +22,10 @@ const Player* PlayerOfThePlay() {
 }  // namespace
 
 void GhostRace::Start() {
-    level_ = GlobalValue::levelPlaying;
+    const PlaySession* play = PlaySession::Current;
+    const bool endless = play && play->gameType == GAMETYPE::ENDLESS;
+    level_ = endless ? 0 : GlobalValue::levelPlaying;
+    if (endless) daily_ = DailyChallenge::day;
     if (GameSettings::Ghosts()) LoadBest();
     if (best_) MakeGhost();
 }
@@ -29,10 +33,11 @@ void GhostRace::Start() {
 void GhostRace::LoadBest() {
     const std::filesystem::path folder = GhostTrack::Folder();
     if (folder.empty()) return;
-    const std::filesystem::path file = GhostTrack::FileFor(folder, level_);
+    const std::filesystem::path file = GhostTrack::FileFor(folder, level_, daily_);
+    const std::string run = GhostTrack::RunOf(level_, daily_);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {
-        Log::Info("no ghost of level " + std::to_string(level_) + " yet (" + file.string() + ")");
+        Log::Info("no ghost of " + run + " yet (" + file.string() + ")");
         return;
     }
     std::string problem;
@@ -41,12 +46,12 @@ void GhostRace::LoadBest() {
         Log::Warning("the ghost " + file.string() + " is skipped: " + problem);
         return;
     }
-    if (best_->level != level_) {
-        Log::Warning("the ghost " + file.string() + " is skipped: it is a run of level " + std::to_string(best_->level));
+    if (best_->level != level_ || best_->daily != daily_) {
+        Log::Warning("the ghost " + file.string() + " is skipped: it is a run of " + GhostTrack::RunOf(best_->level, best_->daily));
         best_.reset();
         return;
     }
-    Log::Info("racing the ghost of level " + std::to_string(level_) + " from " + file.string());
+    Log::Info("racing the ghost of " + run + " from " + file.string());
 }
 
 void GhostRace::MakeGhost() {
@@ -66,6 +71,7 @@ const SpriteRenderer* GhostRace::ghost() const {
 
 void GhostRace::IPlay() {
     run_.level = level_;
+    run_.daily = daily_;
     run_.step = time().fixedDeltaTime;
     run_.points.clear();
     run_.points.reserve(GhostTrack::kMaxPoints);
@@ -76,7 +82,9 @@ void GhostRace::IPlay() {
 void GhostRace::FixedUpdate() {
     const PlaySession* play = PlaySession::Current;
     const Player* player = PlayerOfThePlay();
-    if (!recording_ || !play || !play->Playing() || !player) return;
+    // The moments after a loss count too: a continue may take the run on from there.
+    const bool going = play && (play->Playing() || play->state == GameState::GameOver);
+    if (!recording_ || !going || !player) return;
     if (run_.points.size() == GhostTrack::kMaxPoints) return;
     const Vector3 at = player->transform().position();
     run_.points.push_back({at.x, at.y});
@@ -107,9 +115,9 @@ void GhostRace::LateUpdate() {
 void GhostRace::KeepAsBest() {
     const std::filesystem::path folder = GhostTrack::Folder();
     if (!recording_ || folder.empty() || run_.points.empty()) return;
-    const std::filesystem::path file = GhostTrack::FileFor(folder, level_);
+    const std::filesystem::path file = GhostTrack::FileFor(folder, level_, daily_);
     std::string problem;
-    if (run_.Save(file, problem)) Log::Info("the ghost of level " + std::to_string(level_) + " is now " + file.string());
+    if (run_.Save(file, problem)) Log::Info("the ghost of " + GhostTrack::RunOf(level_, daily_) + " is now " + file.string());
     else Log::Warning("the ghost " + file.string() + " was not kept: " + problem);
 }
 

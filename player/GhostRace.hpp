@@ -7,8 +7,9 @@ namespace dw {
 
 class SpriteRenderer;
 
-// The race against a campaign level's best run. It samples the player's position at every fixed step of the play,
-// and the director has it keep that track as the level's ghost when the win set a new best time. While a ghost of
+// The race against the best run of a campaign level, of the endless track or of a day's daily challenge. It samples
+// the player's position at every fixed step of the play, and the director has it keep that track as the ghost when
+// the win set a new best time or the endless run went further than any before. While a ghost of
 // the level is kept (and the "Ghosts" setting is on) it draws a faint copy of the submarine where the best run was
 // at the same moment of the play, behind the player. The ghost is only a picture: no collider, no sound, nothing
 // that draws from the world's random numbers, so a play runs the same with or without one.
@@ -25,6 +26,7 @@ public:
     void IPlay() override;
     void ISuccess() override { ShowGhost(false); }
     void IGameOver() override { ShowGhost(false); }
+    void IOnRespawn() override { ShowGhost(true); }
 
     // Writes this play's track as the level's ghost, replacing the one before.
     void KeepAsBest();
@@ -37,7 +39,8 @@ private:
     void MakeGhost();
     void ShowGhost(bool shown);
 
-    int level_ = 0;
+    int level_ = 0;       // 0 for an endless run
+    std::string daily_;   // the daily challenge's day, for an endless run of one
     std::optional<GhostTrack> best_;  // the ghost raced against, when one was read
     GhostTrack run_;                  // this play's track
     bool recording_ = false;

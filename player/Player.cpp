@@ -221,11 +221,28 @@ void Player::Dead() {
     if (anim) anim->SetTrigger("die");
     if (rig) {
         rig->SetVelocity({});
+        aliveBodyType_ = static_cast<int>(rig->bodyType);
         rig->bodyType = RigidbodyType2D::Kinematic;
     }
     SoundManager::PlaySfxAt(soundDie, transform().position());
     PlaySession* play = PlaySession::Current;
     if (play && play->state != GameState::Success) play->RequestGameOver();
+}
+
+void Player::Revive(Vector3 at, float graceSeconds) {
+    if (!isDead) return;
+    isDead = false;
+    StopDogge();
+    currentHealth = maxHealth;
+    velocity = {};
+    velocityXSmoothing = 0;
+    transform().SetPosition(at);
+    if (rig) {
+        rig->bodyType = static_cast<RigidbodyType2D>(aliveBodyType_);
+        rig->SetVelocity({});
+    }
+    if (anim) anim->PlayDefault();
+    ActiveShield(graceSeconds);
 }
 
 Routine Player::ShootCo() {

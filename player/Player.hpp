@@ -114,6 +114,9 @@ public:
     Vector2 DetectSpeedZone();
     // Death, once: the camera stops and the play is lost (a won play stays won).
     void Dead();
+    // Back from death at `at` with full health, shielded for graceSeconds (a continue). The play's director
+    // sends IOnRespawn after it, which sets it playing.
+    void Revive(Vector3 at, float graceSeconds);
 
     // One shot: "attack", then the rocket after delayAnimation. Shots cost no energy.
     Routine ShootCo();
@@ -155,6 +158,7 @@ private:
     Ref<Controller2D> controller;
     Ref<Rigidbody2D> rig;
     float shotClock_ = 0;  // seconds since the last rocket of a held or automatic fire
+    int aliveBodyType_ = 0;  // the body's type before death turned it kinematic
 };
 
 }  // namespace dw

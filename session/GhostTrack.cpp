@@ -25,7 +25,9 @@ std::string HeaderProblem(const nlohmann::json& root) {
     if (*version != GhostTrack::kVersion)
         return "it is of version " + version->dump() + ", this game reads " + std::to_string(GhostTrack::kVersion);
     const auto level = root.find("level");
-    if (level == root.end() || !level->is_number_integer() || *level < 1) return "its \"level\" is missing or not a level";
+    if (level == root.end() || !level->is_number_integer() || *level < 0) return "its \"level\" is missing or not a level";
+    const auto daily = root.find("daily");
+    if (daily != root.end() && (!daily->is_string() || *level != 0)) return "its \"daily\" is not the day of an endless run";
     const auto step = root.find("step");
     if (step == root.end() || !step->is_number() || !(*step > 0.0 && *step <= 1.0))
         return "its \"step\" is missing or not between 0 and 1 s";
@@ -43,8 +45,14 @@ std::filesystem::path GhostTrack::Folder() {
     return store ? store->Path().parent_path() / "ghosts" : std::filesystem::path();
 }
 
-std::filesystem::path GhostTrack::FileFor(const std::filesystem::path& folder, int level) {
-    return folder / ("level_" + std::to_string(level) + ".json");
+std::filesystem::path GhostTrack::FileFor(const std::filesystem::path& folder, int level, const std::string& daily) {
+    if (level > 0) return folder / ("level_" + std::to_string(level) + ".json");
+    return folder / (daily.empty() ? std::string("endless.json") : "daily_" + daily + ".json");
+}
+
+std::string GhostTrack::RunOf(int level, const std::string& daily) {
+    if (level > 0) return "level " + std::to_string(level);
+    return daily.empty() ? std::string("the endless run") : "the daily challenge of " + daily;
 }
 
 void GhostTrack::DeleteAll() {
@@ -69,6 +77,7 @@ std::optional<GhostTrack> GhostTrack::Load(const std::filesystem::path& file, st
     if (!problem.empty()) return std::nullopt;
     GhostTrack track;
     track.level = root["level"].get<int>();
+    if (root.contains("daily")) track.daily = root["daily"].get<std::string>();
     track.step = root["step"].get<float>();
     const nlohmann::json& coordinates = root["points"];
     track.points.reserve(coordinates.size() / 2);
@@ -100,7 +109,9 @@ bool GhostTrack::Save(const std::filesystem::path& file, std::string& problem) c
     temporary += ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << "{\"version\": " << kVersion << ", \"level\": " << level << ", \"step\": " << step << ",\n \"points\": [";
+        out << "{\"version\": " << kVersion << ", \"level\": " << level;
+        if (!daily.empty()) out << ", \"daily\": " << nlohmann::json(daily).dump();
+        out << ", \"step\": " << step << ",\n \"points\": [";
         char number[48];
         for (std::size_t i = 0; i < points.size(); ++i) {
             // Millimetres are far finer than a pixel, and keep a minute's run near 50 kB.

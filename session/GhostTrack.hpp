@@ -9,9 +9,11 @@
 
 namespace dw {
 
-// The path of one campaign run: the submarine's position at every fixed step from the start of the play. The best
-// run of a level is kept as ghosts/level_N.json in the data folder, and a later play of the level shows it beside
-// the player. The file is read as untrusted: a damaged one, or one of another version, is refused with the reason.
+// The path of one run: the submarine's position at every fixed step from the start of the play. The best run of a
+// level is kept as ghosts/level_N.json in the data folder, the longest endless run as ghosts/endless.json and the
+// longest of a day's daily challenge as ghosts/daily_YYYY-MM-DD.json (only that day's track is the same), and a
+// later play of the same shows it beside the player. The file is read as untrusted: a damaged one, or one of
+// another version, is refused with the reason.
 class GhostTrack {
 public:
     static constexpr int kVersion = 1;
@@ -19,14 +21,17 @@ public:
     // so sampling never allocates; a longer run keeps its first fifteen minutes.
     static constexpr std::size_t kMaxPoints = 45000;
 
-    int level = 0;
+    int level = 0;                // the campaign level; 0 for an endless run
+    std::string daily;            // the day of a daily challenge's run; empty for any other
     float step = 0.02f;           // seconds between two points
     std::vector<Vector2> points;  // the first at the play's first fixed step
 
     // ghosts/ beside the progress store, in the data folder; empty while no store is open.
     static std::filesystem::path Folder();
-    // level_N.json in folder.
-    static std::filesystem::path FileFor(const std::filesystem::path& folder, int level);
+    // level_N.json in folder; for level 0, endless.json or the day's daily_YYYY-MM-DD.json.
+    static std::filesystem::path FileFor(const std::filesystem::path& folder, int level, const std::string& daily = {});
+    // "level 3", "the endless run", "the daily challenge of 2027-01-04": what a track is of, for the log.
+    static std::string RunOf(int level, const std::string& daily);
     // Removes every ghost, with the rest of the player's data; a failure is logged.
     static void DeleteAll();
     // The track file holds; nullopt with problem set when it is missing, damaged or of another version.

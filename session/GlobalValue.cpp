@@ -10,8 +10,10 @@ namespace dw {
 
 namespace {
 
-constexpr std::string_view kPlayShaping[] = {"CharacterPicked", "TutoriaMove", "TutorialShoot", "TutorialDash",
-                                             "_isCompleteTutorial"};
+constexpr std::string_view kGems = GlobalValue::GemsKey;
+// The gems decide whether a continue can be bought, so a replay takes its recorded continue with the gems it had.
+constexpr std::string_view kPlayShaping[] = {"CharacterPicked", "TutoriaMove",         "TutorialShoot",
+                                             "TutorialDash",    "_isCompleteTutorial", kGems};
 
 }  // namespace
 
@@ -68,6 +70,18 @@ int GlobalValue::AddCoins(int amount) {
 bool GlobalValue::SpendCoins(int price) {
     KeyValueStore* store = StoreFor(Coins);
     return store && store->SpendInt(Coins, price, 200);
+}
+
+int GlobalValue::Gems() { return Count(kGems, 0); }
+
+bool GlobalValue::SpendGems(int price) {
+    if (auto found = held.find(kGems); found != held.end()) {
+        if (found->second < price) return false;
+        found->second -= price;
+        return true;
+    }
+    KeyValueStore* store = StoreFor(kGems);
+    return store && store->SpendInt(kGems, price, 0);
 }
 
 int GlobalValue::LevelPass() { return std::clamp(Read("LevelReached", 0), 0, kMostProgress); }

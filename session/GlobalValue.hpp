@@ -30,6 +30,7 @@ public:
     static constexpr std::string_view ChoosenCharacterInstanceID = "ChoosenCharacterInstanceID";
     static constexpr std::string_view Lives = "Lives";
     static constexpr std::string_view Character = "Character";
+    static constexpr std::string_view GemsKey = "NumberOfGems";
 
     // Coins and the level reached never read below 0 or above this: only a damaged or edited store holds such a
     // value, and below 0 it locked every level, near the top adding to it overflowed.
@@ -43,6 +44,10 @@ public:
     static int AddCoins(int amount);
     // Takes price off the coins when they hold that much; whether it did.
     static bool SpendCoins(int price);
+    // "NumberOfGems": what watched videos paid, which buys continues and paint schemes.
+    static int Gems();
+    // Takes price off the gems when they hold that much; whether it did.
+    static bool SpendGems(int price);
     static int LevelPass();  // "LevelReached": the highest level completed
     static void LevelPass(int value);
     // Raises the level reached to level when that is higher; play never lowers it.

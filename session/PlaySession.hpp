@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/World.hpp"
 #include "session/GAMETYPE.hpp"
 #include "session/GameState.hpp"
@@ -31,12 +33,18 @@ public:
     int coins = 0;                       // coins picked up in this play
     int stars = 0;                       // stars picked up in this play
     int hitsTaken = 0;                   // hits that cost the submarine health in this play
+    int continues = 0;                   // times the play went on after its loss, bought with gems
     bool countsAsLevel = true;           // a campaign level, whose win goes into the records (not the tutorial)
     double startTime = 0;                // game seconds when the play started
     float beginX = 0;                    // the player's x on the first frame: the zero of the distance
     PlayDirector* director = nullptr;    // answers the requests; the record's owner
 
+    // The choice a menu makes (Input::Choose) to buy a continue, so a recording holds it.
+    static constexpr std::string_view kContinueChoice = "continue";
+
     bool Playing() const { return state == GameState::Playing; }
+    // A lost campaign level or endless run may go on once, for the content's price in gems, when they cover it.
+    bool ContinueOffered() const;
     // Metres from the start to x, truncated toward zero.
     int DistanceAt(float x) const { return static_cast<int>(x - beginX); }
 

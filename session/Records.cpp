@@ -91,6 +91,18 @@ int Records::OfferEndless(const EndlessRun& run) {
     return place;
 }
 
+void Records::WithdrawEndless(const EndlessRun& run) {
+    KeyValueStore* store = KeyValueStore::Main();
+    if (!store) return;
+    std::vector<EndlessRun> runs = EndlessTop();
+    auto at = std::find(runs.begin(), runs.end(), run);
+    if (at == runs.end()) return;
+    const int place = static_cast<int>(at - runs.begin()) + 1;
+    runs.erase(at);
+    for (int i = place; i <= static_cast<int>(runs.size()); ++i) store->SetString(TopKey(i), Encode(runs[i - 1]));
+    store->DeleteKey(TopKey(static_cast<int>(runs.size()) + 1));
+}
+
 std::string Records::FormatTime(int hundredths) {
     const int tenths = hundredths / 10;
     const std::string* decimal = Strings::Find("format.decimal");

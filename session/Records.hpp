@@ -35,6 +35,8 @@ struct EndlessRun {
     int coins = 0;
     int sea = 1;       // the sea it reached, 1..5
     std::string date;  // YYYY-MM-DD by the local clock
+
+    bool operator==(const EndlessRun&) const = default;
 };
 
 // The player's records: per campaign level (best stars, best time, most coins) and the ten longest endless
@@ -56,6 +58,9 @@ public:
     static std::vector<EndlessRun> EndlessTop();
     // Puts run among the ten longest when it is one of them: its place from 1, or 0.
     static int OfferEndless(const EndlessRun& run);
+    // Takes an entry exactly like run out of the ten, the ones below moving up (a run that went on after a
+    // continue is kept once, as it ended); nothing when none is like it.
+    static void WithdrawEndless(const EndlessRun& run);
 
     // "1:12.4" (minutes, seconds, tenths; the language's decimal mark) of hundredths of a second.
     static std::string FormatTime(int hundredths);

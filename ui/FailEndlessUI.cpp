@@ -29,13 +29,14 @@ void FailEndlessUI::Reflect(TypeBuilder<FailEndlessUI>& t) {
         .Field("popScale", &FailEndlessUI::popScale);
 }
 
-void FailEndlessUI::Start() {
+void FailEndlessUI::OnEnable() {
     const PlaySession* play = PlaySession::Current;
     const Player* player = play ? play->player.get() : nullptr;
     if (!player) return;
     const int d = play->DistanceAt(player->transform().position().x);
     if (currentScore) currentScore->text = Strings::Format("endless.now", {{"n", Strings::Number(d)}});
-    const bool beaten = GlobalValue::BestDistance() < d;
+    if (bestBefore_ < 0) bestBefore_ = GlobalValue::BestDistance();
+    const bool beaten = bestBefore_ < d;
     GlobalValue::BestDistance(d);
     if (bestScore) bestScore->text = Strings::Format("endless.best", {{"n", Strings::Number(GlobalValue::BestDistance())}});
     if (newBest) newBest->SetActive(beaten);
@@ -48,7 +49,8 @@ void FailEndlessUI::Start() {
         return;
     }
     if (stars) stars->text = Strings::Count("endless.stars", play->coins);
-    GlobalValue::AddCoins(play->coins);
+    GlobalValue::AddCoins(play->coins - coinsCredited_);
+    coinsCredited_ = play->coins;
 }
 
 void FailEndlessUI::Update() {

@@ -6,10 +6,11 @@ namespace dw {
 
 class Text;
 
-// The endless result panel: when it first shows, it shows the run's and
+// The endless result panel: each time it shows, it shows the run's and
 // the best distance, keeps the better one and credits the run's coins (here
-// called stars) from 100 metres on. A run that beats the stored best shows
-// the "new best" badge, which pops in.
+// called stars) from 100 metres on. A run that beats the best stored before
+// it shows the "new best" badge, which pops in. A run that went on after a
+// continue shows it again at its next end, crediting only what it added.
 class FailEndlessUI : public Behaviour {
 public:
     Ref<Text> bestScore;
@@ -22,11 +23,13 @@ public:
 
     static void Reflect(TypeBuilder<FailEndlessUI>& t);
 
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
-    float popped_ = -1;  // real seconds since the badge showed; below 0 while it does not
+    float popped_ = -1;      // real seconds since the badge showed; below 0 while it does not
+    int bestBefore_ = -1;    // the best distance before this run; below 0 until the panel first showed
+    int coinsCredited_ = 0;  // of this run's coins, those an earlier end credited
 };
 
 }  // namespace dw

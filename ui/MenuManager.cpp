@@ -174,7 +174,14 @@ Routine MenuManager::VictoryCo() {
     Show(VictotyUI, true);
 }
 
-void MenuManager::IGameOver() { StartCoroutine(GameOverCo()); }
+void MenuManager::IGameOver() { gameOver_ = StartCoroutine(GameOverCo()); }
+
+void MenuManager::IOnRespawn() {
+    StopCoroutine(gameOver_);
+    Show(FailUI, false);
+    Show(FailEndless, false);
+    Show(UI, true);
+}
 
 Routine MenuManager::GameOverCo() {
     Show(UI, false);

@@ -56,6 +56,8 @@ public:
 
     void ISuccess() override;
     void IGameOver() override;
+    // A continue: the end panel goes and the heads-up display comes back.
+    void IOnRespawn() override;
 
     // Toggles by the time scale: anything but 1 resumes, 1 pauses.
     void Pause();
@@ -97,6 +99,7 @@ private:
     static void ShowTimer(GameObject* display, Transform* bar, bool running, float left, float total);
 
     bool loading_ = false;
+    RoutineHandle gameOver_;  // the wait before the end panel of a lost play
     std::int64_t promptShownAt_ = -1;  // frame count when the prompt came up
     bool moveLetGo_ = false;           // movement was at rest once since the move prompt came up
 };

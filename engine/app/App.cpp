@@ -241,13 +241,13 @@ void App::NoteWhatItIsDoing() {
 }
 
 void App::NotePlayEnd() {
-    bool ended = world_->report.ended;
-    bool justEnded = ended && !endSeen_;
-    endSeen_ = ended;
-    if (!justEnded) return;
-    ++playsEnded_;
+    const int before = playsEnded_.count();
+    playsEnded_.Note(world_->report);
+    const int now = playsEnded_.count();
+    // A continue took the last play up again: the run goes on until it ends for good.
+    if (now < before) endedAt_ = -1;
     int last = options_.plays.value_or(options_.headless ? 1 : 0);
-    if (last > 0 && playsEnded_ == last) endedAt_ = world_->time.time();
+    if (now > before && last > 0 && now == last) endedAt_ = world_->time.time();
 }
 
 void App::PrintResult(double wallMs) const {
@@ -260,7 +260,9 @@ void App::PrintResult(double wallMs) const {
                              r.outcome.c_str(), scenes_->activeScene().c_str(), r.level, r.coins, r.stars, r.distance,
                              daily.c_str(), world_->time.time(), static_cast<long long>(world_->time.frameCount()), wallMs);
     if (r.sea > 0 && used > 0 && used < static_cast<int>(sizeof line))
-        std::snprintf(line + used, sizeof line - used, " sea=%d", r.sea);
+        used += std::snprintf(line + used, sizeof line - used, " sea=%d", r.sea);
+    if (r.continues > 0 && used > 0 && used < static_cast<int>(sizeof line))
+        std::snprintf(line + used, sizeof line - used, " continues=%d", r.continues);
     std::printf("%s\n", line);
     std::fflush(stdout);
     Log::InfoToFile(line);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/app/AppOptions.hpp"
+#include "engine/core/PlayEnds.hpp"
 #include "engine/input/InputRecording.hpp"
 
 namespace dw {
@@ -75,8 +76,7 @@ private:
     MotionTrace* trace_ = nullptr;
     std::chrono::steady_clock::time_point start_;
     double endedAt_ = -1;
-    int playsEnded_ = 0;
-    bool endSeen_ = false;  // the report said "ended" last frame
+    PlayEnds playsEnded_;
     std::string startScene_;
     std::string doingScene_;
     int doingLevel_ = -1;

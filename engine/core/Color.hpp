@@ -10,6 +10,8 @@ struct Color {
     float a = 1;
 
     constexpr bool operator==(const Color&) const = default;
+    // Channel by channel, as one tint laid over another.
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     static constexpr Color Lerp(Color p, Color q, float t) {
         return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
     }

@@ -40,6 +40,12 @@ bool Input::GetKeyUp(Key key) {
 bool Input::GetPadButtonDown(PadButton button) {
     return Ask([&](InputSystem& s) { return s.GetPadButtonDown(button); }, false);
 }
+void Input::Choose(std::string_view name) {
+    if (InputSystem* s = InputSystem::current()) s->Choose(name);
+}
+bool Input::TakeChoice(std::string_view name) {
+    return Ask([&](InputSystem& s) { return s.TakeChoice(name); }, false);
+}
 Vector2 Input::mousePosition() {
     return Ask([](InputSystem& s) { return s.mousePosition(); }, Vector2{});
 }

@@ -22,6 +22,9 @@ public:
     static bool GetPadButtonDown(PadButton button);
     // Design pixels, origin bottom-left.
     static Vector2 mousePosition();
+    // A choice that shapes the play, made on a menu (see InputSystem::Choose), and its taking up by the game.
+    static void Choose(std::string_view name);
+    static bool TakeChoice(std::string_view name);
 };
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/input/VirtualInput.hpp"
 
 namespace dw {
@@ -17,6 +18,8 @@ InputRecorder::InputRecorder(World& world, std::filesystem::path file, InputReco
 }
 
 void InputRecorder::BeginFrame() {
+    // The choices the game took up last frame come before this frame's input.
+    NoteChoices();
     InputRecording::Sample s;
     s.frame = world_.time.frameCount();
     s.h = Input::GetAxis("Horizontal") + VirtualInput::GetAxis("Horizontal");
@@ -35,6 +38,17 @@ void InputRecorder::BeginFrame() {
     if (std::chrono::steady_clock::now() - lastFlush_ >= std::chrono::duration<double>(flushSeconds)) Flush();
 }
 
+void InputRecorder::NoteChoices() {
+    const InputSystem* input = InputSystem::current();
+    if (!input) return;
+    const auto& taken = input->takenChoices();
+    for (; recorded_ < taken.size(); ++recorded_) {
+        const InputRecording::Choice choice{taken[recorded_].first, taken[recorded_].second};
+        recording_.choices.push_back(choice);
+        unwritten_ += InputRecording::ChoiceLine(choice);
+    }
+}
+
 void InputRecorder::Flush() {
     out_.Append(unwritten_);
     unwritten_.clear();
@@ -42,6 +56,7 @@ void InputRecorder::Flush() {
 }
 
 bool InputRecorder::Save() {
+    NoteChoices();
     Flush();
     CrashReport::KeepOnCrash({}, {});
     if (out_.Commit()) return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ namespace dw {
 class World;
 
 // Writes down the named inputs the game reads each frame (both sources summed) and streams them to a
-// temporary file beside the recording's as the run goes, at least every flushSeconds of real time, so a
+// temporary file beside the recording's as the run goes, with the choices the game took up (a continue), at least
+// every flushSeconds of real time, so a
 // run that crashes keeps them (the crash report puts the file in place); the recording replaces the
 // named file only when the run saves it whole at its end.
 class InputRecorder : public System {
@@ -30,11 +32,13 @@ public:
 
 private:
     void Flush();
+    void NoteChoices();
 
     World& world_;
     InputRecording recording_;
     StagedFile out_;
     std::string unwritten_;
+    std::size_t recorded_ = 0;  // choices taken so far that are in the recording
     std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
 };
 

@@ -92,6 +92,12 @@ struct Line {
     }
 };
 
+std::int64_t LastChoiceFrame(const InputRecording& r) { return r.choices.empty() ? -1 : r.choices.back().frame; }
+
+std::int64_t LastFrame(const InputRecording& r) {
+    return std::max(r.samples.empty() ? -1 : r.samples.back().frame, LastChoiceFrame(r));
+}
+
 }  // namespace
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {
@@ -142,6 +148,15 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
             if (parsed.contains("daily")) r.header.daily = line.Text("daily");
             continue;
         }
+        if (parsed.contains("choice")) {
+            line.OnlyKeys({"f", "choice"});
+            Choice c{line.Integer("f", 0, std::numeric_limits<std::int64_t>::max()), line.Text("choice")};
+            if (c.name.empty()) line.Bad("choice", "the name of a choice");
+            // A choice is taken up during a frame whose input line came before it.
+            if (c.frame < LastFrame(r)) throw ContentError(name, where, "frames must not go back from line to line");
+            r.choices.push_back(std::move(c));
+            continue;
+        }
         line.OnlyKeys({"f", "h", "v", "shoot", "dash", "still"});
         Sample s;
         s.frame = line.Integer("f", 0, std::numeric_limits<std::int64_t>::max());
@@ -150,7 +165,7 @@ InputRecording InputRecording::Parse(std::string_view source, const std::string&
         s.shoot = line.Flag("shoot");
         s.dash = line.Flag("dash");
         if (parsed.contains("still")) s.still = line.Flag("still");
-        if (!r.samples.empty() && s.frame <= r.samples.back().frame)
+        if ((!r.samples.empty() && s.frame <= r.samples.back().frame) || s.frame <= LastChoiceFrame(r))
             throw ContentError(name, where, "frames must grow from line to line");
         r.samples.push_back(s);
     }
@@ -175,9 +190,16 @@ std::string InputRecording::SampleLine(const Sample& s) {
     return line.dump() + "\n";
 }
 
+std::string InputRecording::ChoiceLine(const Choice& c) { return json{{"f", c.frame}, {"choice", c.name}}.dump() + "\n"; }
+
 bool InputRecording::Save(const std::filesystem::path& file) const {
     std::string text = HeaderLine();
-    for (const Sample& s : samples) text += SampleLine(s);
+    auto choice = choices.begin();
+    for (const Sample& s : samples) {
+        for (; choice != choices.end() && choice->frame < s.frame; ++choice) text += ChoiceLine(*choice);
+        text += SampleLine(s);
+    }
+    for (; choice != choices.end(); ++choice) text += ChoiceLine(*choice);
     std::string error;
     if (StagedFile::WriteWhole(file, text, error)) return true;
     Log::Error("cannot write the replay file " + file.string() + ": " + error);

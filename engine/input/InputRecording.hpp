@@ -20,8 +20,12 @@ namespace dw {
 // values the game read, both input sources summed; "still", written only
 // when set, marks frames on which the play stood still (time scale 0: the
 // pause panel or a tutorial prompt); a value holds until a later line
-// changes it). Version 1 files, written before "still", read the same and
-// leave the time scale to the game.
+// changes it), and a line
+//   {"f":F,"choice":"NAME"}
+// for each choice the player made on a menu that shapes the play (the game
+// names them: taking a continue), on the frame the game took it up. Version
+// 1 files, written before "still", read the same and leave the time scale
+// to the game.
 class InputRecording {
 public:
     struct Header {
@@ -49,8 +53,14 @@ public:
         }
     };
 
+    struct Choice {
+        std::int64_t frame = 0;
+        std::string name;
+    };
+
     Header header;
     std::vector<Sample> samples;  // in frame order, each differing from the one before
+    std::vector<Choice> choices;  // in frame order
 
     // Throws ContentError naming the file, the line and what is wrong.
     static InputRecording Load(const std::filesystem::path& file);
@@ -61,6 +71,7 @@ public:
     // The file's first line and a sample's line, each with its line end.
     std::string HeaderLine() const;
     static std::string SampleLine(const Sample& sample);
+    static std::string ChoiceLine(const Choice& choice);
     // The input in force at a frame.
     Sample At(std::int64_t frame) const;
 };

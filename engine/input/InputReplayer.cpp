@@ -7,6 +7,7 @@ namespace dw {
 
 InputReplayer::InputReplayer(World& world, InputSystem& input, InputRecording recording)
     : world_(world), input_(input), recording_(std::move(recording)) {
+    input_.choicesReplayed = true;
     HoldStill(world_.time.frameCount());
 }
 
@@ -24,6 +25,10 @@ void InputReplayer::BeginFrame() {
     input_.InjectAxis("Vertical", s.v);
     input_.InjectButton("Shoot", s.shoot);
     input_.InjectButton("Dash", s.dash);
+    const std::int64_t frame = world_.time.frameCount();
+    for (; nextChoice_ < recording_.choices.size() && recording_.choices[nextChoice_].frame <= frame; ++nextChoice_) {
+        if (recording_.choices[nextChoice_].frame == frame) input_.ReplayChoice(recording_.choices[nextChoice_].name);
+    }
 }
 
 }  // namespace dw

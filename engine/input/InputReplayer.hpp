@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/core/System.hpp"
 #include "engine/input/InputRecording.hpp"
 
@@ -10,7 +12,9 @@ class World;
 // Plays a recording back through the engine's own named inputs, frame by
 // frame, and holds the play still on the frames it stood still when it was
 // recorded (a pause leaves no input, only frames in which nothing moved), so
-// every later input meets the play at the same moment.
+// every later input meets the play at the same moment. The player's choices
+// on menus that shape the play (a continue) come from the file too, on their
+// frames, and the player's own are ignored.
 class InputReplayer : public System {
 public:
     InputReplayer(World& world, InputSystem& input, InputRecording recording);
@@ -26,6 +30,7 @@ private:
     World& world_;
     InputSystem& input_;
     InputRecording recording_;
+    std::size_t nextChoice_ = 0;
 };
 
 }  // namespace dw

@@ -55,6 +55,7 @@ void InputSystem::BeginFrame() {
     frame_ = world_.time.frameCount();
     virtual_.BeginFrame(frame_);
     pointerEvents_.clear();
+    waitingChoices_.clear();
     focusChanged_ = false;
     focusLost_ = false;
     gamepadLost_ = false;
@@ -303,6 +304,20 @@ void InputSystem::PushFinger(std::int64_t finger, PointerPhase phase, Vector2 de
 void InputSystem::ClearInjection() {
     injectedAxes_.clear();
     injectedButtons_.clear();
+}
+
+void InputSystem::Choose(std::string_view name) {
+    if (!choicesReplayed) waitingChoices_.emplace_back(name);
+}
+
+void InputSystem::ReplayChoice(std::string_view name) { waitingChoices_.emplace_back(name); }
+
+bool InputSystem::TakeChoice(std::string_view name) {
+    auto waiting = std::find(waitingChoices_.begin(), waitingChoices_.end(), name);
+    if (waiting == waitingChoices_.end()) return false;
+    waitingChoices_.erase(waiting);
+    taken_.emplace_back(world_.time.frameCount(), std::string(name));
+    return true;
 }
 
 }  // namespace dw

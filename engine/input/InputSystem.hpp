@@ -83,6 +83,17 @@ public:
     // press made before the UI's turn in a frame is seen in that frame.
     void InjectPadButton(PadButton button, bool held);
     void ClearInjection();
+
+    // A choice made on a menu that shapes the play (a continue): it waits for the game to take it up until the
+    // frame ends. While a replay brings the choices (choicesReplayed), the player's own are ignored.
+    void Choose(std::string_view name);
+    // The replay's choice of this frame.
+    void ReplayChoice(std::string_view name);
+    // True once for a choice waiting this frame; noted as taken, for a recording.
+    bool TakeChoice(std::string_view name);
+    // Every choice taken so far in the run, by the frame it was taken on.
+    const std::vector<std::pair<std::int64_t, std::string>>& takenChoices() const { return taken_; }
+    bool choicesReplayed = false;
     // Sends a finger's touch, drag or lift at this design point through SDL's
     // own event queue, as a touch screen would: the next frame's poll reads
     // it like any other, so the UI and the on-screen controls see a finger.
@@ -147,6 +158,8 @@ private:
     std::vector<PointerEvent> pointerEvents_;
     std::map<std::string, float, std::less<>> injectedAxes_;
     std::map<std::string, InjectedButton, std::less<>> injectedButtons_;
+    std::vector<std::string> waitingChoices_;
+    std::vector<std::pair<std::int64_t, std::string>> taken_;
     VirtualInputState virtual_;
     bool quitRequested_ = false;
     bool focused_ = true;

@@ -76,6 +76,10 @@ void Animator::Play(std::string_view state) {
     if (index >= 0) Enter(index);
 }
 
+void Animator::PlayDefault() {
+    if (data_) Enter(data_->defaultState);
+}
+
 std::string_view Animator::currentState() const {
     return data_ && state_ >= 0 ? std::string_view(data_->states[state_].name) : std::string_view();
 }

@@ -37,6 +37,8 @@ public:
     float GetFloat(std::string_view name) const;  // the controller's start value, or 0, until set
     // Jumps to a state by name from its start; an unknown name is ignored.
     void Play(std::string_view state);
+    // Jumps to the controller's first state from its start (a submarine brought back after its death).
+    void PlayDefault();
 
     // The current state's name ("" before the first step or without a controller).
     std::string_view currentState() const;

@@ -302,7 +302,7 @@ void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {
     if (!region) return;
 
     Vector2 center = ToOutput(position);
-    Tint(region->texture, s.color);
+    Tint(region->texture, s.color * s.paint);
     int flip = SDL_FLIP_NONE;
     if (s.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (s.flipY != (scale.y < 0)) flip |= SDL_FLIP_VERTICAL;

@@ -12,6 +12,7 @@ DW_COMPONENT(SpriteRenderer);
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
     t.Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
+        .Field("paint", &SpriteRenderer::paint)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingLayer", &SpriteRenderer::sortingLayer)

@@ -16,6 +16,7 @@ class SpriteRenderer : public Behaviour, public AnimatedGraphic {
 public:
     Sprite sprite;
     Color color;              // tint, multiplied with the picture; alpha fades it
+    Color paint;              // a lasting tint multiplied with color, which animations and blinks leave alone
     bool flipX = false;       // mirror left-right
     bool flipY = false;       // mirror top-bottom
     int sortingLayer = 0;     // coarse draw order: background, level, player, effects...

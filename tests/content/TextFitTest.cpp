@@ -25,6 +25,7 @@
 #include "engine/ui/Text.hpp"
 #include "enemies/Submarine.hpp"
 #include "ui/BossHealthBar.hpp"
+#include "ui/ContinueOffer.hpp"
 
 namespace dw {
 namespace {
@@ -189,12 +190,43 @@ std::vector<Case> EveryBossBarCase() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossNameFitTest, ::testing::ValuesIn(EveryBossBarCase()), [](const auto& info) {
+std::string LanguageAndScale(const ::testing::TestParamInfo<Case>& info) {
     std::string name = std::string(info.param.language) + "_" +
                        std::to_string(static_cast<int>(std::lround(info.param.textScale * 100)));
     std::erase_if(name, [](char ch) { return ch == '-'; });
     return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossNameFitTest, ::testing::ValuesIn(EveryBossBarCase()), LanguageAndScale);
+
+class GemLabelFitTest : public ::testing::TestWithParam<Case> {};
+
+// Labels the game fills in itself, with the largest figures they meet: the continue on the end panels (its price
+// and the gems there are) fits in every language and at every text size.
+TEST_P(GemLabelFitTest, EveryGemLabelFitsWithItsFigures) {
+    const Case& c = GetParam();
+    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
+    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
+    World world;
+    world.project = &project;
+    TemplateLibrary templates{world, project};
+    SceneLoader loader{world, project, templates};
+    Fonts fonts;
+    ASSERT_TRUE(fonts.started) << TTF_GetError();
+    std::vector<ContinueOffer*> offers;
+    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
+        root->GetComponentsInChildren(offers, true);
+    EXPECT_EQ(offers.size(), 2u) << "the failure and endless result panels";
+    for (const ContinueOffer* offer : offers) {
+        ASSERT_TRUE(offer->label && offer->balance);
+        EXPECT_EQ(fonts.Misfit(*offer->label, Strings::Count("play.continue", 999), c.textScale), "");
+        EXPECT_EQ(fonts.Misfit(*offer->balance, Strings::Count("play.gemsLeft", 99999), c.textScale), "");
+    }
+    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, GemLabelFitTest, ::testing::ValuesIn(EveryBossBarCase()), LanguageAndScale);
+
 
 std::vector<Case> EveryCase() {
     std::vector<Case> cases;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/data/ContentError.hpp"
 #include "engine/input/InputRecording.hpp"
@@ -70,6 +71,27 @@ TEST(InputRecordingTest, StillFramesAreMarkedAndOlderFilesStillRead) {
     InputRecording old = InputRecording::Load(folder.dir() / "old.jsonl");
     EXPECT_EQ(old.header.version, 1);
     EXPECT_FALSE(old.At(5).still);
+}
+
+// A choice made on a menu (a continue) is saved between the input lines around its frame and reads back in order.
+TEST(InputRecordingTest, ChoicesSitAmongTheInputLinesByTheirFrame) {
+    ContentFolder folder;
+    InputRecording r;
+    r.header.scene = "Playing Endless";
+    r.samples = {{0, 1, 0, false, false}, {40, 0, 0, false, false}, {90, 1, 0, false, false}};
+    r.choices = {{40, "continue"}, {95, "continue"}};
+    ASSERT_TRUE(r.Save(folder.dir() / "continued.jsonl"));
+    std::ifstream in(folder.dir() / "continued.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], "{\"choice\":\"continue\",\"f\":40}");
+    EXPECT_EQ(lines[5], "{\"choice\":\"continue\",\"f\":95}");
+    const InputRecording back = InputRecording::Load(folder.dir() / "continued.jsonl");
+    ASSERT_EQ(back.choices.size(), 2u);
+    EXPECT_EQ(back.choices[1].frame, 95);
+    EXPECT_EQ(back.choices[1].name, "continue");
+    EXPECT_EQ(back.samples.size(), 3u);
 }
 
 TEST(InputRecordingTest, BlankLinesAreSkippedWithTheirSpacesAndWindowsLineEnds) {
@@ -143,6 +165,18 @@ const BadReplay kBadReplays[] = {
      "{\"version\":1,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":5,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n"
      "{\"f\":5,\"h\":1,\"v\":0,\"shoot\":0,\"dash\":0}\n",
      "line 3: frames must grow"},
+    {"ChoiceBeforeTheInputBeforeIt",
+     "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":5,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n"
+     "{\"f\":4,\"choice\":\"continue\"}\n",
+     "line 3: frames must not go back"},
+    {"InputOnTheFrameOfAChoiceBeforeIt",
+     "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":4,\"choice\":\"continue\"}\n"
+     "{\"f\":4,\"h\":0,\"v\":0,\"shoot\":0,\"dash\":0}\n",
+     "line 3: frames must grow"},
+    {"ChoiceWithoutAName", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":4,\"choice\":\"\"}\n",
+     "line 2/choice: wrong type: expected the name of a choice"},
+    {"ChoiceWithInput", "{\"version\":2,\"seed\":1,\"scene\":\"a\",\"level\":1}\n{\"f\":4,\"choice\":\"continue\",\"h\":1}\n",
+     "line 2/h: unknown key"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replays, BrokenReplay, ::testing::ValuesIn(kBadReplays),

@@ -79,6 +79,37 @@ TEST(GhostRace, ASlowerWinKeepsTheGhostBefore) {
     EXPECT_EQ(Contents(GhostTrack::FileFor(data / "ghosts", 1)), before);
 }
 
+test::RunOutput BotEndless(const std::filesystem::path& data, const std::string& kind) {
+    return test::Deepwake("--headless --bot " + kind + " --data-dir " + data.string());
+}
+
+// The furthest endless run is kept as its ghost and raced by the next run of the same kind: the endless track's
+// by any endless run, a daily challenge's only on its own day, whose track alone is the same. Racing it changes
+// nothing: the next run ends where a copy of the same store without the ghost ends.
+TEST(GhostRace, TheFurthestEndlessRunIsRacedByTheNextOfItsKind) {
+    test::TempFolder data, copy;
+    const std::string endless = "--scene \"Playing Endless\"", daily = "--daily 2027-01-04";
+    ASSERT_EQ(BotEndless(data.Path(), endless).exitCode, 0);
+    ASSERT_EQ(BotEndless(data.Path(), daily).exitCode, 0);
+    std::string problem;
+    const std::optional<GhostTrack> kept = GhostTrack::Load(data / "ghosts" / "endless.json", problem);
+    ASSERT_TRUE(kept) << problem;
+    EXPECT_EQ(kept->level, 0);
+    const std::optional<GhostTrack> day = GhostTrack::Load(data / "ghosts" / "daily_2027-01-04.json", problem);
+    ASSERT_TRUE(day) << problem;
+    EXPECT_EQ(day->daily, "2027-01-04");
+
+    std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive |
+                                                        std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(copy / "ghosts");
+    EXPECT_EQ(BotEndless(data.Path(), endless).result, BotEndless(copy.Path(), endless).result);
+    EXPECT_EQ(LinesHolding(data / "deepwake.log", "racing the ghost of the endless run"), 1);
+    EXPECT_EQ(BotEndless(data.Path(), daily).result, BotEndless(copy.Path(), daily).result);
+    EXPECT_EQ(LinesHolding(data / "deepwake.log", "racing the ghost of the daily challenge of 2027-01-04"), 1);
+    BotEndless(data.Path(), "--daily 2027-01-05");
+    EXPECT_EQ(LinesHolding(data / "deepwake.log", "no ghost of the daily challenge of 2027-01-05 yet"), 1);
+}
+
 struct GhostOnDisk {
     const char* name;
     const char* text;  // ghosts/level_1.json; null: none

@@ -73,11 +73,7 @@ void MenuPilot::Reach(Button& want) {
     if (ui && ui->Pick(at) == &want) Touch(at);
 }
 
-void MenuPilot::CountPlays() {
-    bool ended = world_.report.ended;
-    if (ended && !endSeen_) ++playsEnded_;
-    endSeen_ = ended;
-}
+void MenuPilot::CountPlays() { playsEnded_.Note(world_.report); }
 
 void MenuPilot::Press(PadButton button) {
     input_.InjectPadButton(button, true);
@@ -92,6 +88,11 @@ Button* MenuPilot::ButtonCalling(std::string_view method) const {
         if (Calls(*b, method) && (!ui || ui->CanFocus(*b))) return b;
     }
     return nullptr;
+}
+
+bool MenuPilot::ContinueOffered() const {
+    const GameManager* game = GameManager::Instance;
+    return takeContinues && game && game->session.ContinueOffered();
 }
 
 Button* MenuPilot::OnMap() const {
@@ -130,6 +131,7 @@ Button* MenuPilot::Wanted() const {
             case GameState::Success:
                 return ButtonCalling("LoadNextLevel");
             case GameState::GameOver:
+                if (ContinueOffered()) return ButtonCalling("TakeContinue");
                 return ButtonCalling("RestarLevel");
             default:
                 return nullptr;
@@ -173,7 +175,7 @@ void MenuPilot::BeginFrame() {
         --wait_;
         return;
     }
-    if (plays_ > 0 && playsEnded_ >= plays_) return;
+    if (plays_ > 0 && playsEnded_.count() >= plays_ && !ContinueOffered()) return;
     Button* want = Wanted();
     UISystem* ui = world_.GetSystem<UISystem>();
     if (!want || !ui) return;

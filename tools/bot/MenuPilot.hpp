@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/PlayEnds.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/System.hpp"
 #include "engine/core/Vector2.hpp"
@@ -19,7 +20,8 @@ class World;
 // A button as a gamepad player does, never by calling the game. From the
 // main menu it opens the map, turns to the page of the highest level open,
 // steers the focus onto that level and confirms; on the victory panel it
-// takes Next, on a failure Retry. A full-screen ad it closes with its close
+// takes Next, on a failure Retry, or with takeContinues the continue when
+// one is on offer (the gems cover it). A full-screen ad it closes with its close
 // button once that can be used. (Tutorial prompts the bot answers in play,
 // with the control each teaches.) After its last play it lets go.
 // With touch it taps each button instead, and turns the map's pages by
@@ -34,6 +36,7 @@ public:
     void BeginFrame() override;
 
     int settleFrames = 6;  // frames between two presses, for panels and fades to settle
+    bool takeContinues = false;  // a lost play's continue is taken when offered, instead of Retry
 
 private:
     // The button it wants to press now, or null.
@@ -42,6 +45,8 @@ private:
     Button* OnModal(const GameObject& modal) const;
     // The usable button whose click calls this method, if one is shown.
     Button* ButtonCalling(std::string_view method) const;
+    // With takeContinues: the lost play's continue is on offer, so the play may go on.
+    bool ContinueOffered() const;
     void Press(PadButton button);
     void Steer(Selectable& from, const Button& to);
     // Puts a finger down here; it slides `moves` times by `step`, a frame each, then lifts.
@@ -61,8 +66,7 @@ private:
         int moves = 0;
     };
     Gesture finger_;
-    int playsEnded_ = 0;
-    bool endSeen_ = false;
+    PlayEnds playsEnded_;
     bool held_ = false;
     PadButton heldButton_ = PadButton::South;
     int wait_ = 0;
