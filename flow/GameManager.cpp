@@ -8,6 +8,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "flow/Finish.hpp"
 #include "flow/SafePlace.hpp"
 #include "player/GhostRace.hpp"
@@ -64,6 +65,9 @@ void GameManager::SetNewSubmarine() {
     world().Destroy(&placeholder->gameObject());
     GameObject* copy = world().Instantiate(*chosen, Vector3{x, 0, 0}, 0);
     session.player = copy->GetComponent<Player>();
+    // The paint bought in the shipyard: a tint of its own, which the blink and the animations leave alone.
+    if (SpriteRenderer* hull = session.player ? session.player->playerImage.get() : nullptr)
+        hull->paint = GemShop::TintOf(CharacterHolder::TemplateNameOf(*chosen));
 }
 
 void GameManager::Start() {

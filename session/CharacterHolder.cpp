@@ -8,9 +8,11 @@ namespace dw {
 
 DW_COMPONENT(CharacterHolder);
 
-int CharacterHolder::IdentityOf(const GameObject& submarineTemplate) {
-    return IdentityOf(submarineTemplate.templateName.empty() ? submarineTemplate.name : submarineTemplate.templateName);
+std::string_view CharacterHolder::TemplateNameOf(const GameObject& submarineTemplate) {
+    return submarineTemplate.templateName.empty() ? submarineTemplate.name : submarineTemplate.templateName;
 }
+
+int CharacterHolder::IdentityOf(const GameObject& submarineTemplate) { return IdentityOf(TemplateNameOf(submarineTemplate)); }
 
 int CharacterHolder::IdentityOf(std::string_view templateName) {
     // The store keeps picks and purchases between runs, so the identity comes

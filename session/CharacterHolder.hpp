@@ -19,6 +19,8 @@ public:
 
     // A submarine's identity: the same for the same template in every run, never 0.
     static int IdentityOf(const GameObject& submarineTemplate);
+    // The file name of a submarine template ("submarine_dart"), which its identity and its paint are kept by.
+    static std::string_view TemplateNameOf(const GameObject& submarineTemplate);
     // The identity of the template with this file name ("submarine_dart").
     static int IdentityOf(std::string_view templateName);
 

@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "engine/ui/Image.hpp"
 #include "session/CharacterHolder.hpp"
+#include "session/GemShop.hpp"
 
 namespace dw {
 
@@ -18,7 +19,10 @@ void PickedSubmarine::Update() {
     const CharacterHolder* holder = CharacterHolder::Instance;
     const GameObject* picked = holder ? holder->GetPickedCharacter() : nullptr;
     const SpriteRenderer* art = picked ? picked->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
-    if (Image* image = GetComponent<Image>(); image && art) image->sprite = art->sprite;
+    Image* image = GetComponent<Image>();
+    if (!image || !art) return;
+    image->sprite = art->sprite;
+    image->color = GemShop::TintOf(CharacterHolder::TemplateNameOf(*picked));
 }
 
 }  // namespace dw

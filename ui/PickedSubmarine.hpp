@@ -8,7 +8,8 @@ namespace dw {
 class Image;
 
 // The menu's submarine picture shows the submarine the player picked in the
-// shipyard (its template's own art), not always the first one.
+// shipyard (its template's own art, in the paint it wears), not always the
+// first one.
 class PickedSubmarine : public Behaviour {
 public:
     static void Reflect(TypeBuilder<PickedSubmarine>& t);

@@ -57,7 +57,9 @@ void UI_UI::ShowSubmarineOnTheBar(const PlaySession& play) {
     const SpriteRenderer* hull = play.player ? play.player->GetComponent<SpriteRenderer>() : nullptr;
     RectTransform* handle = progressSlider ? progressSlider->handleRect.get() : nullptr;
     Image* marker = handle ? handle->GetComponent<Image>() : nullptr;
-    if (hull && marker && hull->sprite) marker->sprite = hull->sprite;
+    if (!hull || !marker || !hull->sprite) return;
+    marker->sprite = hull->sprite;
+    marker->color = hull->paint;
 }
 
 void UI_UI::ShowProgress() {

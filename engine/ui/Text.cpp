@@ -25,6 +25,8 @@ void Text::OnEnable() {
 }
 
 void Text::Translate() {
+    // A label whose key was taken away shows what code gives it; given a key again, it reads that key anew.
+    if (key.empty()) translatedKey_.clear();
     if (key.empty() || (translated_ == Strings::revision() + 1 && translatedKey_ == key)) return;
     text = Strings::Get(key);
     translated_ = Strings::revision() + 1;

@@ -25,7 +25,9 @@
 #include "engine/ui/Text.hpp"
 #include "enemies/Submarine.hpp"
 #include "ui/BossHealthBar.hpp"
+#include "session/GemShop.hpp"
 #include "ui/ContinueOffer.hpp"
+#include "ui/PaintPicker.hpp"
 
 namespace dw {
 namespace {
@@ -201,9 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossNameFitTest, ::testing::ValuesIn(EveryBossB
 
 class GemLabelFitTest : public ::testing::TestWithParam<Case> {};
 
-// Labels the game fills in itself, with the largest figures they meet: the continue on the end panels (its price
-// and the gems there are) fits in every language and at every text size.
-TEST_P(GemLabelFitTest, EveryGemLabelFitsWithItsFigures) {
+// Labels the game fills in itself, with the largest figures they meet, fit in every language and at every text
+// size: the continue on the end panels (its price and the gems there are) and the shipyard's paint schemes (each
+// scheme's name, its price, WEAR and WORN).
+TEST_P(GemLabelFitTest, EveryGemLabelFitsWithWhatItShows) {
     const Case& c = GetParam();
     Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
     Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
@@ -214,18 +217,42 @@ TEST_P(GemLabelFitTest, EveryGemLabelFitsWithItsFigures) {
     Fonts fonts;
     ASSERT_TRUE(fonts.started) << TTF_GetError();
     std::vector<ContinueOffer*> offers;
-    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
+    std::vector<PaintPicker*> pickers;
+    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json")) {
         root->GetComponentsInChildren(offers, true);
-    EXPECT_EQ(offers.size(), 2u) << "the failure and endless result panels";
+        root->GetComponentsInChildren(pickers, true);
+    }
+    EXPECT_EQ(offers.size() + pickers.size(), std::string_view(c.scene) == "Menu" ? 3u : 2u) << "two end panels, three cards";
     for (const ContinueOffer* offer : offers) {
         ASSERT_TRUE(offer->label && offer->balance);
         EXPECT_EQ(fonts.Misfit(*offer->label, Strings::Count("play.continue", 999), c.textScale), "");
         EXPECT_EQ(fonts.Misfit(*offer->balance, Strings::Count("play.gemsLeft", 99999), c.textScale), "");
     }
+    const GemPrices prices = GemShop::Read(std::filesystem::path(DEEPWAKE_CONTENT_DIR) / "gems.json");
+    for (const PaintPicker* picker : pickers) {
+        ASSERT_TRUE(picker->paintName && picker->action);
+        EXPECT_EQ(fonts.Misfit(*picker->paintName, Strings::Get("paint.own"), c.textScale), "");
+        for (const PaintScheme& paint : prices.paints)
+            EXPECT_EQ(fonts.Misfit(*picker->paintName, Strings::Get(paint.name), c.textScale), "") << paint.name;
+        for (const std::string& action : {Strings::Get("shop.wear"), Strings::Get("shop.worn"), Strings::Number(999)})
+            EXPECT_EQ(fonts.Misfit(*picker->action, action, c.textScale), "");
+    }
     Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, GemLabelFitTest, ::testing::ValuesIn(EveryBossBarCase()), LanguageAndScale);
+std::vector<Case> EveryGemLabelCase() {
+    std::vector<Case> cases;
+    for (const char* scene : {"Playing Campaign", "Menu"})
+        for (std::string_view language : Strings::kLanguages)
+            for (float scale : {1.0f, 1.25f, 1.5f}) cases.push_back({scene, language.data(), scale});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GemLabelFitTest, ::testing::ValuesIn(EveryGemLabelCase()), [](const auto& info) {
+    std::string name = std::string(info.param.scene) + "_" + LanguageAndScale(info);
+    std::erase_if(name, [](char ch) { return ch == ' '; });
+    return name;
+});
 
 
 std::vector<Case> EveryCase() {

@@ -6,6 +6,8 @@
 #include "engine/ads/HouseAds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "flow/GameManager.hpp"
@@ -13,11 +15,13 @@
 #include "session/CampaignLevels.hpp"
 #include "session/CharacterHolder.hpp"
 #include "session/GameSettings.hpp"
+#include "session/GemShop.hpp"
 #include "session/GlobalValue.hpp"
 #include "support/ShippedScene.hpp"
 #include "ui/GameMode.hpp"
 #include "ui/KeyBindingRow.hpp"
 #include "ui/MainMenuHomeScene.hpp"
+#include "ui/PaintPicker.hpp"
 #include "ui/ShopItems_Submarine.hpp"
 #include "ui/World_1.hpp"
 
@@ -293,6 +297,41 @@ TEST(FrontEndScenesTest, ABoughtAndPickedSubmarineIsTheOnePlayed) {
     pad.Confirm();
     ASSERT_TRUE(s.Until([&] { return GameManager::Instance != nullptr; }));
     EXPECT_EQ(GameManager::Instance->session.player.get()->maxHealth, 70) << "the submarine of the pick";
+}
+
+// In the shipyard the Minnow's paint row shows its schemes on the card; one is bought with gems and worn, one the
+// gems do not cover is refused, and the submarine played wears the one bought.
+TEST(FrontEndScenesTest, APaintBoughtInTheShipyardIsWornInPlay) {
+    ShippedScene s("Menu");
+    s.store.SetInt("NumberOfGems", 20);
+    MenuStart start(s);
+    MainMenuHomeScene::Instance->OpenShop(true);
+    s.Frame(2);
+    ASSERT_TRUE(Shows(s, "Menu/Shop/Window/Minnow/Paint")) << "the Minnow is owned from the start";
+    auto* picker = Object(s, "Menu/Shop/Window/Minnow")->GetComponent<PaintPicker>();
+    const std::vector<const PaintScheme*> paints = GemShop::PaintsOf("submarine");
+    ASSERT_GE(paints.size(), 2u);
+    ASSERT_LE(paints[0]->price, 20);
+    ASSERT_GT(paints[0]->price + paints[1]->price, 20);
+    picker->NextPaint();
+    EXPECT_EQ(picker->picture->color, paints[0]->tint) << "the card shows the scheme";
+    EXPECT_EQ(GemShop::Worn("submarine"), nullptr) << "shown, not bought";
+    picker->TakePaint();
+    EXPECT_EQ(GlobalValue::Gems(), 20 - paints[0]->price);
+    EXPECT_EQ(GemShop::Worn("submarine"), paints[0]);
+    EXPECT_EQ(picker->action->text, "WORN");
+    picker->NextPaint();
+    picker->TakePaint();
+    EXPECT_FALSE(GemShop::Owned(*paints[1]));
+    EXPECT_EQ(GlobalValue::Gems(), 20 - paints[0]->price);
+    EXPECT_EQ(GemShop::Worn("submarine"), paints[0]);
+
+    GlobalValue::levelPlaying = 1;
+    s.scenes->LoadNow("Playing Campaign");
+    s.Frame();
+    const Player* player = GameManager::Instance->session.player.get();
+    ASSERT_TRUE(player && player->playerImage);
+    EXPECT_EQ(player->playerImage->paint, paints[0]->tint);
 }
 
 TEST(FrontEndScenesTest, SettingsChangedByPadAreStoredAppliedAndShownAgain) {
