@@ -123,6 +123,30 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.scene << " in " << c.language << " at " << c.textScale; }
 
+// A case's scene built from the shipped content, in its language (English again once done), with the fonts to
+// measure its labels.
+struct BuiltScene {
+    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
+    World world;
+    TemplateLibrary templates{world, project};
+    SceneLoader loader{world, project, templates};
+    Fonts fonts;
+    std::vector<GameObject*> roots;
+
+    explicit BuiltScene(const Case& c) {
+        Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
+        world.project = &project;
+        roots = loader.Build(std::string("scenes/") + c.scene + ".json");
+    }
+    ~BuiltScene() { Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR); }
+    template <class T>
+    std::vector<T*> All() {
+        std::vector<T*> found;
+        for (GameObject* root : roots) root->GetComponentsInChildren(found, true);
+        return found;
+    }
+};
+
 class TextFitTest : public ::testing::TestWithParam<Case> {};
 
 // Every label the scenes ship with fits its box in every language and at
@@ -131,17 +155,10 @@ class TextFitTest : public ::testing::TestWithParam<Case> {};
 // more than its plate would run out of it.
 TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
     const Case& c = GetParam();
-    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
-    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
-    World world;
-    world.project = &project;
-    TemplateLibrary templates{world, project};
-    SceneLoader loader{world, project, templates};
-    Fonts fonts;
+    BuiltScene scene(c);
+    Fonts& fonts = scene.fonts;
     ASSERT_TRUE(fonts.started) << TTF_GetError();
-    std::vector<Text*> labels;
-    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
-        root->GetComponentsInChildren(labels, true);
+    const std::vector<Text*> labels = scene.All<Text>();
     ASSERT_FALSE(labels.empty());
     for (const Text* label : labels) {
         if (Scaled(label->gameObject())) continue;
@@ -150,7 +167,6 @@ TEST_P(TextFitTest, EveryShippedLabelFitsItsBox) {
             EXPECT_EQ(fonts.Misfit(*label, text, c.textScale), "") << PathOf(label->gameObject());
         }
     }
-    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
 
 class BossNameFitTest : public ::testing::TestWithParam<Case> {};
@@ -159,30 +175,24 @@ class BossNameFitTest : public ::testing::TestWithParam<Case> {};
 // bar's box in every language and at every text size.
 TEST_P(BossNameFitTest, EveryBossNameFitsTheBossBar) {
     const Case& c = GetParam();
-    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
-    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
-    World world;
-    world.project = &project;
-    TemplateLibrary templates{world, project};
-    SceneLoader loader{world, project, templates};
-    Fonts fonts;
+    BuiltScene scene(c);
+    Fonts& fonts = scene.fonts;
     ASSERT_TRUE(fonts.started) << TTF_GetError();
-    const BossHealthBar* bar = nullptr;
-    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json"))
-        if (!bar) bar = root->GetComponentInChildren<BossHealthBar>(true);
-    ASSERT_TRUE(bar && bar->nameLabel);
+    const std::vector<BossHealthBar*> bars = scene.All<BossHealthBar>();
+    ASSERT_FALSE(bars.empty());
+    const BossHealthBar* bar = bars.front();
+    ASSERT_TRUE(bar->nameLabel);
     int bosses = 0;
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(DEEPWAKE_CONTENT_DIR) / "templates")) {
         const std::string name = file.path().stem().string();
         if (name.rfind("boss_", 0) != 0) continue;
-        const auto* boss = templates.Get(name).GetComponent<Submarine>();
+        const auto* boss = scene.templates.Get(name).GetComponent<Submarine>();
         if (!boss) continue;
         ++bosses;
         EXPECT_NE(Strings::Find(boss->bossName), nullptr) << name << ": " << boss->bossName;
         EXPECT_EQ(fonts.Misfit(*bar->nameLabel, Strings::Get(boss->bossName), c.textScale), "") << name;
     }
     EXPECT_EQ(bosses, 5) << "one boss a sea";
-    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
 
 std::vector<Case> EveryBossBarCase() {
@@ -208,20 +218,11 @@ class GemLabelFitTest : public ::testing::TestWithParam<Case> {};
 // scheme's name, its price, WEAR and WORN).
 TEST_P(GemLabelFitTest, EveryGemLabelFitsWithWhatItShows) {
     const Case& c = GetParam();
-    Strings::Use(c.language, DEEPWAKE_CONTENT_DIR);
-    Project project = Project::Load(DEEPWAKE_CONTENT_DIR);
-    World world;
-    world.project = &project;
-    TemplateLibrary templates{world, project};
-    SceneLoader loader{world, project, templates};
-    Fonts fonts;
+    BuiltScene scene(c);
+    Fonts& fonts = scene.fonts;
     ASSERT_TRUE(fonts.started) << TTF_GetError();
-    std::vector<ContinueOffer*> offers;
-    std::vector<PaintPicker*> pickers;
-    for (GameObject* root : loader.Build(std::string("scenes/") + c.scene + ".json")) {
-        root->GetComponentsInChildren(offers, true);
-        root->GetComponentsInChildren(pickers, true);
-    }
+    const std::vector<ContinueOffer*> offers = scene.All<ContinueOffer>();
+    const std::vector<PaintPicker*> pickers = scene.All<PaintPicker>();
     EXPECT_EQ(offers.size() + pickers.size(), std::string_view(c.scene) == "Menu" ? 3u : 2u) << "two end panels, three cards";
     for (const ContinueOffer* offer : offers) {
         ASSERT_TRUE(offer->label && offer->balance);
@@ -237,7 +238,6 @@ TEST_P(GemLabelFitTest, EveryGemLabelFitsWithWhatItShows) {
         for (const std::string& action : {Strings::Get("shop.wear"), Strings::Get("shop.worn"), Strings::Number(999)})
             EXPECT_EQ(fonts.Misfit(*picker->action, action, c.textScale), "");
     }
-    Strings::Use(Strings::kFallback, DEEPWAKE_CONTENT_DIR);
 }
 
 std::vector<Case> EveryGemLabelCase() {
