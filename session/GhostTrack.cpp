@@ -52,7 +52,7 @@ std::filesystem::path GhostTrack::FileFor(const std::filesystem::path& folder, i
 
 std::string GhostTrack::RunOf(int level, const std::string& daily) {
     if (level > 0) return "level " + std::to_string(level);
-    return daily.empty() ? std::string("the endless run") : "the daily challenge of " + daily;
+    return daily.empty() ? std::string("the endless track") : "the daily challenge of " + daily;
 }
 
 void GhostTrack::DeleteAll() {

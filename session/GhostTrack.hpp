@@ -30,7 +30,7 @@ public:
     static std::filesystem::path Folder();
     // level_N.json in folder; for level 0, endless.json or the day's daily_YYYY-MM-DD.json.
     static std::filesystem::path FileFor(const std::filesystem::path& folder, int level, const std::string& daily = {});
-    // "level 3", "the endless run", "the daily challenge of 2027-01-04": what a track is of, for the log.
+    // "level 3", "the endless track", "the daily challenge of 2027-01-04": what a track is of, for the log.
     static std::string RunOf(int level, const std::string& daily);
     // Removes every ghost, with the rest of the player's data; a failure is logged.
     static void DeleteAll();

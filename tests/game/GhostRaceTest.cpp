@@ -103,7 +103,7 @@ TEST(GhostRace, TheFurthestEndlessRunIsRacedByTheNextOfItsKind) {
                                                         std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove_all(copy / "ghosts");
     EXPECT_EQ(BotEndless(data.Path(), endless).result, BotEndless(copy.Path(), endless).result);
-    EXPECT_EQ(LinesHolding(data / "deepwake.log", "racing the ghost of the endless run"), 1);
+    EXPECT_EQ(LinesHolding(data / "deepwake.log", "racing the ghost of the endless track"), 1);
     EXPECT_EQ(BotEndless(data.Path(), daily).result, BotEndless(copy.Path(), daily).result);
     EXPECT_EQ(LinesHolding(data / "deepwake.log", "racing the ghost of the daily challenge of 2027-01-04"), 1);
     BotEndless(data.Path(), "--daily 2027-01-05");
