@@ -1,7 +1,8 @@
 # Sourced by web/build: builds the libraries the game links, for WebAssembly, from
 # their Debian source packages, into a prefix in the user's cache folder. The
-# prefix is named after a hash of this file, the emcc version and the flags, so a
-# changed recipe or compiler builds afresh and an unchanged one is reused.
+# prefix is named after a hash of the recipes (this file, web/sdl.mk, SDL's
+# settings), the emcc version and the flags, so a changed recipe or compiler
+# builds afresh and an unchanged one is reused.
 
 # Debian source packages, at the versions the desktop build links.
 web_sources=(
@@ -16,8 +17,10 @@ web_sources=(
 # No threads: a page served without cross-origin isolation headers cannot start any.
 web_lib_flags="-O2"
 
+web_recipes=("${BASH_SOURCE[0]}" "$root/web/sdl.mk" "$root/web/sdl/SDL_config.h")
+
 web_libraries_key() {
-  { cat "${BASH_SOURCE[0]}"; emcc --version | head -1; echo "$web_lib_flags"; } | sha256sum | cut -c1-16
+  { cat "${web_recipes[@]}"; emcc --version | head -1; echo "$web_lib_flags"; } | sha256sum | cut -c1-16
 }
 
 # apt-get source through a private sources file and lists folder: the system's apt setup stays as it is.
@@ -69,32 +72,29 @@ web_headers() {
   for tree in nlohmann spdlog fmt CLI; do cp -r "/usr/include/$tree" "$prefix/include/"; done
 }
 
+# The SDL libraries straight from their sources (web/sdl.mk), with no configuring: SDL's own CMake spent three
+# minutes of a cold build on compiler checks. Everything builds side by side: none waits for another's archive.
+web_sdl_libraries() {
+  local prefix=$1 work=$2
+  echo "web: building SDL2, SDL2_image, SDL2_mixer and SDL2_ttf"
+  make -f "$root/web/sdl.mk" -j "$web_jobs" SOURCES="$work" OBJECTS="$work/build-sdl" PREFIX="$prefix" \
+    FLAGS="$web_lib_flags" >"$work/sdl.build.log" 2>&1 || { tail -30 "$work/sdl.build.log"; return 1; }
+}
+
 web_build_libraries() {
   local prefix=$1 work
   work=$(mktemp -d "${prefix}.work.XXXXXX")
   mkdir -p "$prefix/include" "$prefix/lib"
   web_fetch_sources "$work"
-  # Configuring under emcc is slow (each check starts it), so libraries that need not wait for each other don't.
-  web_cmake_library libsdl2 "$prefix" "$work" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF &
+  web_sdl_libraries "$prefix" "$work" &
   local sdl=$!
   web_cmake_library freetype "$prefix" "$work" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
   local freetype=$!
-  { web_cmake_library box2d "$prefix" "$work" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF &&
-    web_sqlite "$prefix" "$work"; } &
-  local others=$!
-  wait "$sdl" || return 1
-  web_cmake_library libsdl2-image "$prefix" "$work" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
-    -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_WEBP=OFF \
-    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_DEPS_SHARED=OFF &
-  local image=$!
-  web_cmake_library libsdl2-mixer "$prefix" "$work" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
-    -DSDL2MIXER_OGG=ON -DSDL2MIXER_OGG_STB=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_DEPS_SHARED=OFF &
-  local mixer=$!
-  wait "$freetype" || return 1
-  web_cmake_library libsdl2-ttf "$prefix" "$work" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
-  wait "$image" && wait "$mixer" && wait "$others" || return 1
+  web_cmake_library box2d "$prefix" "$work" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF &
+  local box2d=$!
+  web_sqlite "$prefix" "$work" || return 1
+  wait "$sdl" && wait "$freetype" && wait "$box2d" || return 1
   web_headers "$prefix"
   rm -rf "$work"
 }
