@@ -167,6 +167,16 @@ class Browser:
                   mobile=touch)
         self.page("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
 
+    def speak(self, languages):
+        """The languages the page's navigator.languages lists (an Accept-Language value: "de-DE,de")."""
+        agent = self.call("Browser.getVersion")["userAgent"]
+        self.page("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
+
+    def touch(self, kind, points):
+        """A touch event ("touchStart", "touchMove", "touchEnd") with the fingers still down, {id: (x, y)}."""
+        self.page("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": finger} for finger, (x, y) in points.items()])
+
     def open(self, url):
         """Opens url in the page; console lines from before are dropped."""
         self.console.clear()
