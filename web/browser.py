@@ -173,7 +173,8 @@ class Browser:
         self.page("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
 
     def touch(self, kind, points):
-        """A touch event ("touchStart", "touchMove", "touchEnd") with the fingers still down, {id: (x, y)}."""
+        """A touch event at page points {finger id: (x, y)}: for "touchStart" and "touchMove" every finger down,
+        for "touchEnd" the fingers lifted."""
         self.page("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": finger} for finger, (x, y) in points.items()])
 

@@ -95,7 +95,11 @@ Display::Display(const DisplayDef& def) {
     window_.reset(SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                    def.height, windowFlags));
     if (!window_) throw SdlFailure("no window");
+#ifndef __EMSCRIPTEN__
+    // A page's canvas is as big as the page: a phone's is smaller than any window's least, and SDL would
+    // stretch a bigger one into it.
     if (!def.headless) SDL_SetWindowMinimumSize(window_.get(), def.minWidth, def.minHeight);
+#endif
     if (!def.icon.empty()) SetIcon(def.icon);
 
     OpenRenderer(def);
