@@ -12,7 +12,7 @@
 namespace dw {
 namespace {
 
-constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', 'R', '1'};
+constexpr char kMagic[8] = {'D', 'W', 'R', 'A', 'S', 'T', 'R', '2'};
 constexpr std::size_t kHeader = sizeof kMagic + 8 + 4 + 4 + 8;
 constexpr const char* kScaleFile = "scale";
 
@@ -22,13 +22,28 @@ std::uint64_t Fnv(const void* bytes, std::size_t size, std::uint64_t hash = 1469
     return hash;
 }
 
+// A row of pixels into the checksum, a word at a time: a level's first frame reads megabytes of rasters, which a
+// byte at a time took longer to check than to read. A row of an odd count of pixels ends in half a word, taken a
+// byte at a time.
+std::uint64_t PixelSum(const void* bytes, std::size_t size, std::uint64_t hash) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    return Fnv(p + i, size - i, hash);
+}
+
 template <class T>
 void Put(std::string& out, T value) {
     for (std::size_t i = 0; i < sizeof value; ++i) out.push_back(static_cast<char>((static_cast<std::uint64_t>(value) >> (8 * i)) & 0xff));
 }
 
 template <class T>
-T Get(const std::string& in, std::size_t at) {
+T Get(const char* in, std::size_t at) {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
     return static_cast<T>(value);
@@ -65,31 +80,49 @@ std::filesystem::path RasterCache::FileOf(std::string_view name, int width, int 
 
 SDL_Surface* RasterCache::Load(std::string_view name, std::uint64_t contentHash, int width, int height) const {
     const std::filesystem::path file = FileOf(name, width, height);
-    std::string problem;
-    std::optional<std::string> bytes = FileContents::Read(file, problem);
-    if (!bytes) return nullptr;
-    const std::string& in = *bytes;
-    const bool headed = in.size() >= kHeader && std::memcmp(in.data(), kMagic, sizeof kMagic) == 0;
-    const int w = headed ? static_cast<int>(Get<std::uint32_t>(in, 16)) : 0;
-    const int h = headed ? static_cast<int>(Get<std::uint32_t>(in, 20)) : 0;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    char header[kHeader];
+    if (error || !in.read(header, kHeader) || std::memcmp(header, kMagic, sizeof kMagic) != 0) return Damaged(file);
+    const int w = static_cast<int>(Get<std::uint32_t>(header, 16));
+    const int h = static_cast<int>(Get<std::uint32_t>(header, 20));
     // A raster keeps near the size asked for: anything else is not one of ours.
-    const bool sized = w > 0 && h > 0 && w <= width + 8 && h <= height + 8;
-    const std::size_t pixelBytes = sized ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 : 0;
-    const bool whole = sized && in.size() == kHeader + pixelBytes && Get<std::uint64_t>(in, 24) == Fnv(in.data() + kHeader, pixelBytes);
-    const bool same = whole && Get<std::uint64_t>(in, 8) == contentHash;
-    if (!same) {
-        // An older picture's raster, or a damaged file: made again from the picture, and kept anew.
-        if (!whole) Log::Debug("raster cache: " + file.string() + " is damaged; making it again");
-        return nullptr;
-    }
+    if (w <= 0 || h <= 0 || w > width + 8 || h > height + 8) return Damaged(file);
+    const std::size_t pixelBytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    if (size != kHeader + pixelBytes) return Damaged(file);
+    // An older picture's raster is made again from the picture, and kept anew.
+    if (Get<std::uint64_t>(header, 8) != contentHash) return nullptr;
+    // Read straight into the surface: no copy of megabytes on the way.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    in.data() + kHeader + static_cast<std::size_t>(y) * row, row);
+    bool read = true;
+    auto* pixels = static_cast<char*>(surface->pixels);
+    if (static_cast<std::size_t>(surface->pitch) == row) {
+        read = static_cast<bool>(in.read(pixels, static_cast<std::streamsize>(pixelBytes)));
+    } else {
+        for (int y = 0; y < h && read; ++y)
+            read = static_cast<bool>(in.read(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch, static_cast<std::streamsize>(row)));
     }
-    return surface;
+    if (read && Get<std::uint64_t>(header, 24) == Sum(*surface)) return surface;
+    SDL_FreeSurface(surface);
+    return Damaged(file);
+}
+
+SDL_Surface* RasterCache::Damaged(const std::filesystem::path& file) {
+    Log::Debug("raster cache: " + file.string() + " is damaged; making it again");
+    return nullptr;
+}
+
+std::uint64_t RasterCache::Sum(const SDL_Surface& raster) {
+    // Row by row, so that the sum does not depend on the surface's padding.
+    const std::size_t row = static_cast<std::size_t>(raster.w) * 4;
+    const auto* pixels = static_cast<const char*>(raster.pixels);
+    std::uint64_t sum = 14695981039346656037ull;
+    for (int y = 0; y < raster.h; ++y) sum = PixelSum(pixels + static_cast<std::ptrdiff_t>(y) * raster.pitch, row, sum);
+    return sum;
 }
 
 void RasterCache::Store(std::string_view name, std::uint64_t contentHash, int width, int height,
@@ -106,7 +139,7 @@ void RasterCache::Store(std::string_view name, std::uint64_t contentHash, int wi
     Put(out, contentHash);
     Put(out, static_cast<std::uint32_t>(raster.w));
     Put(out, static_cast<std::uint32_t>(raster.h));
-    Put(out, Fnv(pixels.data(), pixels.size()));
+    Put(out, Sum(raster));
     out += pixels;
     // Written beside and renamed over, so a run stopped mid-write never leaves half a raster.
     const std::filesystem::path file = FileOf(name, width, height);

@@ -15,9 +15,10 @@ namespace dw {
 // damaged or foreign file is ignored and replaced, and a change of the draw
 // scale (another screen density) throws every raster away.
 //
-// File layout: "DWRASTR1", then little-endian uint64 content hash,
-// uint32 width, uint32 height, uint64 pixel checksum, then width*height
-// ARGB8888 pixels, rows top to bottom.
+// File layout: "DWRASTR2", then little-endian uint64 content hash,
+// uint32 width, uint32 height, uint64 pixel checksum (a word-wise FNV-1a
+// variant, RasterCache::Sum), then width*height ARGB8888 pixels, rows top
+// to bottom.
 class RasterCache {
 public:
     // Keeps its files in folder (made when missing); one for drawing at this scale (output pixels per design pixel).
@@ -39,7 +40,12 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // The checksum of a raster's pixels, as its file keeps it.
+    static std::uint64_t Sum(const SDL_Surface& raster);
+
 private:
+    // Logs a damaged (or foreign) file once read, for it is made again; nullptr.
+    static SDL_Surface* Damaged(const std::filesystem::path& file);
     std::filesystem::path FileOf(std::string_view name, int width, int height) const;
 
     std::filesystem::path folder_;

@@ -12,6 +12,7 @@ namespace dw {
 namespace {
 
 constexpr int kPageSize = 2048;    // pixels; every renderer we target takes this
+constexpr int kSoftwarePageSize = 1024;  // pixels, under SDL's software renderer
 constexpr int kMaxRaster = 4096;   // pixels; larger draws are scaled up from this
 constexpr int kPadding = 1;        // pixels around each raster against filtering bleed
 constexpr float kStepsPerOctave = 4;
@@ -110,7 +111,11 @@ sdl::Surface CachedRaster(RasterCache* cache, std::uint64_t hash, const SpriteAs
 
 void SpriteAtlas::TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 
-SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    // SDL's software renderer keeps a texture as a surface, which SDL fills with zeros when it makes it.
+    zeroedPages_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SpriteAtlas::~SpriteAtlas() = default;
 
@@ -170,7 +175,11 @@ std::unique_ptr<AtlasRegion> SpriteAtlas::Make(const SpriteAsset& asset, int wid
         }
     }
     if (!page) {
-        page = NewPage(std::max(kPageSize, pixels->w), std::max(kPageSize, pixels->h));
+        // GPU pages are large, so that sprites share textures; a software page is memory the first frame
+        // touches, so a large raster there gets a page of its own size and the rest share small ones.
+        const int size = zeroedPages_ ? kSoftwarePageSize : kPageSize;
+        const bool own = zeroedPages_ && (pixels->w > size / 2 || pixels->h > size / 2);
+        page = own ? NewPage(pixels->w, pixels->h) : NewPage(std::max(size, pixels->w), std::max(size, pixels->h));
         if (!page) return nullptr;
         slot = page->packer.Insert(pixels->w, pixels->h);
     }
@@ -193,9 +202,12 @@ SpriteAtlas::Page* SpriteAtlas::NewPage(int w, int h) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    // A fresh page holds whatever the driver left there; the space between rasters must read transparent.
-    std::vector<Uint32> clear(static_cast<std::size_t>(w) * h, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    // A fresh page of a GPU holds whatever the driver left there; the space between rasters must read
+    // transparent. Clearing a software page again cost a drawn level's first frame 10 ms a page.
+    if (!zeroedPages_) {
+        std::vector<Uint32> clear(static_cast<std::size_t>(w) * h, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), w * 4);
+    }
     pages_.push_back(Page{std::unique_ptr<SDL_Texture, TextureDeleter>(t), ShelfPacker(w, h)});
     return &pages_.back();
 }

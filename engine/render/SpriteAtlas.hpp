@@ -67,6 +67,7 @@ private:
     Page* NewPage(int w, int h);
 
     SDL_Renderer* renderer_;
+    bool zeroedPages_ = false;  // new textures come cleared (SDL's software renderer)
     std::vector<Page> pages_;
     std::map<Key, std::unique_ptr<AtlasRegion>> regions_;
     std::set<const SpriteAsset*> unreadable_;  // pictures that failed to rasterise: named once, never tried again

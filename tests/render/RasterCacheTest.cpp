@@ -85,7 +85,7 @@ TEST_P(DamagedRasterTest, IsIgnoredAndMadeAgain) {
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedRasterTest,
                          ::testing::Values(DamageCase{"CutShort", 300, ""}, DamageCase{"Empty", 1, ""},
                                            DamageCase{"NotOurs", 0, "PNG\r\nsomething else entirely"},
-                                           DamageCase{"HugeSize", 0, std::string("DWRASTR1") + std::string(8, '\0') +
+                                           DamageCase{"HugeSize", 0, std::string("DWRASTR2") + std::string(8, '\0') +
                                                                          std::string(8, '\xff')},
                                            DamageCase{"FlippedPixel", 0, "\x01", 100}),
                          [](const auto& info) { return std::string(info.param.name); });
