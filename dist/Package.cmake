@@ -19,6 +19,20 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/copyright ${CMAKE_CURRENT_BINARY_
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dist/deepwake.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# The shipped fonts are Debian's own files (fonts-comfortaa, fonts-lato): the package links to them and depends
+# on their packages rather than carrying a second copy. The game still reads them from its content folder.
+if(DEEPWAKE_DEBIAN_FONTS)
+  set(DW_FONTS_DIR "${CMAKE_INSTALL_PREFIX}/${DEEPWAKE_INSTALL_CONTENTDIR}/fonts")
+  foreach(font comfortaa/Comfortaa-Bold lato/Lato-Bold lato/Lato-Regular)
+    get_filename_component(name ${font} NAME)
+    # Relative, as Debian wants a link within /usr.
+    file(RELATIVE_PATH target ${DW_FONTS_DIR} /usr/share/fonts/truetype/${font}.ttf)
+    install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}${DW_FONTS_DIR}\")
+      file(CREATE_LINK ${target} \"\$ENV{DESTDIR}${DW_FONTS_DIR}/${name}.ttf\" SYMBOLIC)")
+  endforeach()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-lato")
+endif()
+
 set(CPACK_PACKAGE_NAME deepwake)
 set(CPACK_PACKAGE_VENDOR "Deepwake Studio")
 set(CPACK_PACKAGE_CONTACT "${DEEPWAKE_MAINTAINER}")
@@ -35,7 +49,7 @@ mode, a tutorial and a shipyard of submarines; keyboard, gamepad and mouse.
 .
 The game shows its own ads, made in-house and offline (a banner on the end
 panels, a card after each play, a splash at start); Settings turns them off.")
-# The libraries the program links, found by dpkg-shlibdeps (its fonts ship in its content).
+# The libraries the program links, found by dpkg-shlibdeps, beside the font packages above.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

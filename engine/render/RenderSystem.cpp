@@ -261,8 +261,11 @@ void RenderSystem::DrawWorld() {
     drawables_.clear();
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         SpriteRenderer* s = sprites_[i];
-        if (s->sprite) drawables_.push_back(Drawable{s->sortingLayer, s->sortingOrder, spriteSequence_[i], s, nullptr});
+        if (!s->sprite) continue;
+        if (spriteSequence_[i] >= warmedUpTo_) Warm(*s);
+        drawables_.push_back(Drawable{s->sortingLayer, s->sortingOrder, spriteSequence_[i], s, nullptr});
     }
+    warmedUpTo_ = nextSequence_;
     for (LightningBolt* b : bolts_) {
         if (b->showing()) drawables_.push_back(Drawable{b->sortingLayer, b->sortingOrder, 0, nullptr, b});
     }
@@ -278,6 +281,13 @@ void RenderSystem::DrawWorld() {
             DrawBolt(*d.bolt);
         }
     }
+}
+
+void RenderSystem::Warm(const SpriteRenderer& s) {
+    const SpriteAsset& asset = *s.sprite.asset();
+    const Vector2 size = s.worldSize() * view_.ppu;
+    if (size.x < 0.01f || size.y < 0.01f) return;
+    atlas_->Find(asset, std::max(size.x / asset.width, size.y / asset.height) * pixelScale_);
 }
 
 void RenderSystem::DrawSpriteRenderer(const SpriteRenderer& s) {

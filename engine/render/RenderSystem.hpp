@@ -122,6 +122,9 @@ private:
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, float rotation, int flip, float snapScale);
     void DrawWorld();
     void DrawSpriteRenderer(const SpriteRenderer& s);
+    // Gets a sprite new to the world its raster at its size, wherever it is: a level's art is read (or made)
+    // with its first frame, not piece by piece as the scroll brings it (which allocated in play).
+    void Warm(const SpriteRenderer& s);
     void DrawBolt(const LightningBolt& b);
     void Strip(const std::vector<Vector2>& points, float width, Color color);
     // World units to SDL's logical pixels (origin top-left) through this frame's view.
@@ -144,6 +147,7 @@ private:
     std::vector<DebugDrawSource*> debugSources_;
     std::vector<Drawable> drawables_;
     std::uint64_t nextSequence_ = 0;
+    std::uint64_t warmedUpTo_ = 0;  // sprites registered before this sequence number have their rasters
     View view_;
     float pixelScale_ = 0;
     bool snapToPixels_ = false;  // the software renderer: sprite edges go on whole output pixels
