@@ -19,10 +19,20 @@
 
 namespace dw {
 
-int GameSettings::Read(std::string_view key, int defaultValue, int low, int high) {
+int GameSettings::Stored(std::string_view key, int defaultValue) {
     KeyValueStore* store = KeyValueStore::Main();
+    if (!store) return defaultValue;
+    const std::uint64_t now = KeyValueStore::Changes() + 1;
+    auto it = remembered_.find(key);
+    if (it == remembered_.end()) it = remembered_.emplace(std::string(key), Remembered{}).first;
+    Remembered& r = it->second;
+    if (r.readAt != now || r.defaultValue != defaultValue) r = {now, defaultValue, store->GetInt(key, defaultValue)};
+    return r.value;
+}
+
+int GameSettings::Read(std::string_view key, int defaultValue, int low, int high) {
     // A value edited out of range reads as the nearest one allowed.
-    return std::clamp(store ? store->GetInt(key, defaultValue) : defaultValue, low, high);
+    return std::clamp(Stored(key, defaultValue), low, high);
 }
 
 void GameSettings::Write(std::string_view key, int value) {
@@ -37,10 +47,7 @@ int GameSettings::MusicVolume() { return Read("MusicVolume", 100, 0, 100); }
 void GameSettings::MusicVolume(int percent) { Write("MusicVolume", std::clamp(percent, 0, 100)); }
 int GameSettings::EffectsVolume() { return Read("EffectsVolume", 100, 0, 100); }
 void GameSettings::EffectsVolume(int percent) { Write("EffectsVolume", std::clamp(percent, 0, 100)); }
-bool GameSettings::Flag(std::string_view key) {
-    KeyValueStore* store = KeyValueStore::Main();
-    return store && store->GetInt(key, 0) == 1;
-}
+bool GameSettings::Flag(std::string_view key) { return Stored(key, 0) == 1; }
 
 bool GameSettings::FullScreen() { return Flag("FullScreen"); }
 void GameSettings::FullScreen(bool on) { Write("FullScreen", on ? 1 : 0); }

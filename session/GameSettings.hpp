@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +14,9 @@ class World;
 
 // The player's settings, kept in the progress store beside the progress
 // (so a full data reset returns them to their defaults too). Every setter
-// writes through at once; Apply puts the stored values into effect.
+// writes through at once; Apply puts the stored values into effect. Reads
+// come from memory while no store was written or switched (the frame asks
+// for the shooting mode, the sound cues and the contrast every frame).
 //
 //   "MusicVolume"     0..100, default 100: the music's share of its own volume
 //   "EffectsVolume"   0..100, default 100: the same for every other sound
@@ -98,10 +103,18 @@ public:
 
 private:
     static int Read(std::string_view key, int defaultValue, int low, int high);
+    // The stored integer (or the default), from memory while the store stands still.
+    static int Stored(std::string_view key, int defaultValue);
     static void Write(std::string_view key, int value);
     // Set only when stored as exactly 1, like every flag of the store.
     static bool Flag(std::string_view key);
 
+    struct Remembered {
+        std::uint64_t readAt = 0;  // 1 + the store's change count when it was read
+        int defaultValue = 0;
+        int value = 0;
+    };
+    static inline std::map<std::string, Remembered, std::less<>> remembered_;
     static inline std::optional<Assists> heldAssists_;
     static inline std::optional<std::string> runLanguage_;
     static inline std::filesystem::path contentDir_;

@@ -48,6 +48,23 @@ TEST_F(StoredSettings, ReadWithinTheirRangesAndDefaultsWhenMissing) {
     EXPECT_FALSE(GameSettings::Ghosts());
 }
 
+// The frame reads some settings every frame, from memory: what it reads must
+// follow a wipe of the store and a switch to another store at once.
+TEST_F(StoredSettings, ReadsFollowAWipeAndAnotherStore) {
+    GameSettings::SoundCues(true);
+    EXPECT_TRUE(GameSettings::SoundCues());
+    store.DeleteAll();
+    EXPECT_FALSE(GameSettings::SoundCues());
+    test::TempFolder otherFolder;
+    KeyValueStore other{otherFolder.Path()};
+    other.SetInt("SoundCues", 1);
+    EXPECT_FALSE(GameSettings::SoundCues()) << "the main store is still the first";
+    KeyValueStore::SetMain(&other);
+    EXPECT_TRUE(GameSettings::SoundCues());
+    KeyValueStore::SetMain(&store);
+    EXPECT_FALSE(GameSettings::SoundCues());
+}
+
 // Applied, the volumes set the mix under every source, and at a game speed
 // of 50 % game time runs at half the frames' time.
 TEST_F(StoredSettings, ApplyingSetsTheMixAndSlowsGameTime) {

@@ -63,6 +63,8 @@ HazardReader::HazardReader(World& world, float horizon) : world_(world), horizon
     threats_.reserve(64);
     blobs_.reserve(256);
     ahead_.reserve(256 * static_cast<std::size_t>(Steps()));
+    reach_.reserve(256);
+    near_.reserve(256);
     windows_.reserve(64);
     bands_.reserve(16);
     fields_.reserve(16);
@@ -258,6 +260,7 @@ void HazardReader::PredictAhead() {
     // Where every hazard will be at each step, once per look: the lanes all ask the same.
     const std::size_t n = blobs_.size();
     ahead_.assign(n * static_cast<std::size_t>(Steps()), Blob{});
+    reach_.assign(n, Reach{1e9f, -1e9f});
     for (int k = 0; k < Steps(); ++k) {
         const float s = static_cast<float>(k) * kStep;
         for (const Threat& t : threats_) {
@@ -266,6 +269,9 @@ void HazardReader::PredictAhead() {
                 Blob& b = ahead_[static_cast<std::size_t>(k) * n + i];
                 b.at = Predict(t, blobs_[i].at, s);
                 b.radius = hurting ? blobs_[i].radius + t.spread * s : -1;
+                if (!hurting) continue;
+                reach_[i].low = std::min(reach_[i].low, b.at.y - b.radius);
+                reach_[i].high = std::max(reach_[i].high, b.at.y + b.radius);
             }
         }
     }
@@ -276,6 +282,14 @@ float HazardReader::TimeToContact(const Player& player, float laneY, float forwa
     Vector2 half = Vector2(player.boundSize) * 0.5f + Vector2{kHullMargin, kHullMargin};
     const float climb = player.moveSpeed * kClimbShare;
     const std::size_t n = blobs_.size();
+    // The hull keeps between its height and the lane's: a blob whose heights stay clear of that band (with room
+    // to spare for rounding) cannot touch it at any step, and late levels hold hundreds of them.
+    constexpr float kSpare = 1e-3f;
+    const float low = std::min(at.y, laneY) - half.y - kSpare, high = std::max(at.y, laneY) + half.y + kSpare;
+    near_.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (reach_[i].high > low && reach_[i].low < high) near_.push_back(i);
+    }
     for (int k = 0; k < Steps(); ++k) {
         const float s = static_cast<float>(k) * kStep;
         float rise = Mathf::Clamp(laneY - at.y, -climb * s, climb * s);
@@ -283,8 +297,9 @@ float HazardReader::TimeToContact(const Player& player, float laneY, float forwa
         for (const Band& b : bands_) {
             if (s >= b.from && s <= b.until && std::fabs(hull.y - b.y) < half.y + b.half) return s;
         }
-        for (std::size_t i = static_cast<std::size_t>(k) * n; i < static_cast<std::size_t>(k + 1) * n; ++i) {
-            if (ahead_[i].radius > 0 && Touches(hull, half, ahead_[i].at, ahead_[i].radius)) return s;
+        const Blob* step = ahead_.data() + static_cast<std::size_t>(k) * n;
+        for (std::size_t i : near_) {
+            if (step[i].radius > 0 && Touches(hull, half, step[i].at, step[i].radius)) return s;
         }
     }
     return horizon_;

@@ -45,6 +45,9 @@ private:
         Vector2 at;
         float radius = 0;
     };
+    struct Reach {  // the heights a blob covers over every step ahead, its radius included
+        float low = 0, high = 0;
+    };
     struct Threat {
         std::size_t firstBlob = 0, blobs = 0;
         Vector2 velocity;          // units per second
@@ -84,6 +87,8 @@ private:
     std::vector<Threat> threats_;
     std::vector<Blob> blobs_;
     std::vector<Blob> ahead_;  // each blob at each step ahead (radius below 0: not hurting then)
+    std::vector<Reach> reach_;  // per blob, over the steps it hurts in
+    mutable std::vector<std::size_t> near_;  // the blobs a lane's way can meet, for one TimeToContact
     std::vector<std::pair<float, float>> windows_;
     std::vector<Band> bands_;
     std::vector<float> laserHeights_;
