@@ -302,13 +302,17 @@ int main(int argc, char** argv) {
                       ->option_text("DAY")
                       ->group(play);
     cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen")->group(play);
-    const CLI::Validator shipped(
+    const CLI::Validator spoken(
         [](std::string& code) {
-            return dw::Strings::Ships(code) ? std::string() : "no language \"" + code + "\" (en, de, es, fr or pt-BR)";
+            // A browser's or a system's code (de-DE, pt_BR.UTF-8) stands for the language the game has for it.
+            const std::optional<std::string> language = dw::Strings::Match(code);
+            if (!language) return "no language \"" + code + "\" (en, de, es, fr or pt-BR)";
+            code = *language;
+            return std::string();
         },
         "CODE");
     cli.add_option("--language", game.language, "Play in this language for this run (en, de, ...)")
-        ->check(shipped)
+        ->transform(spoken)
         ->option_text("CODE")
         ->group(play);
     std::string renderer = "auto";

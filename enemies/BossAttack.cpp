@@ -1,6 +1,7 @@
 #include "enemies/BossAttack.hpp"
 
 #include "audio/SoundManager.hpp"
+#include "session/SoundCues.hpp"
 
 namespace dw {
 
@@ -14,5 +15,11 @@ void BossAttack::ShowTell(bool shown) {
 }
 
 void BossAttack::PlayFromBoss(const AudioClip& clip) const { SoundManager::PlaySfxAt(clip, transform().position()); }
+
+void BossAttack::PlayTell(const GameObject* where) {
+    PlayFromBoss(soundTell);
+    const Vector3 at = (where ? where->transform() : transform()).position();
+    SoundCues::Raise(SoundCue::BossAttack, {at.x, at.y}, time().time());
+}
 
 }  // namespace dw

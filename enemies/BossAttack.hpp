@@ -43,6 +43,9 @@ protected:
     void ShowTell(bool shown);
     // Heard from where the boss is on screen, as the game's other effects are.
     void PlayFromBoss(const AudioClip& clip) const;
+    // Plays the tell's sound and marks it for players who cannot hear it, from
+    // `where` (the lane it strikes) or, without one, from the boss.
+    void PlayTell(const GameObject* where = nullptr);
 };
 
 }  // namespace dw

@@ -32,7 +32,7 @@ Routine BossCharge::ChargeCo() {
     boss_->patrolHeld = true;
     tellEnds_ = time().time() + tellSeconds;
     ShowTell(true);
-    PlayFromBoss(soundTell);
+    PlayTell();
     for (float t = 0; t < tellSeconds; t += time().deltaTime()) {
         boss_->lunge = drawBack * std::min(1.0f, t / (tellSeconds * 0.5f));
         co_await NextFrame{};

@@ -34,7 +34,7 @@ Routine BossGapWall::WallCo() {
     striking_ = true;
     movesAt_ = time().time() + tellSeconds;
     ShowPieces(true, false);
-    PlayFromBoss(soundTell);
+    PlayTell();
     co_await WaitForSeconds{tellSeconds};
     ShowPieces(false, true);
     PlayFromBoss(soundStrike);

@@ -54,7 +54,7 @@ Routine BossLaneSweep::SweepCo() {
     for (POS lane : order_) {
         const SweepBand* band = BandOf(lane);
         if (band) Show(band->tell, true);
-        PlayFromBoss(soundTell);
+        PlayTell(band ? band->tell.get() : nullptr);
         co_await WaitForSeconds{tellSeconds};
         if (band) Show(band->tell, false);
         if (band) Show(band->live, true);

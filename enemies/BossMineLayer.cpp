@@ -27,7 +27,7 @@ void BossMineLayer::Strike(Submarine& boss, const AttackOrder& order, POS) {
 Routine BossMineLayer::LayCo(int rows, int perRow) {
     striking_ = true;
     ShowTell(true);
-    PlayFromBoss(soundTell);
+    PlayTell();
     co_await WaitForSeconds{tellSeconds};
     ShowTell(false);
     for (int row = 0; row < rows; ++row) {

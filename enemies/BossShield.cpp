@@ -35,7 +35,7 @@ Routine BossShield::HoldCo() {
     co_await WaitForSeconds{std::max(0.0f, upSeconds - tellSeconds)};
     glowing_ = true;
     ShowTell(true);
-    PlayFromBoss(soundTell);
+    PlayTell();
     co_await WaitForSeconds{tellSeconds};
     Lower();
     StartCoroutine(BurstCo());

@@ -118,6 +118,7 @@ void GameSettings::ChooseLanguage(std::optional<std::string> forThisRun, const s
         Log::Info("first start: the game speaks " + first + ", from the system's locale");
     }
     Strings::Use(Language(), contentDir);
+    Log::Info("texts in " + Language() + (runLanguage_ ? " for this run" : ""));
 }
 
 void GameSettings::FollowFullScreenKeys(PlatformSystem& platform) {

@@ -55,9 +55,12 @@ void Gamepads::OnButton(int instanceId, int button, bool down, std::int64_t fram
     (down ? downFrame_ : upFrame_)[button] = frame;
 }
 
-void Gamepads::OnAxis(int instanceId, int axis, std::int16_t value) {
+void Gamepads::OnAxis(int instanceId, int axis, std::int16_t value, std::int64_t frame) {
     if (axis < 0 || axis >= kAxes) return;
     pads_[instanceId].axes[axis] = std::max(-1.0f, static_cast<float>(value) / 32767.0f);
+    const bool pulled = value > 16384;
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) OnButton(instanceId, static_cast<int>(PadButton::LeftTrigger), pulled, frame);
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) OnButton(instanceId, static_cast<int>(PadButton::RightTrigger), pulled, frame);
 }
 
 void Gamepads::ReleaseAll(std::int64_t frame) {

@@ -27,7 +27,8 @@ public:
     // True when the pad was one of the connected ones.
     bool OnDeviceRemoved(int instanceId);
     void OnButton(int instanceId, int button, bool down, std::int64_t frame);
-    void OnAxis(int instanceId, int axis, std::int16_t value);
+    // A trigger's axis also presses or lets go of its PadButton, at half its travel.
+    void OnAxis(int instanceId, int axis, std::int16_t value, std::int64_t frame);
     // Lets go of everything (the window lost focus).
     void ReleaseAll(std::int64_t frame);
 

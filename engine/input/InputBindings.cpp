@@ -35,8 +35,12 @@ struct Reader {
 
     PadButton ButtonNamed(const Json& j, const std::string& at) const {
         if (!j.is_string()) Fail(at, "expected a gamepad button name");
-        SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(j.get<std::string>().c_str());
-        if (b == SDL_CONTROLLER_BUTTON_INVALID || b >= kPadButtonCount) {
+        const std::string name = j.get<std::string>();
+        const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name.c_str());
+        if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) return PadButton::LeftTrigger;
+        if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) return PadButton::RightTrigger;
+        SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(name.c_str());
+        if (b == SDL_CONTROLLER_BUTTON_INVALID || b >= kSdlPadButtonCount) {
             Fail(at, "unknown gamepad button \"" + j.get<std::string>() + "\"");
         }
         return static_cast<PadButton>(b);
@@ -165,7 +169,7 @@ InputBindings InputBindings::OneHanded() {
     }
     d.buttons = {
         {"Shoot", {Key::Space}, {PadButton::LeftShoulder}},
-        {"Dash", {Key::LeftShift}, {PadButton::LeftStick}},
+        {"Dash", {Key::LeftShift}, {PadButton::LeftTrigger}},
         {"Pause", {Key::Escape}, {PadButton::Back}},
     };
     return d;
@@ -312,17 +316,21 @@ std::vector<PadButton>* InputBindings::PadButtons(std::string_view name, int dir
 std::string InputBindings::KeyName(Key key) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(key)); }
 
 std::string InputBindings::PadButtonName(PadButton button) {
-    const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    // A trigger goes by SDL's name for its axis ("lefttrigger").
+    const char* name =
+        button == PadButton::LeftTrigger    ? SDL_GameControllerGetStringForAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+        : button == PadButton::RightTrigger ? SDL_GameControllerGetStringForAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                                            : SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
     return name ? name : "";
 }
 
 std::string InputBindings::PadButtonLabel(PadButton button) {
     // The pad's own letters and words ("A", "LB", "Start") read the same in every language; around them, the player's.
     static const char* const kNames[kPadButtonCount] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "", "", "LB", "RB",
-                                                        "", "", "", ""};
+                                                        "", "", "", "", "LT", "RT"};
     static const char* const kKeys[kPadButtonCount] = {"", "", "", "", "", "", "", "input.leftStickButton",
                                                        "input.rightStickButton", "", "", "input.dpadUp", "input.dpadDown",
-                                                       "input.dpadLeft", "input.dpadRight"};
+                                                       "input.dpadLeft", "input.dpadRight", "", ""};
     const int i = static_cast<int>(button);
     if (i < 0 || i >= kPadButtonCount) return Strings::Format("input.padButton", {{"name", "?"}});
     if (*kKeys[i]) return Strings::Get(kKeys[i]);

@@ -91,7 +91,7 @@ std::string InputNames::Key(dw::Key key) {
 std::string InputNames::PadButton(dw::PadButton button) {
     static const std::array<const char*, kPadButtonCount> kNames = {
         "A", "B", "X", "Y", "Back", "Guide", "Start", "left stick click", "right stick click", "LB", "RB",
-        "d-pad up", "d-pad down", "d-pad left", "d-pad right"};
+        "d-pad up", "d-pad down", "d-pad left", "d-pad right", "LT", "RT"};
     int i = static_cast<int>(button);
     return i >= 0 && i < kPadButtonCount ? kNames[static_cast<std::size_t>(i)] : "pad button";
 }

@@ -120,11 +120,13 @@ void InputSystem::Handle(const SDL_Event& e) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // SDL's buttons past the standard ones (paddles, touchpad) are not the game's.
+            if (e.cbutton.button >= kSdlPadButtonCount) break;
             pads_.OnButton(e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, frame_);
             if (e.type == SDL_CONTROLLERBUTTONDOWN) lastDevice_ = InputDevice::Gamepad;
             break;
         case SDL_CONTROLLERAXISMOTION:
-            pads_.OnAxis(e.caxis.which, e.caxis.axis, e.caxis.value);
+            pads_.OnAxis(e.caxis.which, e.caxis.axis, e.caxis.value, frame_);
             // Half a stick's travel: a resting stick's drift is not play.
             if (std::abs(static_cast<int>(e.caxis.value)) > 16384) lastDevice_ = InputDevice::Gamepad;
             break;

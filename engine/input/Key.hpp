@@ -18,12 +18,15 @@ enum class Key : int {
 inline constexpr int kKeyCount = 512;  // every Key value is below this
 
 // Gamepad buttons in the standard controller layout (SDL's GameController
-// numbering): South is A on an Xbox pad, Cross on a PlayStation pad.
+// numbering): South is A on an Xbox pad, Cross on a PlayStation pad. The
+// triggers (LT, RT) are axes to SDL; pulled past half their travel they are
+// pressed, so a hand on the shoulders can bind them like any button.
 enum class PadButton : int {
     South = 0, East, West, North, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    DpadUp, DpadDown, DpadLeft, DpadRight, LeftTrigger, RightTrigger,
 };
 
-inline constexpr int kPadButtonCount = 15;
+inline constexpr int kPadButtonCount = 17;
+inline constexpr int kSdlPadButtonCount = 15;  // the ones SDL reports as buttons: all but the triggers
 
 }  // namespace dw

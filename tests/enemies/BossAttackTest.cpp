@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -17,6 +18,7 @@
 #include "engine/data/TemplateLibrary.hpp"
 #include "engine/render/Animator.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "session/SoundCues.hpp"
 #include "support/CombatScene.hpp"
 
 namespace dw {
@@ -88,10 +90,12 @@ void PrintTo(const TellCase& c, std::ostream* os) { *os << c.name; }
 class OwnAttack : public ::testing::TestWithParam<TellCase> {};
 
 // From its tell to the first moment it can hurt at least 0.6 s pass, as
-// tuned in the template; and it does hurt a submarine that stays put in the
-// middle, level with the boss, which holds its height and is struck through.
+// tuned in the template; the tell's sound is marked for the eye at the same
+// moment; and it does hurt a submarine that stays put in the middle, level
+// with the boss, which holds its height and is struck through.
 TEST_P(OwnAttack, IsToldAtLeastSixTenthsOfASecondBeforeItHurts) {
     const TellCase& c = GetParam();
+    SoundCues::Clear();
     ShippedBoss s(c.boss);
     ASSERT_NE(s.attack, nullptr);
     ASSERT_EQ(s.attack->Kind(), c.kind);
@@ -114,6 +118,10 @@ TEST_P(OwnAttack, IsToldAtLeastSixTenthsOfASecondBeforeItHurts) {
     ASSERT_GE(hurts, 0) << "never struck";
     EXPECT_GE(s.attack->tellSeconds, 0.6f);
     EXPECT_GE(hurts - told, s.attack->tellSeconds - 1.0 / 60);
+    bool cued = false;
+    for (const SoundCues::Raised& r : SoundCues::Recent())
+        cued = cued || (r.cue == SoundCue::BossAttack && std::abs(r.time - told) <= 1.0 / 30);
+    EXPECT_TRUE(cued) << "no boss attack cue with the tell";
     for (int i = 0; i < 60 * 6; ++i) s.Frame();
     EXPECT_LT(s.combat.player->currentHealth, s.combat.player->maxHealth) << "the strike met the waiting submarine";
 }

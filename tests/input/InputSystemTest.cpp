@@ -81,6 +81,28 @@ TEST_F(InputSystemTest, ButtonsGoDownAndUpForOneFrameEach) {
     EXPECT_FALSE(input.GetButton("Shoot"));
 }
 
+// The one-handed controls dash with the left trigger: it presses at half its
+// pull and lets go below; SDL's buttons beyond the standard pad press nothing.
+TEST_F(InputSystemTest, ATriggerPulledPastHalfwayPressesWhatItIsBoundTo) {
+    input.SetBindings(InputBindings::OneHanded());
+    StickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 12000);
+    Frame();
+    EXPECT_FALSE(input.GetButton("Dash"));
+    StickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000);
+    Frame();
+    EXPECT_TRUE(input.GetButtonDown("Dash"));
+    EXPECT_EQ(input.lastDevice(), InputDevice::Gamepad);
+    StickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000);
+    Frame();
+    EXPECT_TRUE(input.GetButton("Dash")) << "still past half";
+    StickEvent(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    Frame();
+    EXPECT_TRUE(input.GetButtonUp("Dash"));
+    PadEvent(SDL_CONTROLLER_BUTTON_PADDLE1, true);
+    Frame();
+    EXPECT_FALSE(input.FirstPadButtonDown().has_value());
+}
+
 TEST_F(InputSystemTest, KeysRampTheAxisAndRawReadsThemAsTheyAre) {
     KeyEvent(SDL_SCANCODE_RIGHT, true);
     Frame(10);
@@ -219,6 +241,7 @@ TEST(InputBindingsTest, SavedBindingsLoadAsTheyWereWithSeveralPerAction) {
     b.PadButtons("Shoot", 0)->push_back(PadButton::North);
     b.Keys("Vertical", 1)->clear();
     b.PadButtons("Horizontal", -1)->push_back(PadButton::LeftShoulder);
+    b.PadButtons("Dash", 0)->push_back(PadButton::LeftTrigger);
     ASSERT_TRUE(b.Save(folder / "input.json"));
     InputBindings again = InputBindings::Load(folder / "input.json");
     EXPECT_EQ(again.FindButton("Shoot")->keys, (std::vector<Key>{Key::Space, Key::J, Key::L}));
@@ -227,6 +250,7 @@ TEST(InputBindingsTest, SavedBindingsLoadAsTheyWereWithSeveralPerAction) {
     EXPECT_EQ(again.FindAxis("Vertical")->stick, SDL_CONTROLLER_AXIS_LEFTY);
     EXPECT_TRUE(again.FindAxis("Vertical")->invertStick);
     EXPECT_EQ(again.FindAxis("Horizontal")->negativeButtons, (std::vector<PadButton>{PadButton::DpadLeft, PadButton::LeftShoulder}));
+    EXPECT_EQ(again.FindButton("Dash")->buttons.back(), PadButton::LeftTrigger);
     EXPECT_EQ(again.Keys("Nothing", 0), nullptr);
     EXPECT_FALSE(b.Save(folder / "no folder" / "input.json")) << "a file it cannot write is reported";
 }

@@ -104,7 +104,7 @@ TEST_P(AccessOption, ChangesThePlayOnlyWhenAsked) {
 INSTANTIATE_TEST_SUITE_P(Options, AccessOption, ::testing::ValuesIn(kOptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The one-handed controls keep to the keyboard's left half and the pad's left side.
+// The one-handed controls keep to the keyboard's left half and the pad's left stick and shoulder.
 TEST(OneHandedControls, KeepToOneSide) {
     const InputBindings one = InputBindings::OneHanded();
     for (const AxisBinding& axis : one.axes) {
@@ -116,7 +116,7 @@ TEST(OneHandedControls, KeepToOneSide) {
         ASSERT_FALSE(button.keys.empty()) << button.name;
         for (Key k : button.keys) EXPECT_TRUE(k == Key::Space || k == Key::LeftShift || k == Key::Escape) << button.name;
         for (PadButton b : button.buttons)
-            EXPECT_TRUE(b == PadButton::LeftShoulder || b == PadButton::LeftStick || b == PadButton::Back) << button.name;
+            EXPECT_TRUE(b == PadButton::LeftShoulder || b == PadButton::LeftTrigger || b == PadButton::Back) << button.name;
     }
 }
 
