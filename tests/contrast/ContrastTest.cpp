@@ -71,9 +71,18 @@ TEST(ContrastMeterTest, AnEmptyBoxMeasuresNothing) {
     EXPECT_FALSE(r.enough());
 }
 
-// A level of the darkest sea, played by the bot: every hazard, pickup and
-// empty star slot in view stands out from its backdrop by 3:1 at least.
-TEST(ContrastProbeTest, TheAbyssKeepsEverythingInSight) {
+struct SeaCase {
+    const char* name;
+    int level;
+};
+void PrintTo(const SeaCase& c, std::ostream* out) { *out << c.name; }
+
+class ContrastInPlay : public ::testing::TestWithParam<SeaCase> {};
+
+// A level of each sea, played by the bot: every hazard, pickup and empty star
+// slot in view stands out from its backdrop by 3:1 at least. The levels are
+// ones where something once sank into its sea.
+TEST_P(ContrastInPlay, KeepsEverythingInSight) {
     test::TempFolder data;
     AppOptions options;
     options.headless = true;
@@ -81,11 +90,11 @@ TEST(ContrastProbeTest, TheAbyssKeepsEverythingInSight) {
     options.dataDir = data.Path();
     options.scene = "Playing Campaign";
     options.seed = 7;
-    options.seconds = 14;
-    GlobalValue::levelPlaying = 43;
+    options.seconds = 30;
+    GlobalValue::levelPlaying = GetParam().level;
     App app(options);
     app.world().AddSystem<Bot>(app.world(), app.input());
-    auto& probe = app.world().AddSystem<ContrastProbe>(app.world(), std::vector<double>{3, 6, 9, 12});
+    auto& probe = app.world().AddSystem<ContrastProbe>(app.world(), std::vector<double>{3, 8, 13, 18, 23, 28});
     app.Run();
     ASSERT_TRUE(probe.done());
     int slots = 0, hazards = 0;
@@ -98,6 +107,12 @@ TEST(ContrastProbeTest, TheAbyssKeepsEverythingInSight) {
     EXPECT_GE(slots, 3);
     EXPECT_GT(hazards, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seas, ContrastInPlay,
+                         ::testing::Values(SeaCase{"ShallowsLaserWarnings", 7}, SeaCase{"CoralChainedMines", 18},
+                                           SeaCase{"TrenchSpinningArms", 22}, SeaCase{"VentsJellyfishBehindTheDisplay", 38},
+                                           SeaCase{"AbyssAnglerfish", 43}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dw

@@ -18,7 +18,8 @@
 namespace dw {
 namespace {
 
-constexpr int kPad = 3;  // pixels around a box, for edges smoothed past it
+constexpr int kPad = 3;                // pixels around a box, for edges smoothed past it
+constexpr float kBrightAlpha = 0.9f;   // a sprite's tint at least this opaque is measured
 
 ContrastMeter::Box Around(Vector3 low, Vector3 high) {
     // Screen points count from the bottom; the shot's rows from the top.
@@ -54,7 +55,8 @@ void ContrastProbe::Gather() {
         std::vector<SpriteRenderer*> sprites;
         o.GetComponentsInChildren(sprites, false);
         for (SpriteRenderer* sprite : sprites) {
-            if (!sprite->enabled() || sprite->color.a <= 0) continue;
+            // A pulse caught at its faint end (a laser's warning) is measured at its bright end, in another shot.
+            if (!sprite->enabled() || sprite->color.a < kBrightAlpha) continue;
             const Vector3 at = sprite->transform().position();
             const Vector2 half = sprite->worldSize() * 0.5f;
             const ContrastMeter::Box box = Around(camera->WorldToScreenPoint({at.x - half.x, at.y - half.y, 0}),

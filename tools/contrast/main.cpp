@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,24 +12,20 @@
 #include "engine/app/App.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/ContentError.hpp"
+#include "session/CampaignLevels.hpp"
 #include "session/GlobalValue.hpp"
 #include "tools/bot/Bot.hpp"
 #include "tools/common/CommandLine.hpp"
 #include "tools/contrast/ContrastProbe.hpp"
 
-// deepwake-contrast: lets the bot play two levels of each sea and
+// deepwake-contrast: lets the bot play every level of the campaign and
 // measures, on screenshots of the play, how well the hazards, the pickups and
 // the empty star slots stand out from that sea's backdrop; prints the lowest
 // ratio of each per sea and exits 1 when one is under 3:1.
 namespace {
 
-struct Sea {
-    const char* name;
-    std::vector<int> levels;
-};
-
-const Sea kSeas[] = {{"Sunlit Shallows", {3, 8}},  {"Coral Gardens", {13, 18}}, {"Frozen Trench", {23, 28}},
-                     {"Ember Vents", {33, 38}},    {"The Abyss", {43, 48}}};
+constexpr int kLevelsPerSea = 10;
+const char* const kSeas[] = {"Sunlit Shallows", "Coral Gardens", "Frozen Trench", "Ember Vents", "The Abyss"};
 
 std::vector<dw::ContrastProbe::Finding> Measure(int level, const std::filesystem::path& content) {
     dw::AppOptions options;
@@ -37,11 +34,11 @@ std::vector<dw::ContrastProbe::Finding> Measure(int level, const std::filesystem
     options.dataDir = std::filesystem::temp_directory_path() / ("deepwake-contrast-" + std::to_string(level));
     options.scene = "Playing Campaign";
     options.seed = 7;
-    options.seconds = 14;
+    options.seconds = 30;
     dw::GlobalValue::levelPlaying = level;
     dw::App app(options);
     app.world().AddSystem<dw::Bot>(app.world(), app.input());
-    auto& probe = app.world().AddSystem<dw::ContrastProbe>(app.world(), std::vector<double>{3, 6, 9, 12});
+    auto& probe = app.world().AddSystem<dw::ContrastProbe>(app.world(), std::vector<double>{3, 8, 13, 18, 23, 28});
     app.Run();
     std::filesystem::remove_all(options.dataDir);
     return probe.findings();
@@ -58,14 +55,17 @@ int main(int argc, char** argv) {
         bool enough = true;
         std::vector<std::string> under;
         std::printf("%-16s %-10s %6s %6s  %s\n", "sea", "kind", "lowest", "under3", "lowest one");
-        for (const Sea& sea : kSeas) {
+        const int levels = dw::CampaignLevels::Count(content);
+        for (int first = 1; first <= levels; first += kLevelsPerSea) {
+            const int sea = (first - 1) / kLevelsPerSea;
+            const char* seaName = sea < static_cast<int>(std::size(kSeas)) ? kSeas[sea] : "beyond the seas";
             struct Worst {
                 double ratio = 1e9;
                 std::string name;
                 int under = 0, measured = 0;
             };
             std::map<std::string, Worst> byKind;
-            for (int level : sea.levels) {
+            for (int level = first; level < first + kLevelsPerSea && level <= levels; ++level) {
                 for (const dw::ContrastProbe::Finding& f : Measure(level, content)) {
                     if (f.result.pixels == 0) continue;
                     Worst& w = byKind[f.kind];
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                 }
             }
             for (const auto& [kind, w] : byKind) {
-                std::printf("%-16s %-10s %6.2f %3d/%-3d %s\n", sea.name, kind.c_str(), w.ratio, w.under, w.measured,
+                std::printf("%-16s %-10s %6.2f %3d/%-3d %s\n", seaName, kind.c_str(), w.ratio, w.under, w.measured,
                             w.name.c_str());
                 enough = enough && w.under == 0;
             }
