@@ -116,9 +116,11 @@ void HouseAdScreen::BuildBanner(GameObject& root) {
     AddImage(strip, "ui_ad_banner.svg");
     GameObject& art = Element(strip, "Art", At({0, 0.5f}, {90, 0}, {130, 64}));
     AddImage(art, creative_.art).preserveAspect = true;
-    GameObject& headline = Element(strip, "Headline", {{0, 0.5f}, {0, 0.5f}, {180, 13}, {900, 34}, {0, 0.5f}});
+    // Boxes a little lower than their lines: a line may stand taller than its box, and at a larger
+    // text size the headline would then run into the body.
+    GameObject& headline = Element(strip, "Headline", {{0, 0.5f}, {0, 0.5f}, {180, 14}, {900, 28}, {0, 0.5f}});
     AddText(headline, Translated(creative_.headline), 27, kHeadline, TextAnchor::MiddleLeft, true);
-    GameObject& body = Element(strip, "Body", {{0, 0.5f}, {0, 0.5f}, {180, -17}, {900, 28}, {0, 0.5f}});
+    GameObject& body = Element(strip, "Body", {{0, 0.5f}, {0, 0.5f}, {180, -17}, {900, 22}, {0, 0.5f}});
     AddText(body, Translated(creative_.body), 20, kBody, TextAnchor::MiddleLeft, false);
     AddBadge(strip, At({1, 0.5f}, {-56, 0}, {56, 30}));
 }
