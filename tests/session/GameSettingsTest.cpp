@@ -132,6 +132,16 @@ TEST_F(StoredSettings, FirstStartTakesTheSystemsLanguage) {
     EXPECT_EQ(store.GetString("Language"), "es");
 }
 
+// The system's list of languages is read in its order: the first one the
+// game speaks wins over the later ones and over LANG (a desktop set to
+// "Japanese, then Canadian French" plays in French).
+TEST_F(StoredSettings, FirstStartTakesTheFirstSpokenOfTheSystemsList) {
+    Locale spanish("es_ES.UTF-8");
+    setenv("LANGUAGE", "ja:fr_CA:de", 1);
+    GameSettings::ChooseLanguage(std::nullopt, DEEPWAKE_CONTENT_DIR);
+    EXPECT_EQ(Strings::language(), "fr");
+}
+
 // A system the game does not speak, or an edited store, starts in English.
 TEST_F(StoredSettings, UnspokenLocalesStartInEnglish) {
     Locale japanese("ja_JP.UTF-8");
