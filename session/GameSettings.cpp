@@ -14,6 +14,7 @@
 #include "engine/platform/SystemLocale.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "engine/ui/UISystem.hpp"
 #include "session/GhostTrack.hpp"
 #include "session/GlobalValue.hpp"
 
@@ -143,6 +144,7 @@ void GameSettings::Apply(World& world, bool screen) {
     }
     world.time.gameSpeed = static_cast<float>(GameSpeed()) / 100;
     if (RenderSystem* render = world.GetSystem<RenderSystem>()) render->textScale = static_cast<float>(TextSize()) / 100;
+    if (UISystem* ui = world.GetSystem<UISystem>()) ui->leftHandKeys = OneHanded();
     if (AdNetwork* ads = AdNetwork::Current()) {
         ads->SetAdsOff(AdsOff());
         ads->SetFailLoads(AdsFail());

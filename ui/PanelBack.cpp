@@ -78,6 +78,12 @@ bool PanelBack::NavigationPressed() const {
     for (Key k : {Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Return, Key::Tab}) {
         if (Input::GetKeyDown(k)) return true;
     }
+    const UISystem* ui = world().GetSystem<UISystem>();
+    if (ui && ui->leftHandKeys) {
+        for (Key k : {Key::W, Key::A, Key::S, Key::D, Key::Space}) {
+            if (Input::GetKeyDown(k)) return true;
+        }
+    }
     for (PadButton b : {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight,
                         PadButton::South}) {
         if (Input::GetPadButtonDown(b)) return true;

@@ -412,13 +412,14 @@ namespace {
 
 struct Way {
     Key key;
+    Key leftHandKey;
     PadButton button;
     Vector2 direction;
 };
-constexpr Way kWays[] = {{Key::LeftArrow, PadButton::DpadLeft, {-1, 0}},
-                         {Key::RightArrow, PadButton::DpadRight, {1, 0}},
-                         {Key::UpArrow, PadButton::DpadUp, {0, 1}},
-                         {Key::DownArrow, PadButton::DpadDown, {0, -1}}};
+constexpr Way kWays[] = {{Key::LeftArrow, Key::A, PadButton::DpadLeft, {-1, 0}},
+                         {Key::RightArrow, Key::D, PadButton::DpadRight, {1, 0}},
+                         {Key::UpArrow, Key::W, PadButton::DpadUp, {0, 1}},
+                         {Key::DownArrow, Key::S, PadButton::DpadDown, {0, -1}}};
 constexpr float kRepeatDelay = 0.4f;      // real seconds before a held direction steps again
 constexpr float kRepeatInterval = 0.12f;  // then between steps
 
@@ -448,12 +449,13 @@ void UISystem::Navigate(const InputSystem& in) {
     }
     // Alt+Enter toggles full screen (the platform's key), and must not also press what has the focus.
     const bool alt = in.GetKey(Key::LeftAlt) || in.GetKey(Key::RightAlt);
-    const bool enter = !alt && (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter));
+    const bool enter = !alt && (in.GetKeyDown(Key::Return) || in.GetKeyDown(Key::KeypadEnter) ||
+                                (leftHandKeys && in.GetKeyDown(Key::Space)));
     if (enter || in.GetPadButtonDown(PadButton::South)) {
         if (!Quiet()) f->OnSubmit();
         return;
     }
-    const bool repeat = heldWay_ >= 0 && !in.GetKeyDown(kWays[heldWay_].key) && !in.GetPadButtonDown(kWays[heldWay_].button);
+    const bool repeat = heldWay_ >= 0 && !WayDown(in, heldWay_);
     Vector2 dir = NavigationStep(in);
     if (dir == Vector2{}) return;
     if (f->OnMove(dir)) {
@@ -466,9 +468,14 @@ void UISystem::Navigate(const InputSystem& in) {
 }
 
 
+bool UISystem::WayDown(const InputSystem& in, int way) const {
+    const Way& w = kWays[way];
+    return in.GetKeyDown(w.key) || (leftHandKeys && in.GetKeyDown(w.leftHandKey)) || in.GetPadButtonDown(w.button);
+}
+
 Vector2 UISystem::NavigationStep(const InputSystem& in) {
     for (int i = 0; i < static_cast<int>(std::size(kWays)); ++i) {
-        if (in.GetKeyDown(kWays[i].key) || in.GetPadButtonDown(kWays[i].button)) {
+        if (WayDown(in, i)) {
             heldWay_ = i;
             heldSeconds_ = 0;
             nextRepeat_ = kRepeatDelay;
@@ -477,7 +484,7 @@ Vector2 UISystem::NavigationStep(const InputSystem& in) {
     }
     if (heldWay_ < 0) return {};
     const Way& held = kWays[heldWay_];
-    if (!in.GetKey(held.key) && !in.GetPadButton(held.button)) {
+    if (!in.GetKey(held.key) && !(leftHandKeys && in.GetKey(held.leftHandKey)) && !in.GetPadButton(held.button)) {
         heldWay_ = -1;
         return {};
     }

@@ -78,6 +78,9 @@ public:
     // While true, keys and pad buttons move no focus and activate nothing (a
     // key is being rebound); pointers still work.
     bool navigationHeld = false;
+    // The one-handed controls: W A S D move the focus as the arrows do and
+    // Space presses as Return does, so the menus need no key on the right.
+    bool leftHandKeys = false;
 
     // Back (Escape or the pad's B) went down this frame and nothing has used
     // it yet: marks it used and says yes. One press closes one thing.
@@ -128,6 +131,8 @@ private:
     // The way an arrow or d-pad press points this frame, or, while it stays held, again after a
     // moment and then at a steady rate, as a held key repeats in a text field; zero otherwise.
     Vector2 NavigationStep(const InputSystem& input);
+    // One of the four ways (kWays) went down this frame, by key or pad.
+    bool WayDown(const InputSystem& input, int way) const;
     void Cycle(bool backwards);
     void MoveFocus(Vector2 direction);
     // to lies level with from across the direction: their rows overlap for Left and Right, their columns for Up and Down.

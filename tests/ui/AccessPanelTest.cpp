@@ -105,5 +105,24 @@ TEST(AccessControlTest, OneHandedOffRestoresTheUsualBindings) {
     EXPECT_EQ(b.FindAxis("Horizontal")->negativeKeys, InputBindings::Defaults().FindAxis("Horizontal")->negativeKeys);
 }
 
+// With the one-handed controls the menus answer the left hand too: S moves
+// the focus as Down does and Space presses as Return does; without them
+// neither key does anything in a menu.
+TEST(AccessControlTest, OneHandedMenusAnswerTheLeftHand) {
+    for (const bool oneHanded : {true, false}) {
+        AccessPage page;
+        page.s.Object("Menu/Settings/Access/Window/One Handed/Toggle")->GetComponent<Toggle>()->SetIsOn(oneHanded);
+        UISystem& ui = *page.s.world.GetSystem<UISystem>();
+        const Selectable* before = ui.focused();
+        page.s.Key(SDL_SCANCODE_S);
+        EXPECT_EQ(ui.focused() != before, oneHanded) << "S from " << (before ? before->transform().parent()->gameObject().name : "");
+        GameObject* back = page.s.Object("Menu/Settings/Access/Window/Back");
+        ui.SetFocus(back->GetComponent<Selectable>());
+        page.s.Key(SDL_SCANCODE_SPACE);
+        page.s.Frame();
+        EXPECT_EQ(page.s.Object("Menu/Settings/Access")->activeSelf(), !oneHanded) << "Space on Back";
+    }
+}
+
 }  // namespace
 }  // namespace dw
