@@ -23,7 +23,16 @@ constexpr float kFurthest = 0.6f;     // of the view's width: no further right t
 
 }  // namespace
 
-bool SafePlace::Clear(World& world, const Player& player, Vector2 at) {
+std::vector<float> SafePlace::LaserLines(World& world) {
+    std::vector<float> lines;
+    for (const LaserTrap* laser : world.FindObjectsOfType<LaserTrap>())
+        if (!laser->IsEnded()) lines.push_back(laser->transform().position().y);
+    return lines;
+}
+
+bool SafePlace::Clear(World& world, const Player& player, Vector2 at) { return Clear(world, player, at, LaserLines(world)); }
+
+bool SafePlace::Clear(World& world, const Player& player, Vector2 at, const std::vector<float>& lasers) {
     const Vector3 size = player.boundSize;
     const float radius = std::max(size.x, size.y) * 0.5f + kRoom;
     LayerMask mask = 0;
@@ -32,11 +41,8 @@ bool SafePlace::Clear(World& world, const Player& player, Vector2 at) {
     for (Collider2D* c : Physics2D::OverlapCircleAll(world, at, radius, mask, QueryTriggers::Hit)) {
         if (!c->transform().IsChildOf(player.transform())) return false;
     }
-    for (const LaserTrap* laser : world.FindObjectsOfType<LaserTrap>()) {
-        if (laser->IsEnded()) continue;
-        if (std::fabs(laser->transform().position().y - at.y) < size.y * 0.5f + kLaserRoom) return false;
-    }
-    return true;
+    return std::none_of(lasers.begin(), lasers.end(),
+                        [&](float line) { return std::fabs(line - at.y) < size.y * 0.5f + kLaserRoom; });
 }
 
 Vector3 SafePlace::Find(World& world, const Player& player, Vector2 before) {
@@ -51,9 +57,10 @@ Vector3 SafePlace::Find(World& world, const Player& player, Vector2 before) {
     for (float y = bottom; y <= top; y += kHeightStep) heights.push_back(y);
     std::stable_sort(heights.begin(), heights.end(),
                      [&](float a, float b) { return std::fabs(a - startY) < std::fabs(b - startY); });
+    const std::vector<float> lasers = LaserLines(world);
     for (float x = startX; x <= right; x += kAcrossStep) {
         for (float y : heights) {
-            if (Clear(world, player, {x, y})) return {x, y, 0};
+            if (Clear(world, player, {x, y}, lasers)) return {x, y, 0};
         }
     }
     return {startX, startY, 0};

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Vector2.hpp"
 #include "engine/core/Vector3.hpp"
 
@@ -19,6 +21,11 @@ public:
     static Vector3 Find(World& world, const Player& player, Vector2 before);
     // Whether the hull fits at `at` with room to spare, and off every running laser's line.
     static bool Clear(World& world, const Player& player, Vector2 at);
+
+private:
+    // The heights of the lasers of every field that has not ended.
+    static std::vector<float> LaserLines(World& world);
+    static bool Clear(World& world, const Player& player, Vector2 at, const std::vector<float>& lasers);
 };
 
 }  // namespace dw

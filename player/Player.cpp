@@ -221,7 +221,7 @@ void Player::Dead() {
     if (anim) anim->SetTrigger("die");
     if (rig) {
         rig->SetVelocity({});
-        aliveBodyType_ = static_cast<int>(rig->bodyType);
+        aliveBodyType_ = rig->bodyType;
         rig->bodyType = RigidbodyType2D::Kinematic;
     }
     SoundManager::PlaySfxAt(soundDie, transform().position());
@@ -238,7 +238,7 @@ void Player::Revive(Vector3 at, float graceSeconds) {
     velocityXSmoothing = 0;
     transform().SetPosition(at);
     if (rig) {
-        rig->bodyType = static_cast<RigidbodyType2D>(aliveBodyType_);
+        rig->bodyType = aliveBodyType_;
         rig->SetVelocity({});
     }
     if (anim) anim->PlayDefault();

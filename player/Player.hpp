@@ -2,6 +2,7 @@
 #include "audio/SoundManager.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/LayerMask.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "player/ICanTakeDamage.hpp"
 #include "session/IListener.hpp"
 
@@ -10,7 +11,6 @@ namespace dw {
 class Animator;
 class Camera;
 class Controller2D;
-class Rigidbody2D;
 class Rocket;
 class SpriteRenderer;
 
@@ -158,7 +158,7 @@ private:
     Ref<Controller2D> controller;
     Ref<Rigidbody2D> rig;
     float shotClock_ = 0;  // seconds since the last rocket of a held or automatic fire
-    int aliveBodyType_ = 0;  // the body's type before death turned it kinematic
+    RigidbodyType2D aliveBodyType_ = RigidbodyType2D::Dynamic;  // the body's type before death turned it kinematic
 };
 
 }  // namespace dw

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "enemies/LaserTrap.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "flow/GameManager.hpp"
 #include "flow/SafePlace.hpp"
@@ -56,6 +59,21 @@ TEST_F(ContinueScene, PaysOnceAndComesBackClearOfWhatStandsWhereItWas) {
     game->Continue();
     EXPECT_TRUE(player->isDead);
     EXPECT_EQ(GlobalValue::Gems(), kPrice + 3);
+}
+
+// A laser of a field still running strikes along its line: the submarine comes back off it, though it was on
+// that line before its end.
+TEST_F(ContinueScene, ComesBackOffTheLineOfARunningLaser) {
+    Gems(kPrice);
+    const float line = player->transform().position().y;
+    GameObject* laser = combat.world().CreateObject("Laser");
+    laser->transform().SetPosition({player->transform().position().x, line});
+    laser->AddComponent<LaserTrap>();
+    combat.Seconds(1);
+    player->Dead();
+    game->Continue();
+    ASSERT_FALSE(player->isDead);
+    EXPECT_GE(std::fabs(player->transform().position().y - line), player->boundSize.y * 0.5f + SafePlace::kLaserRoom);
 }
 
 // Short of the price nothing is offered and nothing is taken.
