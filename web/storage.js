@@ -12,7 +12,7 @@ Module.preRun = (Module.preRun || []).concat(function () {
     ENV.DEEPWAKE_STORAGE_PROBLEM = 'the browser refused its storage (' + error + ')';
     return;
   }
-  var refused = false, saving = false, again = false;
+  var refused = false, saving = false, again = false, retrying = false;
   addRunDependency('data folder');
   FS.syncfs(true, function (error) {
     if (error) {
@@ -32,7 +32,14 @@ Module.preRun = (Module.preRun || []).concat(function () {
     saving = true;
     FS.syncfs(false, function (error) {
       saving = false;
-      if (error) console.error('[error] progress not saved in the browser\'s storage: ' + (error.message || error));
+      // A file the store removes while it is being copied (its journal, as it closes) fails the copy: the
+      // next one lists the folder afresh. Only a second failure in a row is the browser's storage failing.
+      if (error && !retrying) {
+        retrying = again = true;
+      } else {
+        if (error) console.error('[error] progress not saved in the browser\'s storage: ' + (error.message || error));
+        retrying = false;
+      }
       if (again) {
         again = false;
         Module.saveDataFolder();
