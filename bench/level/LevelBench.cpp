@@ -29,6 +29,9 @@
 //   RESULT impl=deepwake bench=level mode=draw draw_fps=<n> allocs_per_frame=<n> frame_ms=<ms> game_ms=<ms>
 //          world_ms=<ms> ui_ms=<ms> present_ms=<ms> rest_ms=<ms> load_ms=<level 1>
 //
+// Goals: load_ms of a drawn run after the first (a player's second start) at
+// most 30 ms, and no allocation per drawn frame of the play.
+//
 // game_ms is input, the bot, fixed steps, physics, updates and routines;
 // world_ms clearing and drawing the sprites; ui_ms the canvases; present_ms
 // showing the frame; rest_ms audio, scene loading and the frame loop.
