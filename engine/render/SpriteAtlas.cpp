@@ -17,6 +17,10 @@ constexpr int kMaxRaster = 4096;   // pixels; larger draws are scaled up from th
 constexpr int kPadding = 1;        // pixels around each raster against filtering bleed
 constexpr float kStepsPerOctave = 4;
 constexpr int kExactSizesPerSprite = 2;
+constexpr int kMostShrunk = 4;  // times larger than drawn a raster may be and still be drawn shrunk
+// A sprite outgrowing its rasters is mostly an effect popping up or a growing blast: its next raster is made an
+// octave ahead, so the growth to come is drawn shrunk from it rather than rasterised step by step mid-play.
+constexpr float kGrowAhead = 2;
 
 // Copies a raster's outermost pixels into its padding, so that filtering at
 // its edge blends with the edge itself and not with transparent black: a
@@ -141,8 +145,15 @@ const AtlasRegion* SpriteAtlas::Find(const SpriteAsset& asset, float rasterScale
         ++exact;
         return Get(asset, w, h);
     }
-    auto [qw, qh] = sizeAt(Quantize(rasterScale));
+    if (const AtlasRegion* larger = Larger(asset, w)) return larger;
+    auto [qw, qh] = sizeAt(Quantize(rasterScale * kGrowAhead));
     return Get(asset, qw, qh);
+}
+
+const AtlasRegion* SpriteAtlas::Larger(const SpriteAsset& asset, int width) const {
+    auto it = regions_.lower_bound(Key{&asset, width});
+    if (it == regions_.end() || it->first.first != &asset || !it->second) return nullptr;
+    return it->first.second <= kMostShrunk * width ? it->second.get() : nullptr;
 }
 
 const AtlasRegion* SpriteAtlas::Get(const SpriteAsset& asset, int width, int height) {

@@ -25,9 +25,11 @@ struct AtlasRegion {
 // shared texture pages, so a frame that draws nothing new uploads nothing.
 // The first two sizes a sprite is drawn at get rasters of exactly that
 // size, so drawing it is a plain copy (a scaled copy costs the software
-// renderer about twice as much); further sizes come in quarter-octave steps
-// (exact at scale 1): an object whose scale is animated reuses a handful of
-// rasters instead of making one per frame.
+// renderer about twice as much). A further size is drawn shrunk from the
+// smallest larger raster the sprite has (up to four times larger); past
+// them it gets a raster an octave larger, in quarter-octave steps: an
+// object that pops, pulses or grows in play makes a raster or two, not one
+// per step of its growth.
 class SpriteAtlas {
 public:
     explicit SpriteAtlas(SDL_Renderer* renderer);
@@ -63,6 +65,8 @@ private:
     using Key = std::pair<const SpriteAsset*, int>;  // the asset and its raster width
 
     const AtlasRegion* Get(const SpriteAsset& asset, int width, int height);
+    // The smallest raster of this sprite at least this wide and at most kMostShrunk times; nullptr if none.
+    const AtlasRegion* Larger(const SpriteAsset& asset, int width) const;
     std::unique_ptr<AtlasRegion> Make(const SpriteAsset& asset, int width, int height);
     Page* NewPage(int w, int h);
 

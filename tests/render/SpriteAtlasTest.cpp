@@ -24,7 +24,7 @@ TEST(SpriteAtlasTest, RasterScalesComeInQuarterOctavesAndNeverBelowTheWantedSize
     EXPECT_EQ(SpriteAtlas::Quantize(1.05f), SpriteAtlas::Quantize(1.15f));
 }
 
-TEST(SpriteAtlasTest, TheFirstTwoSizesOfASpriteAreExactAndLaterOnesComeInSteps) {
+TEST(SpriteAtlasTest, TheFirstTwoSizesOfASpriteAreExactAndLaterOnesShareLargerRasters) {
     test::AssetScope art;
     art.Write("art/white.svg", test::kWhiteSquare);  // 100 x 100
     Sprite sprite = Sprite::Load("white.svg");
@@ -38,12 +38,17 @@ TEST(SpriteAtlasTest, TheFirstTwoSizesOfASpriteAreExactAndLaterOnesComeInSteps) 
         auto widthAt = [&](float scale) { return atlas.Find(asset, scale)->w; };
         EXPECT_EQ(widthAt(0.72f), 72) << "drawn as it is: copied without scaling";
         EXPECT_EQ(widthAt(0.5f), 50);
-        EXPECT_EQ(widthAt(0.6f), std::lround(100 * SpriteAtlas::Quantize(0.6f))) << "a third size takes a step";
         long uploads = atlas.uploads();
+        EXPECT_EQ(widthAt(0.6f), 72) << "a third size is shrunk from a larger raster";
+        EXPECT_EQ(widthAt(0.15f), 50) << "the smallest larger one, up to four times smaller";
+        EXPECT_EQ(atlas.uploads(), uploads);
+        EXPECT_EQ(widthAt(0.1f), std::lround(100 * SpriteAtlas::Quantize(0.2f))) << "none fits: a step an octave ahead";
+        EXPECT_EQ(widthAt(0.9f), std::lround(100 * SpriteAtlas::Quantize(1.8f))) << "never magnified";
+        uploads = atlas.uploads();
         EXPECT_EQ(widthAt(0.72f), 72) << "an exact size stays";
-        // A scale tween over an octave reuses one raster per quarter octave, not one per frame.
-        for (float s = 0.8f; s < 1.6f; s += 0.01f) atlas.Find(asset, s);
-        EXPECT_LE(atlas.uploads() - uploads, 5);
+        // A sprite growing over two octaves makes a raster per octave, not one per frame or step.
+        for (float s = 0.4f; s < 3.2f; s += 0.01f) atlas.Find(asset, s);
+        EXPECT_LE(atlas.uploads() - uploads, 2);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
