@@ -280,12 +280,18 @@ TEST(FlashScene, WaitsItsDelayThenShowsTheBarAndLoadsTheMenu) {
     GameObject* o = rig.Staged("Flash");
     auto* flash = o->AddComponent<FlashScene>();
     flash->sceneLoad = "Menu";
-    flash->LoadingObj = rig.Staged("Loading", o);
+    Ref<GameObject> loading = rig.Staged("Loading", o);
+    flash->LoadingObj = loading;
     rig.world.Awaken(*o);
     rig.Seconds(1.9f);
-    EXPECT_FALSE(flash->LoadingObj->activeSelf());
-    rig.Seconds(0.2f);
-    EXPECT_TRUE(flash->LoadingObj->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
+    // A quick machine may finish loading the menu, and so remove this scene, within a few frames of the bar showing.
+    bool shown = false;
+    for (int frame = 0; frame < 12 && !shown; ++frame) {
+        rig.Frame();
+        shown = loading && loading->activeSelf();
+    }
+    EXPECT_TRUE(shown) << "the bar shows when the delay is over";
     EXPECT_TRUE(rig.UntilScene("Menu"));
 }
 
