@@ -32,20 +32,13 @@ constexpr KindName kKinds[] = {
 
 std::string StoreKey(const Achievement& a) { return "Achievement_" + a.id; }
 
-std::string Text(const nlohmann::json& o, const char* field, const std::string& file, const std::string& at) {
-    auto found = o.find(field);
-    if (found == o.end() || !found->is_string() || found->get<std::string>().empty())
-        throw ContentError(file, at + "/" + field, "expected a text that is not empty");
-    return found->get<std::string>();
-}
-
 Achievement ReadOne(const nlohmann::json& o, const std::string& file, const std::string& at) {
     if (!o.is_object()) throw ContentError(file, at, "expected an object");
     Achievement a;
-    a.id = Text(o, "id", file, at);
-    a.title = Text(o, "title", file, at);
-    a.goal = Text(o, "goal", file, at);
-    const std::string kind = Text(o, "kind", file, at);
+    a.id = JsonText::RequiredText(o, "id", file, at);
+    a.title = JsonText::RequiredText(o, "title", file, at);
+    a.goal = JsonText::RequiredText(o, "goal", file, at);
+    const std::string kind = JsonText::RequiredText(o, "kind", file, at);
     const auto* known = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const KindName& k) { return kind == k.name; });
     if (known == std::end(kKinds)) throw ContentError(file, at + "/kind", "unknown kind " + JsonText::Excerpt(o["kind"]));
     a.kind = known->kind;

@@ -27,13 +27,6 @@ int Price(const nlohmann::json& o, const char* field, const std::string& file, c
     return found->get<int>();
 }
 
-std::string Text(const nlohmann::json& o, const char* field, const std::string& file, const std::string& at) {
-    auto found = o.find(field);
-    if (found == o.end() || !found->is_string() || found->get<std::string>().empty())
-        throw ContentError(file, at + "/" + field, "expected a text that is not empty");
-    return found->get<std::string>();
-}
-
 Color Tint(const nlohmann::json& o, const std::string& file, const std::string& at) {
     auto found = o.find("tint");
     const bool three = found != o.end() && found->is_array() && found->size() == 3 &&
@@ -50,8 +43,8 @@ PaintScheme ReadPaint(const nlohmann::json& o, const std::string& file, const st
         if (key != "id" && key != "submarine" && key != "name" && key != "tint" && key != "price")
             throw ContentError(file, at + "/" + key, "unknown key");
     }
-    return {Text(o, "id", file, at), Text(o, "submarine", file, at), Text(o, "name", file, at), Tint(o, file, at),
-            Price(o, "price", file, at)};
+    return {JsonText::RequiredText(o, "id", file, at), JsonText::RequiredText(o, "submarine", file, at),
+            JsonText::RequiredText(o, "name", file, at), Tint(o, file, at), Price(o, "price", file, at)};
 }
 
 }  // namespace

@@ -85,4 +85,12 @@ std::string JsonText::Excerpt(const json& value) {
     return text.size() > kExcerptLength ? text.substr(0, kExcerptLength - 3) + "..." : text;
 }
 
+std::string JsonText::RequiredText(const json& object, const char* field, const std::string& file,
+                                   const std::string& at) {
+    auto found = object.find(field);
+    if (found == object.end() || !found->is_string() || found->get<std::string>().empty())
+        throw ContentError(file, at + "/" + field, "expected a text that is not empty");
+    return found->get<std::string>();
+}
+
 }  // namespace dw

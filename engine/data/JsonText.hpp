@@ -18,6 +18,9 @@ public:
     static nlohmann::json Parse(std::string_view text, const std::string& file, const std::string& where = "");
     // A one-line excerpt of the value, at most about 60 characters however large or deep it is.
     static std::string Excerpt(const nlohmann::json& value);
+    // The object's field as a text that is not empty; throws ContentError(file, at/field, ...) otherwise.
+    static std::string RequiredText(const nlohmann::json& object, const char* field, const std::string& file,
+                                    const std::string& at);
 };
 
 }  // namespace dw
